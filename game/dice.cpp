@@ -1,0 +1,85 @@
+#include "game/dice.h"
+
+#include <utility>
+
+#include "game/categories.h"
+#include "game/game.h"
+#include "game/hints.h"
+#include "game/sheet.h"
+
+namespace ruvello {
+
+namespace {
+
+void SortDescending(DiceArray& values) {
+  for (int i = 1; i <= kDiceCount; ++i) {
+    for (int j = i; j <= kDiceCount; ++j) {
+      if (values[i] < values[j]) std::swap(values[i], values[j]);
+    }
+  }
+}
+
+}  // namespace
+
+double FrameDelay(int diceSpeed) {
+  switch (diceSpeed) {
+    case 0: return 0.1;
+    case 1: return 0.05;
+    default: return 0.0;
+  }
+}
+
+void ThrowDice(Game& game) {
+  // Input that the host lets through now must not act on a throw that is not yet counted; the
+  // callers count it right after this returns, before any further event is processed.
+  const BusySection busy(game);
+  GameState& state = game.state;
+  Form1Model& form = game.windows.Form1;
+  for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
+    form.SSCommand1[b].foreColour = kBlack;
+  }
+  game.host.processEvents();
+  state.diceThrown = 1;
+  const double frameDelay = FrameDelay(state.diceSpeed);
+  for (int die = 1; die <= kDiceCount; ++die) {
+    if (state.held[die] == 1) continue;
+    for (int face = 1; face <= kFaces; ++face) {
+      form.Picture1[die].cell = DieCell(face, kPlainVariant);
+      if (frameDelay > 0) game.host.wait(frameDelay);
+      game.host.repaintDie(die);
+    }
+    const auto face = static_cast<std::int16_t>(static_cast<int>(game.host.random() * 6) + 1);
+    form.Picture1[die].cell = DieCell(face, kPlainVariant);
+    state.dice[die] = face;
+  }
+  game.host.processEvents();
+  MarkScoringCategories(game);
+}
+
+void SortDice(Game& game) {
+  game.state.sortedDice = game.state.dice;
+  SortDescending(game.state.sortedDice);
+}
+
+void ResortDice(Game& game) { SortDescending(game.state.sortedDice); }
+
+std::int16_t SumSortedDice(const Game& game) {
+  int sum = 0;
+  for (int i = 1; i <= kDiceCount; ++i) sum += game.state.sortedDice[i];
+  return static_cast<std::int16_t>(sum);
+}
+
+void ClearDice(Game& game) {
+  Form1Model& form = game.windows.Form1;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    game.state.dice[die] = 0;
+    game.state.held[die] = 0;
+    form.Picture1[die].cell = kNoPicture;
+  }
+  if (CountUsedCategories(game) == kCategoriesPerPlayer) {
+    form.SSCommand2.enabled = false;
+    form.SSCommand3.enabled = false;
+  }
+}
+
+}  // namespace ruvello

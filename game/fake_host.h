@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/host.h"
+
+namespace ruvello {
+
+struct Windows;
+
+// Thrown by a FakeHost in strict mode when the game draws more faces than were scripted.
+class OutOfFaces : public std::runtime_error {
+ public:
+  OutOfFaces() : std::runtime_error("no scripted faces left") {}
+};
+
+// A host for tests and the simulation tool: faces from a script or a seeded generator,
+// waits and repaints recorded instead of performed, modal windows answered by a callback.
+class FakeHost : public Host {
+ public:
+  struct Repaint {
+    int die;
+    int cell;  // picture-clip cell the die showed when it was repainted
+  };
+
+  explicit FakeHost(std::uint64_t seed = 1) : generator_(seed) {}
+
+  // Faces to draw next, in order; after them the generator takes over unless strict.
+  void scriptFaces(const std::vector<int>& faces) { faces_.insert(faces_.end(), faces.begin(), faces.end()); }
+  void setStrict(bool strict) { strict_ = strict; }
+  // Lets repaints record the cell the die shows.
+  void attach(const Windows& windows) { windows_ = &windows; }
+
+  double random() override;
+  void processEvents() override;
+  void repaintDie(int die) override;
+  void wait(double seconds) override;
+  void showModal(WindowId window) override;
+  void showFileError(const std::string& message) override;
+
+  std::size_t facesLeft() const { return faces_.size(); }
+  std::uint64_t facesDrawn() const { return facesDrawn_; }
+
+  std::vector<double> waits;
+  std::vector<Repaint> repaints;
+  std::vector<WindowId> modalsShown;
+  std::vector<std::string> fileErrors;
+  int eventsProcessed = 0;
+  bool recordRepaints = true;  // whole-game runs switch recording off to stay small
+
+  std::function<void()> onProcessEvents;
+  std::function<void(int die)> onRepaintDie;
+  std::function<void(WindowId)> onModal;
+
+ private:
+  std::mt19937_64 generator_;
+  std::deque<int> faces_;
+  bool strict_ = false;
+  std::uint64_t facesDrawn_ = 0;
+  const Windows* windows_ = nullptr;
+};
+
+}  // namespace ruvello

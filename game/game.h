@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/host.h"
+#include "game/state.h"
+#include "game/windows.h"
+
+namespace ruvello {
+
+// The context every operation works on: the shared state, the window model and the host.
+struct Game {
+  explicit Game(Host& gameHost) : host(gameHost) {}
+
+  GameState state;
+  Windows windows;
+  Host& host;
+  // Depth of the sections (throw animation, computer turn) during which game input is dropped.
+  int busy = 0;
+};
+
+// Marks a busy section for as long as it lives.
+class BusySection {
+ public:
+  explicit BusySection(Game& game) : game_(game) { ++game_.busy; }
+  ~BusySection() { --game_.busy; }
+  BusySection(const BusySection&) = delete;
+  BusySection& operator=(const BusySection&) = delete;
+
+ private:
+  Game& game_;
+};
+
+}  // namespace ruvello

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace ruvello {
+
+enum class WindowId { Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7 };
+
+// Everything platform-like the core needs. The desktop program implements it with Qt; tests
+// and the simulation tool use FakeHost.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual double random() = 0;                    // uniform in [0, 1)
+  virtual void processEvents() = 0;               // let pending window events through (and draw)
+  virtual void repaintDie(int die) = 0;           // show die `die` now, mid-animation
+  virtual void wait(double seconds) = 0;          // block on a monotonic clock, no events
+  virtual void showModal(WindowId window) = 0;    // returns when the window has been hidden
+  virtual void showFileError(const std::string& message) = 0;  // a data file cannot be used
+};
+
+}  // namespace ruvello

@@ -1,0 +1,68 @@
+#include "game/sheet.h"
+
+#include <charconv>
+#include <string>
+
+#include "game/categories.h"
+#include "game/game.h"
+
+namespace ruvello {
+
+int CellValue(const std::string& text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+void RecordScore(Game& game, int player, int score, std::int16_t category) {
+  GameState& state = game.state;
+  if (state.evaluateOnly != 0) return;
+  state.undoPlayer = player;
+  state.undoCategory = category;
+  state.undoDice = state.dice;
+  if (ScoreColumn* column = PlayerColumn(game.windows.Form1, player)) {
+    (*column)[category].caption = std::to_string(score);
+  }
+}
+
+void UpdateSums(Game& game, std::int16_t player) {
+  ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
+  if (column == nullptr) return;
+  int sum = 0;
+  for (int row = kOnes; row <= kSixes; ++row) sum += CellValue((*column)[row].caption);
+  (*column)[kSumRow].caption = std::to_string(sum);
+  if (sum > kBonusThreshold) (*column)[kBonusRow].caption = std::to_string(kBonusAmount);
+  int total = 0;
+  for (int row = kSumRow; row <= kZumbo; ++row) total += CellValue((*column)[row].caption);
+  (*column)[kTotalRow].caption = std::to_string(total);
+}
+
+void ShowOpenCategories(Game& game, std::int16_t player) {
+  const ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
+  if (column == nullptr) return;
+  for (const Category& category : kCategories) {
+    game.windows.Form1.SSCommand1[category.button].visible =
+        (*column)[category.number].caption.empty();
+  }
+}
+
+std::int16_t CountUsedCategories(const Game& game) {
+  std::int16_t used = 0;
+  for (const CommandButton& button : game.windows.Form1.SSCommand1) {
+    if (!button.visible) ++used;
+  }
+  return used;
+}
+
+void ClearSheet(Game& game) {
+  GameState& state = game.state;
+  state.diceThrown = 0;
+  for (int die = 1; die <= kDiceCount; ++die) state.held[die] = 0;
+  for (int player = 1; player <= kMaxPlayers; ++player) state.throwsLeft[player] = 0;
+  for (int player = 1; player <= kMaxPlayers; ++player) {
+    ScoreColumn& column = *PlayerColumn(game.windows.Form1, player);
+    for (int row = 1; row <= kSheetRows; ++row) column[row].caption.clear();
+  }
+}
+
+}  // namespace ruvello

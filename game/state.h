@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/constants.h"
+
+namespace ruvello {
+
+// Arrays over dice (1..6), players (1..4) and faces (1..6) are indexed from 1; slot 0 is unused.
+using DiceArray = std::array<std::int16_t, kDiceCount + 1>;
+using PlayerArray16 = std::array<std::int16_t, kMaxPlayers + 1>;
+using HiScoreRow = std::array<std::string, 3>;  // column 1 points text, column 2 name
+
+// The one shared game state of the program, in the declared order of its variables.
+struct GameState {
+  std::array<HiScoreRow, kHiScoreRows + 1> hiScores{};
+  int undoPlayer = 0;
+  std::int16_t undoCategory = 0;
+  DiceArray undoDice{};
+  int confirmAnswer = 0;  // 1 = "No", 0 = "Yes"
+  int lastScore = 0;
+  int evaluateOnly = 0;
+  int playerCount = 0;
+  int diceSpeed = 0;  // 0 Slow, 1 Medium, 2 Fast
+  int diceThrown = 0;
+  std::int16_t computerDelay = 0;  // seconds: 4, 2 or 0
+  std::int16_t undoWithComputer = 0;
+  DiceArray dice{};  // 0 = no face shown
+  DiceArray held{};
+  DiceArray previewFaces{};
+  PlayerArray16 throwsLeft{};
+  std::int16_t currentPlayer = 0;
+  std::array<std::string, kMaxPlayers + 1> playerNames{};
+  DiceArray sortedDice{};
+  std::array<std::int16_t, kCategoriesPerPlayer> categoryOpen{};  // by button index 0..19
+  DiceArray faceCount{};                                          // by face 1..6
+};
+
+}  // namespace ruvello

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/constants.h"
+
+namespace ruvello {
+
+// The window model: for each window, the properties of exactly those controls that the game
+// logic reads or writes, under the controls' own names. The front end draws it; the core never
+// touches a widget. Fixed layout properties (positions, fonts, fixed captions) live in ui/.
+
+struct CommandButton {
+  Rgb foreColour = kBlack;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct Panel {
+  std::string caption;
+  Rgb backColour = kLightGrey;
+};
+
+struct Label {
+  std::string caption;
+  bool visible = true;
+};
+
+// A picture box or image that shows one cell of a picture clip, or nothing.
+struct ClipPicture {
+  int cell = kNoPicture;
+};
+
+struct MenuItem {
+  bool checked = false;
+  bool enabled = true;
+};
+
+struct TextBox {
+  std::string text;
+};
+
+struct CheckBox {
+  int value = 0;  // 0 unchecked, 1 checked
+};
+
+// Score column of one player: index = sheet row 1..23, slot 0 unused.
+using ScoreColumn = std::array<Panel, kSheetRows + 1>;
+
+struct Form1Model {
+  bool visible = false;
+  std::array<CommandButton, kCategoriesPerPlayer> SSCommand1{};  // category buttons by index
+  CommandButton SSCommand2{};                                   // "Reset hold"
+  CommandButton SSCommand3{};                                   // "Throw"
+  CommandButton SSCommand4{false, false, true};                 // Undo, hidden at start
+  bool throwFocusRequested = false;  // SSCommand3 should take the keyboard focus
+  ScoreColumn SSPanel2{};            // player 1
+  ScoreColumn SSPanel3{};            // player 2
+  ScoreColumn SSPanel8{};            // player 3
+  ScoreColumn SSPanel14{};           // player 4
+  std::array<Panel, kMaxPlayers> SSPanel19{};  // name panels, index = player - 1
+  std::array<Panel, kTopTenRows> SSPanel17{};  // top-ten lines
+  std::array<ClipPicture, kDiceCount + 1> Picture1{};  // dice 1..6, cells of PictureClip1
+  std::array<ClipPicture, kDiceCount> Image1{};        // preview 0..5, cells of PictureClip2
+  Label Label1{"0", true};                             // throws left
+  Label Label2{"Undo", false};                         // hint under the Undo button
+  Label Label3{"Reset hold", false};                   // hint under "Reset hold"
+  // Menu items, by their ASCII names.
+  MenuItem nytt{};     // "&New game"
+  MenuItem hogsta{};   // "&Hi-score list"
+  MenuItem avsluta{};  // "&Exit"
+  MenuItem ang{true};  // "&Undo in games with Computer"
+  MenuItem tip{true};  // "&Tip"
+  MenuItem lang{};     // dice "Slow"
+  MenuItem mellan{true};  // dice "Medium"
+  MenuItem snabb{};       // dice "Fast"
+  MenuItem lan{};         // delay "&Long"
+  MenuItem kort{true};    // delay "&Medium"
+  MenuItem inte{};        // delay "&Short"
+  MenuItem om{};          // "About"
+
+  Form1Model();
+};
+
+struct Form2Model {  // player set-up
+  bool visible = false;
+  std::array<TextBox, kMaxPlayers + 1> Text{};   // Text1..Text4 at 1..4
+  std::array<CheckBox, kMaxPlayers + 1> Check{};  // Check1..Check4 at 1..4
+};
+
+struct Form3Model {  // hi-score list
+  bool visible = false;
+  std::vector<std::string> List1;
+};
+
+struct Form4Model {  // hi-score announcement
+  bool visible = false;
+  Panel SSPanel1{};
+};
+
+struct Form5Model {  // confirmation; the answer is GameState::confirmAnswer
+  bool visible = false;
+};
+
+// The pictures that Form6 exchanges between its images.
+enum class AboutPicture { None, PictureA, PictureB };
+
+struct AboutImage {
+  AboutPicture picture = AboutPicture::None;
+  int width = 0;  // pixels; an image takes the size of its picture
+  int height = 0;
+};
+
+struct Form6Model {  // About
+  bool visible = false;
+  AboutImage Image1{};
+  AboutImage Image3{};
+  AboutImage Image4{};
+
+  Form6Model();
+};
+
+struct Form7Model {  // start window
+  bool visible = false;
+};
+
+struct Windows {
+  Form1Model Form1;
+  Form2Model Form2;
+  Form3Model Form3;
+  Form4Model Form4;
+  Form5Model Form5;
+  Form6Model Form6;
+  Form7Model Form7;
+};
+
+}  // namespace ruvello

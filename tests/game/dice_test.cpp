@@ -1,0 +1,113 @@
+#include <array>
+#include <vector>
+
+#include "game/dice.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class DiceTest : public GameTest {};
+
+TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
+  game.state.diceSpeed = 0;
+  SetDice({2, 2, 2, 2, 2, 2});
+  SetHeld({1, 0, 1, 0, 1, 1});
+  host.scriptFaces({4, 6});
+  ThrowDice(game);
+
+  EXPECT_EQ(game.state.dice, (DiceArray{0, 2, 4, 2, 6, 2, 2}));
+  EXPECT_EQ(game.state.diceThrown, 1);
+  std::vector<FakeHost::Repaint> expected;
+  for (const int die : {2, 4}) {
+    for (int face = 1; face <= 6; ++face) expected.push_back({die, DieCell(face, kPlainVariant)});
+  }
+  ASSERT_EQ(host.repaints.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(host.repaints[i].die, expected[i].die) << "frame " << i;
+    EXPECT_EQ(host.repaints[i].cell, expected[i].cell) << "frame " << i;
+  }
+  EXPECT_EQ(host.waits, std::vector<double>(12, 0.1));
+  EXPECT_EQ(game.windows.Form1.Picture1[2].cell, DieCell(4, kPlainVariant));
+  EXPECT_EQ(game.windows.Form1.Picture1[4].cell, DieCell(6, kPlainVariant));
+  EXPECT_EQ(host.eventsProcessed, 2) << "events go through before and after the animation only";
+}
+
+TEST_F(DiceTest, FrameDelayFollowsTheDiceSpeed) {
+  struct Case {
+    int speed;
+    std::vector<double> waits;
+  };
+  for (const Case& c : {Case{0, std::vector<double>(36, 0.1)}, Case{1, std::vector<double>(36, 0.05)},
+                        Case{2, {}}, Case{7, {}}}) {
+    host.waits.clear();
+    host.repaints.clear();
+    game.state.diceSpeed = c.speed;
+    ThrowDice(game);
+    EXPECT_EQ(host.waits, c.waits) << "speed " << c.speed;
+    EXPECT_EQ(host.repaints.size(), 36u) << "every frame is repainted, speed " << c.speed;
+  }
+}
+
+TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
+  SetDice({3, 3, 3, 3, 3, 3});
+  SetHeld({1, 1, 1, 1, 1, 1});
+  game.windows.Form1.SSCommand1[18].foreColour = kDarkRed;  // left over from an earlier throw
+  ThrowDice(game);
+  EXPECT_EQ(game.state.dice, (DiceArray{0, 3, 3, 3, 3, 3, 3}));
+  EXPECT_TRUE(host.repaints.empty());
+  EXPECT_TRUE(host.waits.empty());
+  EXPECT_EQ(host.facesDrawn(), 0u);
+  EXPECT_EQ(game.state.diceThrown, 1);
+  EXPECT_EQ(game.windows.Form1.SSCommand1[19].foreColour, kDarkRed) << "Zumbo is marked";
+  EXPECT_EQ(game.windows.Form1.SSCommand1[18].foreColour, kBlack) << "old marks are removed";
+}
+
+TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
+  // int(r * 6) + 1 over a seeded generator: each face within 1 % of its expected count.
+  FakeHost seeded(20261220);
+  Game seededGame(seeded);
+  seededGame.state.diceSpeed = 2;
+  seeded.recordRepaints = false;
+  std::array<int, 7> counts{};
+  for (int i = 0; i < 100000; ++i) {
+    ThrowDice(seededGame);
+    for (int die = 1; die <= 6; ++die) ++counts[seededGame.state.dice[die]];
+  }
+  EXPECT_EQ(counts[0], 0);
+  for (int face = 1; face <= 6; ++face) {
+    EXPECT_NEAR(counts[face], 100000, 1000) << "face " << face;
+  }
+}
+
+TEST_F(DiceTest, SortAndResortGiveDescendingOrder) {
+  SetDice({3, 6, 3, 1, 6, 2});
+  SortDice(game);
+  EXPECT_EQ(game.state.sortedDice, (DiceArray{0, 6, 6, 3, 3, 2, 1}));
+  EXPECT_EQ(SumSortedDice(game), 21);
+
+  game.state.sortedDice = {0, 0, 6, 6, 5, 5, 0};
+  ResortDice(game);
+  EXPECT_EQ(game.state.sortedDice, (DiceArray{0, 6, 6, 5, 5, 0, 0}));
+}
+
+TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
+  SetDice({1, 2, 3, 4, 5, 6});
+  SetHeld({1, 1, 0, 0, 1, 0});
+  game.windows.Form1.Picture1[1].cell = DieCell(1, kHeldVariant);
+  ClearDice(game);
+  EXPECT_EQ(game.state.dice, DiceArray{});
+  EXPECT_EQ(game.state.held, DiceArray{});
+  for (int die = 1; die <= 6; ++die) EXPECT_EQ(game.windows.Form1.Picture1[die].cell, kNoPicture);
+  EXPECT_TRUE(game.windows.Form1.SSCommand3.enabled) << "categories are still open";
+
+  OpenOnly({});
+  ClearDice(game);
+  EXPECT_FALSE(game.windows.Form1.SSCommand2.enabled);
+  EXPECT_FALSE(game.windows.Form1.SSCommand3.enabled);
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,76 @@
+#include <set>
+
+#include "game/dice.h"
+#include "game/hints.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class HintsTest : public GameTest {
+ protected:
+  std::set<int> MarkedButtons() {
+    std::set<int> marked;
+    for (int b = 0; b < kCategoriesPerPlayer; ++b) {
+      if (game.windows.Form1.SSCommand1[b].foreColour == kDarkRed) marked.insert(b);
+    }
+    return marked;
+  }
+  std::array<int, 6> PreviewCells() {
+    std::array<int, 6> cells{};
+    for (int i = 0; i < 6; ++i) cells[i] = game.windows.Form1.Image1[i].cell;
+    return cells;
+  }
+};
+
+TEST_F(HintsTest, ThrowMarksTheCombinationsTheDiceScore) {
+  struct Case {
+    std::vector<int> faces;
+    std::set<int> marked;
+  };
+  game.state.diceSpeed = 2;
+  for (const Case& c : {Case{{1, 2, 3, 4, 5, 6}, {12, 13, 14}},
+                        Case{{6, 6, 6, 5, 5, 1}, {6, 7, 9, 15}},
+                        Case{{3, 3, 3, 3, 3, 3}, {6, 9, 10, 11, 19}},
+                        Case{{1, 2, 3, 4, 6, 6}, {6}}}) {
+    host.scriptFaces(c.faces);
+    ThrowDice(game);
+    EXPECT_EQ(MarkedButtons(), c.marked);
+    EXPECT_EQ(game.state.evaluateOnly, 0);
+  }
+}
+
+TEST_F(HintsTest, MarkingEntersNothingAndLeavesTheZumboResult) {
+  SetDice({3, 3, 3, 3, 3, 3});
+  MarkScoringCategories(game);
+  for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(1, row), "");
+  EXPECT_EQ(game.state.lastScore, 50);
+  EXPECT_EQ(game.state.sortedDice, (DiceArray{0, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
+  ShowExample(game, 15);  // House
+  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
+  ShowExample(game, 3);  // a number category leaves the preview as it is
+  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
+  ShowExample(game, 18);  // Chance empties all six
+  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+  ShowExample(game, 19);
+  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
+  EXPECT_EQ(game.state.previewFaces, (DiceArray{0, 6, 6, 6, 6, 6, 6}));
+}
+
+TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
+  ShowExample(game, 14);
+  game.windows.Form1.tip.checked = false;
+  ShowExample(game, 6);
+  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
+  ClearPreview(game);
+  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(game.state.previewFaces, (DiceArray{0, 1, 2, 3, 4, 5, 6})) << "faces are kept";
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace ruvello::sim {
+
+// Exit status for bad arguments or input files.
+inline constexpr int kUsageError = 2;
+
+// `score F1 .. F6`: the twenty categories for one throw, one line each.
+int RunScore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace ruvello::sim

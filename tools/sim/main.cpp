@@ -1,0 +1,25 @@
+// ruvello-sim: the game's rules and computer player on the command line, without windows.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: ruvello-sim score F1 F2 F3 F4 F5 F6\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (words.empty()) {
+    std::cerr << kUsage;
+    return ruvello::sim::kUsageError;
+  }
+  const std::vector<std::string> rest(words.begin() + 1, words.end());
+  if (words[0] == "score") return ruvello::sim::RunScore(rest, std::cout, std::cerr);
+  std::cerr << "ruvello-sim: unknown command '" << words[0] << "'\n" << kUsage;
+  return ruvello::sim::kUsageError;
+}
