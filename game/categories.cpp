@@ -10,11 +10,16 @@ void EvaluateCategory(Game& game, int number) {
 
 ScoreColumn* PlayerColumn(Form1Model& form, int player) {
   switch (player) {
-    case 1: return &form.SSPanel2;
-    case 2: return &form.SSPanel3;
-    case 3: return &form.SSPanel8;
-    case 4: return &form.SSPanel14;
-    default: return nullptr;
+    case 1:
+      return &form.SSPanel2;
+    case 2:
+      return &form.SSPanel3;
+    case 3:
+      return &form.SSPanel8;
+    case 4:
+      return &form.SSPanel14;
+    default:
+      return nullptr;
   }
 }
 

@@ -68,7 +68,9 @@ inline constexpr std::array<Category, kCategoriesPerPlayer> kCategories{{
 
 inline constexpr int kFirstCombinationButton = 6;
 
-constexpr int CategoryOfButton(int button) { return kCategories.at(button).number; }
+constexpr int CategoryOfButton(int button) {
+  return kCategories.at(button).number;
+}
 
 // Button index of a category number, or -1 for the computed rows and anything else.
 constexpr int ButtonOfCategory(int number) {

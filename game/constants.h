@@ -46,7 +46,11 @@ inline constexpr int kGreenVariant = 1;
 inline constexpr int kHeldVariant = 2;
 inline constexpr int kDieVariants = 3;
 
-constexpr int DieCell(int face, int variant) { return (face - 1) * kDieVariants + variant; }
-constexpr int SmallDieCell(int face) { return face - 1; }
+constexpr int DieCell(int face, int variant) {
+  return (face - 1) * kDieVariants + variant;
+}
+constexpr int SmallDieCell(int face) {
+  return face - 1;
+}
 
 }  // namespace ruvello

@@ -23,9 +23,12 @@ void SortDescending(DiceArray& values) {
 
 double FrameDelay(int diceSpeed) {
   switch (diceSpeed) {
-    case 0: return 0.1;
-    case 1: return 0.05;
-    default: return 0.0;
+    case 0:
+      return 0.1;
+    case 1:
+      return 0.05;
+    default:
+      return 0.0;
   }
 }
 
@@ -61,7 +64,9 @@ void SortDice(Game& game) {
   SortDescending(game.state.sortedDice);
 }
 
-void ResortDice(Game& game) { SortDescending(game.state.sortedDice); }
+void ResortDice(Game& game) {
+  SortDescending(game.state.sortedDice);
+}
 
 std::int16_t SumSortedDice(const Game& game) {
   int sum = 0;

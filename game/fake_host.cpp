@@ -23,13 +23,15 @@ void FakeHost::processEvents() {
 
 void FakeHost::repaintDie(int die) {
   if (recordRepaints) {
-    repaints.push_back({die, windows_ != nullptr ? windows_->Form1.Picture1[die].cell : kNoPicture});
+    repaints.push_back(
+        {die, windows_ != nullptr ? windows_->Form1.Picture1[die].cell : kNoPicture});
   }
   if (onRepaintDie) onRepaintDie(die);
 }
 
 void FakeHost::wait(double seconds) {
   if (recordRepaints) waits.push_back(seconds);
+  if (onWait) onWait(seconds);
 }
 
 void FakeHost::showModal(WindowId window) {
@@ -37,6 +39,8 @@ void FakeHost::showModal(WindowId window) {
   if (onModal) onModal(window);
 }
 
-void FakeHost::showFileError(const std::string& message) { fileErrors.push_back(message); }
+void FakeHost::showFileError(const std::string& message) {
+  fileErrors.push_back(message);
+}
 
 }  // namespace ruvello

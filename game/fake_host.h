@@ -32,7 +32,9 @@ class FakeHost : public Host {
   explicit FakeHost(std::uint64_t seed = 1) : generator_(seed) {}
 
   // Faces to draw next, in order; after them the generator takes over unless strict.
-  void scriptFaces(const std::vector<int>& faces) { faces_.insert(faces_.end(), faces.begin(), faces.end()); }
+  void scriptFaces(const std::vector<int>& faces) {
+    faces_.insert(faces_.end(), faces.begin(), faces.end());
+  }
   void setStrict(bool strict) { strict_ = strict; }
   // Lets repaints record the cell the die shows.
   void attach(const Windows& windows) { windows_ = &windows; }
@@ -57,6 +59,7 @@ class FakeHost : public Host {
   std::function<void()> onProcessEvents;
   std::function<void(int die)> onRepaintDie;
   std::function<void(WindowId)> onModal;
+  std::function<void(double seconds)> onWait;
 
  private:
   std::mt19937_64 generator_;

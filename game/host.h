@@ -12,11 +12,11 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  virtual double random() = 0;                    // uniform in [0, 1)
-  virtual void processEvents() = 0;               // let pending window events through (and draw)
-  virtual void repaintDie(int die) = 0;           // show die `die` now, mid-animation
-  virtual void wait(double seconds) = 0;          // block on a monotonic clock, no events
-  virtual void showModal(WindowId window) = 0;    // returns when the window has been hidden
+  virtual double random() = 0;                  // uniform in [0, 1)
+  virtual void processEvents() = 0;             // let pending window events through (and draw)
+  virtual void repaintDie(int die) = 0;         // show die `die` now, mid-animation
+  virtual void wait(double seconds) = 0;        // block on a monotonic clock, no events
+  virtual void showModal(WindowId window) = 0;  // returns when the window has been hidden
   virtual void showFileError(const std::string& message) = 0;  // a data file cannot be used
 };
 

@@ -92,17 +92,37 @@ int SumAllDice(const Game& game) {
 
 }  // namespace
 
-void ScoreOnes(Game& game) { Enter(game, kOnes, ScoreFace(game, 1)); }
-void ScoreTwos(Game& game) { Enter(game, kTwos, ScoreFace(game, 2)); }
-void ScoreThrees(Game& game) { Enter(game, kThrees, ScoreFace(game, 3)); }
-void ScoreFours(Game& game) { Enter(game, kFours, ScoreFace(game, 4)); }
-void ScoreFives(Game& game) { Enter(game, kFives, ScoreFace(game, 5)); }
-void ScoreSixes(Game& game) { Enter(game, kSixes, ScoreFace(game, 6)); }
+void ScoreOnes(Game& game) {
+  Enter(game, kOnes, ScoreFace(game, 1));
+}
+void ScoreTwos(Game& game) {
+  Enter(game, kTwos, ScoreFace(game, 2));
+}
+void ScoreThrees(Game& game) {
+  Enter(game, kThrees, ScoreFace(game, 3));
+}
+void ScoreFours(Game& game) {
+  Enter(game, kFours, ScoreFace(game, 4));
+}
+void ScoreFives(Game& game) {
+  Enter(game, kFives, ScoreFace(game, 5));
+}
+void ScoreSixes(Game& game) {
+  Enter(game, kSixes, ScoreFace(game, 6));
+}
 
-void ScoreOnePair(Game& game) { Enter(game, kOnePair, RunOfAKind(game, 1, 2, true)); }
-void ScoreThreeOfAKind(Game& game) { Enter(game, kThreeOfAKind, RunOfAKind(game, 2, 3, true)); }
-void ScoreFourOfAKind(Game& game) { Enter(game, kFourOfAKind, RunOfAKind(game, 3, 4, false)); }
-void ScoreFiveOfAKind(Game& game) { Enter(game, kFiveOfAKind, RunOfAKind(game, 4, 5, false)); }
+void ScoreOnePair(Game& game) {
+  Enter(game, kOnePair, RunOfAKind(game, 1, 2, true));
+}
+void ScoreThreeOfAKind(Game& game) {
+  Enter(game, kThreeOfAKind, RunOfAKind(game, 2, 3, true));
+}
+void ScoreFourOfAKind(Game& game) {
+  Enter(game, kFourOfAKind, RunOfAKind(game, 3, 4, false));
+}
+void ScoreFiveOfAKind(Game& game) {
+  Enter(game, kFiveOfAKind, RunOfAKind(game, 4, 5, false));
+}
 
 void ScoreZumbo(Game& game) {
   const bool sixAlike = RunOfAKind(game, 5, 1, false) > 0;
@@ -201,6 +221,8 @@ void ScoreChance(Game& game) {
   Enter(game, kChance, SumAllDice(game));
 }
 
-void EvaluateButton(Game& game, int button) { kCategories.at(button).evaluate(game); }
+void EvaluateButton(Game& game, int button) {
+  kCategories.at(button).evaluate(game);
+}
 
 }  // namespace ruvello

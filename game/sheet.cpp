@@ -14,6 +14,12 @@ int CellValue(const std::string& text) {
   return value;
 }
 
+int SumOfRows(const ScoreColumn& column, int first, int last) {
+  int sum = 0;
+  for (int row = first; row <= last; ++row) sum += CellValue(column[row].caption);
+  return sum;
+}
+
 void RecordScore(Game& game, int player, int score, std::int16_t category) {
   GameState& state = game.state;
   if (state.evaluateOnly != 0) return;
@@ -28,13 +34,11 @@ void RecordScore(Game& game, int player, int score, std::int16_t category) {
 void UpdateSums(Game& game, std::int16_t player) {
   ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
   if (column == nullptr) return;
-  int sum = 0;
-  for (int row = kOnes; row <= kSixes; ++row) sum += CellValue((*column)[row].caption);
+  const int sum = SumOfRows(*column, kOnes, kSixes);
   (*column)[kSumRow].caption = std::to_string(sum);
+  // The bonus is only ever added here; taking it away is Undo's business.
   if (sum > kBonusThreshold) (*column)[kBonusRow].caption = std::to_string(kBonusAmount);
-  int total = 0;
-  for (int row = kSumRow; row <= kZumbo; ++row) total += CellValue((*column)[row].caption);
-  (*column)[kTotalRow].caption = std::to_string(total);
+  (*column)[kTotalRow].caption = std::to_string(SumOfRows(*column, kSumRow, kZumbo));
 }
 
 void ShowOpenCategories(Game& game, std::int16_t player) {

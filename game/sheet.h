@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/windows.h"
+
 namespace ruvello {
 
 struct Game;
@@ -25,5 +27,8 @@ void ClearSheet(Game& game);
 
 // Value of a score cell text; an empty cell counts as 0.
 int CellValue(const std::string& text);
+
+// Sum of the values of rows first..last of a score column.
+int SumOfRows(const ScoreColumn& column, int first, int last);
 
 }  // namespace ruvello

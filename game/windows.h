@@ -52,28 +52,28 @@ using ScoreColumn = std::array<Panel, kSheetRows + 1>;
 struct Form1Model {
   bool visible = false;
   std::array<CommandButton, kCategoriesPerPlayer> SSCommand1{};  // category buttons by index
-  CommandButton SSCommand2{};                                   // "Reset hold"
-  CommandButton SSCommand3{};                                   // "Throw"
-  CommandButton SSCommand4{false, false, true};                 // Undo, hidden at start
-  bool throwFocusRequested = false;  // SSCommand3 should take the keyboard focus
-  ScoreColumn SSPanel2{};            // player 1
-  ScoreColumn SSPanel3{};            // player 2
-  ScoreColumn SSPanel8{};            // player 3
-  ScoreColumn SSPanel14{};           // player 4
-  std::array<Panel, kMaxPlayers> SSPanel19{};  // name panels, index = player - 1
-  std::array<Panel, kTopTenRows> SSPanel17{};  // top-ten lines
+  CommandButton SSCommand2{};                                    // "Reset hold"
+  CommandButton SSCommand3{};                                    // "Throw"
+  CommandButton SSCommand4{false, false, true};                  // Undo, hidden at start
+  bool throwFocusRequested = false;                    // SSCommand3 should take the keyboard focus
+  ScoreColumn SSPanel2{};                              // player 1
+  ScoreColumn SSPanel3{};                              // player 2
+  ScoreColumn SSPanel8{};                              // player 3
+  ScoreColumn SSPanel14{};                             // player 4
+  std::array<Panel, kMaxPlayers> SSPanel19{};          // name panels, index = player - 1
+  std::array<Panel, kTopTenRows> SSPanel17{};          // top-ten lines
   std::array<ClipPicture, kDiceCount + 1> Picture1{};  // dice 1..6, cells of PictureClip1
   std::array<ClipPicture, kDiceCount> Image1{};        // preview 0..5, cells of PictureClip2
   Label Label1{"0", true};                             // throws left
   Label Label2{"Undo", false};                         // hint under the Undo button
   Label Label3{"Reset hold", false};                   // hint under "Reset hold"
   // Menu items, by their ASCII names.
-  MenuItem nytt{};     // "&New game"
-  MenuItem hogsta{};   // "&Hi-score list"
-  MenuItem avsluta{};  // "&Exit"
-  MenuItem ang{true};  // "&Undo in games with Computer"
-  MenuItem tip{true};  // "&Tip"
-  MenuItem lang{};     // dice "Slow"
+  MenuItem nytt{};        // "&New game"
+  MenuItem hogsta{};      // "&Hi-score list"
+  MenuItem avsluta{};     // "&Exit"
+  MenuItem ang{true};     // "&Undo in games with Computer"
+  MenuItem tip{true};     // "&Tip"
+  MenuItem lang{};        // dice "Slow"
   MenuItem mellan{true};  // dice "Medium"
   MenuItem snabb{};       // dice "Fast"
   MenuItem lan{};         // delay "&Long"
@@ -86,7 +86,7 @@ struct Form1Model {
 
 struct Form2Model {  // player set-up
   bool visible = false;
-  std::array<TextBox, kMaxPlayers + 1> Text{};   // Text1..Text4 at 1..4
+  std::array<TextBox, kMaxPlayers + 1> Text{};    // Text1..Text4 at 1..4
   std::array<CheckBox, kMaxPlayers + 1> Check{};  // Check1..Check4 at 1..4
 };
 

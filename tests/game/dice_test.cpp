@@ -40,8 +40,8 @@ TEST_F(DiceTest, FrameDelayFollowsTheDiceSpeed) {
     int speed;
     std::vector<double> waits;
   };
-  for (const Case& c : {Case{0, std::vector<double>(36, 0.1)}, Case{1, std::vector<double>(36, 0.05)},
-                        Case{2, {}}, Case{7, {}}}) {
+  for (const Case& c : {Case{0, std::vector<double>(36, 0.1)},
+                        Case{1, std::vector<double>(36, 0.05)}, Case{2, {}}, Case{7, {}}}) {
     host.waits.clear();
     host.repaints.clear();
     game.state.diceSpeed = c.speed;

@@ -31,10 +31,9 @@ TEST_F(HintsTest, ThrowMarksTheCombinationsTheDiceScore) {
     std::set<int> marked;
   };
   game.state.diceSpeed = 2;
-  for (const Case& c : {Case{{1, 2, 3, 4, 5, 6}, {12, 13, 14}},
-                        Case{{6, 6, 6, 5, 5, 1}, {6, 7, 9, 15}},
-                        Case{{3, 3, 3, 3, 3, 3}, {6, 9, 10, 11, 19}},
-                        Case{{1, 2, 3, 4, 6, 6}, {6}}}) {
+  for (const Case& c :
+       {Case{{1, 2, 3, 4, 5, 6}, {12, 13, 14}}, Case{{6, 6, 6, 5, 5, 1}, {6, 7, 9, 15}},
+        Case{{3, 3, 3, 3, 3, 3}, {6, 9, 10, 11, 19}}, Case{{1, 2, 3, 4, 6, 6}, {6}}}) {
     host.scriptFaces(c.faces);
     ThrowDice(game);
     EXPECT_EQ(MarkedButtons(), c.marked);

@@ -65,7 +65,8 @@ std::array<int, kCategoriesPerPlayer> ScoresByRule(const Faces& faces) {
 class ScoringTest : public GameTest {
  protected:
   std::array<int, kCategoriesPerPlayer> Evaluate(const Faces& faces) {
-    for (int die = 1; die <= 6; ++die) game.state.dice[die] = static_cast<std::int16_t>(faces[die - 1]);
+    for (int die = 1; die <= 6; ++die)
+      game.state.dice[die] = static_cast<std::int16_t>(faces[die - 1]);
     game.state.evaluateOnly = 1;
     std::array<int, kCategoriesPerPlayer> scores{};
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
@@ -88,8 +89,8 @@ TEST_F(ScoringTest, EveryThrowAgreesWithTheRuleTable) {
     const auto actual = Evaluate(faces);
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
       ASSERT_EQ(actual[button], expected[button])
-          << kCategories[button].caption << " for " << faces[0] << faces[1] << faces[2]
-          << faces[3] << faces[4] << faces[5];
+          << kCategories[button].caption << " for " << faces[0] << faces[1] << faces[2] << faces[3]
+          << faces[4] << faces[5];
     }
   }
 }
@@ -101,35 +102,95 @@ struct EdgeCase {
 
 const std::vector<EdgeCase> kEdgeCases = {
     {{6, 6, 6, 5, 5, 1},
-     {{"1", 1}, {"5", 10}, {"6", 18}, {"1 Pair", 12}, {"2 Pairs", 22}, {"3 of a kind", 18},
-      {"House", 28}, {"Chance", 29}}},
+     {{"1", 1},
+      {"5", 10},
+      {"6", 18},
+      {"1 Pair", 12},
+      {"2 Pairs", 22},
+      {"3 of a kind", 18},
+      {"House", 28},
+      {"Chance", 29}}},
     {{4, 4, 4, 4, 2, 2},
-     {{"2", 4}, {"4", 16}, {"1 Pair", 8}, {"2 Pairs", 12}, {"3 of a kind", 12},
-      {"4 of a kind", 16}, {"House", 16}, {"Tower", 20}, {"Chance", 20}}},
+     {{"2", 4},
+      {"4", 16},
+      {"1 Pair", 8},
+      {"2 Pairs", 12},
+      {"3 of a kind", 12},
+      {"4 of a kind", 16},
+      {"House", 16},
+      {"Tower", 20},
+      {"Chance", 20}}},
     {{5, 5, 5, 2, 2, 2},
-     {{"2", 6}, {"5", 15}, {"1 Pair", 10}, {"2 Pairs", 14}, {"3 of a kind", 15}, {"House", 19},
-      {"Cottage", 21}, {"Chance", 21}}},
+     {{"2", 6},
+      {"5", 15},
+      {"1 Pair", 10},
+      {"2 Pairs", 14},
+      {"3 of a kind", 15},
+      {"House", 19},
+      {"Cottage", 21},
+      {"Chance", 21}}},
     {{1, 1, 1, 2, 2, 2},
-     {{"1", 3}, {"2", 6}, {"1 Pair", 4}, {"2 Pairs", 6}, {"3 of a kind", 6}, {"House", 8},
-      {"Cottage", 9}, {"Chance", 9}}},
+     {{"1", 3},
+      {"2", 6},
+      {"1 Pair", 4},
+      {"2 Pairs", 6},
+      {"3 of a kind", 6},
+      {"House", 8},
+      {"Cottage", 9},
+      {"Chance", 9}}},
     {{6, 6, 5, 5, 4, 4},
-     {{"4", 8}, {"5", 10}, {"6", 12}, {"1 Pair", 12}, {"2 Pairs", 22}, {"3 Pairs", 30},
+     {{"4", 8},
+      {"5", 10},
+      {"6", 12},
+      {"1 Pair", 12},
+      {"2 Pairs", 22},
+      {"3 Pairs", 30},
       {"Chance", 30}}},
     {{1, 2, 3, 4, 5, 6},
-     {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"Small", 15}, {"Medium", 20},
-      {"Full", 25}, {"Chance", 21}}},
+     {{"1", 1},
+      {"2", 2},
+      {"3", 3},
+      {"4", 4},
+      {"5", 5},
+      {"6", 6},
+      {"Small", 15},
+      {"Medium", 20},
+      {"Full", 25},
+      {"Chance", 21}}},
     {{1, 2, 3, 4, 5, 5},
-     {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 10}, {"1 Pair", 10}, {"Small", 15},
+     {{"1", 1},
+      {"2", 2},
+      {"3", 3},
+      {"4", 4},
+      {"5", 10},
+      {"1 Pair", 10},
+      {"Small", 15},
       {"Chance", 20}}},
     {{2, 3, 4, 5, 6, 6},
-     {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 12}, {"1 Pair", 12}, {"Medium", 20},
+     {{"2", 2},
+      {"3", 3},
+      {"4", 4},
+      {"5", 5},
+      {"6", 12},
+      {"1 Pair", 12},
+      {"Medium", 20},
       {"Chance", 26}}},
     {{3, 3, 3, 3, 3, 3},
-     {{"3", 18}, {"1 Pair", 6}, {"3 of a kind", 9}, {"4 of a kind", 12}, {"5 of a kind", 15},
-      {"Chance", 18}, {"Zumbo", 50}}},
+     {{"3", 18},
+      {"1 Pair", 6},
+      {"3 of a kind", 9},
+      {"4 of a kind", 12},
+      {"5 of a kind", 15},
+      {"Chance", 18},
+      {"Zumbo", 50}}},
     {{5, 5, 5, 5, 5, 2},
-     {{"2", 2}, {"5", 25}, {"1 Pair", 10}, {"3 of a kind", 15}, {"4 of a kind", 20},
-      {"5 of a kind", 25}, {"Chance", 27}}},
+     {{"2", 2},
+      {"5", 25},
+      {"1 Pair", 10},
+      {"3 of a kind", 15},
+      {"4 of a kind", 20},
+      {"5 of a kind", 25},
+      {"Chance", 27}}},
 };
 
 TEST_F(ScoringTest, EdgeCasesInEveryOrderOfTheDice) {
