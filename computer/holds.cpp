@@ -1,0 +1,250 @@
+#include "computer/holds.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+#include "game/categories.h"
+#include "game/game.h"
+
+namespace ruvello {
+
+namespace {
+
+// A set of category numbers, for the rule tables below.
+class CategorySet {
+ public:
+  constexpr CategorySet(std::initializer_list<int> numbers) {
+    for (const int number : numbers) bits_ |= std::uint32_t{1} << number;
+  }
+
+  bool AnyOpen(const Game& game) const {
+    for (const Category& category : kCategories) {
+      if ((bits_ >> category.number & 1U) != 0 && IsOpen(game, category.number)) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::uint32_t bits_ = 0;
+};
+
+// Keep the dice of the top face when the top count is this and one of the aims is open.
+struct TopFaceRule {
+  int topCount;
+  CategorySet aims;
+};
+
+// Three, four or five alike, kept for the combinations that more of the face would fill.
+// Six alike has no rule: nothing is kept and all six are thrown again.
+constexpr std::array<TopFaceRule, 3> kSeveralAlike{{
+    {5, {kZumbo, kFiveOfAKind}},
+    {4, {kFiveOfAKind, kFourOfAKind}},
+    {3, {kFiveOfAKind, kFourOfAKind, kHouse, kCottage, kTower}},
+}};
+
+// A pair, kept for anything that grows from it; tried only after the single upper dice.
+constexpr TopFaceRule kPairRule{
+    2, {kZumbo, kFiveOfAKind, kFourOfAKind, kHouse, kCottage, kTower, kThreeOfAKind}};
+
+constexpr std::array<int, kFaces> kLowestFaceFirst{1, 2, 3, 4, 5, 6};
+constexpr std::array<int, kFaces> kHighestFaceFirst{6, 5, 4, 3, 2, 1};
+
+// For the last category "Cottage" or "Tower": every rule that applies adds its two faces.
+enum class TwinCondition {
+  BothTwoOrThree,  // the two faces each show on two or three dice
+  NoHighPairsYet,  // none of the faces 3..6 shows on two or more dice
+};
+
+struct TwinRule {
+  TwinCondition condition;
+  int first;
+  int second;
+};
+
+constexpr std::array<TwinRule, 7> kTwinRules{{
+    {TwinCondition::BothTwoOrThree, 6, 5},
+    {TwinCondition::BothTwoOrThree, 6, 4},
+    {TwinCondition::BothTwoOrThree, 6, 3},
+    {TwinCondition::BothTwoOrThree, 5, 3},
+    {TwinCondition::BothTwoOrThree, 5, 4},
+    {TwinCondition::BothTwoOrThree, 4, 3},
+    {TwinCondition::NoHighPairsYet, 6, 5},
+}};
+
+// A die's picture follows its hold: the held image while held, the plain one otherwise.
+void ShowDie(Game& game, int die) {
+  const int face = game.state.dice[die];
+  const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
+  game.windows.Form1.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
+}
+
+void Hold(Game& game, int die) {
+  game.state.held[die] = 1;
+  ShowDie(game, die);
+}
+
+void ReleaseAll(Game& game) {
+  for (int die = 1; die <= kDiceCount; ++die) {
+    game.state.held[die] = 0;
+    ShowDie(game, die);
+  }
+}
+
+void HoldStraight(Game& game, int lowestFace, int highestFace) {
+  ReleaseAll(game);
+  for (int face = lowestFace; face <= highestFace; ++face) {
+    for (int die = 1; die <= kDiceCount; ++die) {
+      if (game.state.dice[die] == face) {
+        Hold(game, die);
+        break;
+      }
+    }
+  }
+}
+
+DiceArray CountFaces(const Game& game) {
+  DiceArray counts{};
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const int face = game.state.dice[die];
+    if (face >= 1 && face <= kFaces) ++counts[face];
+  }
+  return counts;
+}
+
+struct TopCount {
+  int count = 0;
+  int face = 0;
+};
+
+// Ties go to the higher face.
+TopCount FindTopCount(const DiceArray& counts) {
+  TopCount top;
+  for (const int face : kHighestFaceFirst) {
+    if (counts[face] > top.count) top = {counts[face], face};
+  }
+  return top;
+}
+
+// Holds the first face, in the given order, that shows on exactly `count` dice and whose
+// upper category is open.
+bool HoldUpperFace(Game& game, const DiceArray& counts, int count,
+                   const std::array<int, kFaces>& order) {
+  for (const int face : order) {
+    if (counts[face] == count && IsOpen(game, face)) {
+      HoldFaces(game, face, 0, 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HoldTopFace(Game& game, const TopCount& top, const TopFaceRule& rule) {
+  if (top.count != rule.topCount || !rule.aims.AnyOpen(game)) return false;
+  HoldFaces(game, top.face, 0, 0);
+  return true;
+}
+
+// The open category, when only one is: the last available button.
+int LastOpenCategory(const Game& game) {
+  int open = 0;
+  for (const Category& category : kCategories) {
+    if (game.windows.Form1.SSCommand1[category.button].visible) open = category.number;
+  }
+  return open;
+}
+
+// The face to collect for "3/4/5 of a kind": the highest of 6..3 already on two dice, else 6.
+int KindTarget(const DiceArray& counts) {
+  for (const int face : {6, 5, 4, 3}) {
+    if (counts[face] >= 2) return face;
+  }
+  return 6;
+}
+
+bool TwoOrThree(int count) {
+  return count == 2 || count == 3;
+}
+
+bool Applies(const TwinRule& rule, const DiceArray& counts) {
+  switch (rule.condition) {
+    case TwinCondition::BothTwoOrThree:
+      return TwoOrThree(counts[rule.first]) && TwoOrThree(counts[rule.second]);
+    case TwinCondition::NoHighPairsYet:
+      return counts[6] < 2 && counts[5] < 2 && counts[4] < 2 && counts[3] < 2;
+  }
+  return false;
+}
+
+}  // namespace
+
+void HoldFaces(Game& game, int a, int b, int c) {
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const int face = game.state.dice[die];
+    if (face != 0 && (face == a || face == b || face == c)) Hold(game, die);
+  }
+}
+
+void HoldSmallStraight(Game& game) {
+  HoldStraight(game, 1, 5);
+}
+void HoldMediumStraight(Game& game) {
+  HoldStraight(game, 2, 6);
+}
+void HoldFullStraight(Game& game) {
+  HoldStraight(game, 1, 6);
+}
+
+void ChooseHolds(Game& game) {
+  ReleaseAll(game);
+  game.state.faceCount = CountFaces(game);
+  const DiceArray& counts = game.state.faceCount;
+  const TopCount top = FindTopCount(counts);
+  // The upper section first: three of a face, then two, before any combination.
+  if (HoldUpperFace(game, counts, 3, kLowestFaceFirst)) return;
+  if (HoldUpperFace(game, counts, 2, kHighestFaceFirst)) return;
+  for (const TopFaceRule& rule : kSeveralAlike) {
+    if (HoldTopFace(game, top, rule)) return;
+  }
+  if (HoldUpperFace(game, counts, 1, kHighestFaceFirst)) return;
+  HoldTopFace(game, top, kPairRule);
+}
+
+void ChooseHoldsForLastCategory(Game& game) {
+  const int category = LastOpenCategory(game);
+  const DiceArray counts = CountFaces(game);
+  switch (category) {
+    case kOnes:
+    case kTwos:
+    case kThrees:
+    case kFours:
+    case kFives:
+    case kSixes:
+      HoldFaces(game, category, 0, 0);
+      break;
+    case kThreeOfAKind:
+    case kFourOfAKind:
+    case kFiveOfAKind:
+      HoldFaces(game, KindTarget(counts), 0, 0);
+      break;
+    case kCottage:
+    case kTower:
+      for (const TwinRule& rule : kTwinRules) {
+        if (Applies(rule, counts)) HoldFaces(game, rule.first, rule.second, 0);
+      }
+      break;
+    case kSmall:
+      HoldSmallStraight(game);
+      break;
+    case kMedium:
+      HoldMediumStraight(game);
+      break;
+    case kFull:
+      HoldFullStraight(game);
+      break;
+    default:
+      break;  // pairs, "House", "Chance" and "Zumbo" keep the holds as they are
+  }
+}
+
+}  // namespace ruvello

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ruvello {
+
+struct Game;
+
+// Plays the whole turn of the current player for the computer: throws, holds, enters exactly
+// one open category, updates the sums and pauses computerDelay seconds. The player's next
+// turn and the move to the next player are the caller's business. Game input that the host
+// lets through meanwhile is dropped (the turn is a busy section).
+void PlayComputerTurn(Game& game);
+
+}  // namespace ruvello
