@@ -1,0 +1,58 @@
+#include "store/file_error.h"
+
+#include <system_error>
+
+#include "store/line_reader.h"
+
+namespace ruvello {
+
+namespace {
+
+std::string WithReason(const std::string& text, const std::string& reason) {
+  return reason.empty() ? text : text + " (" + reason + ")";
+}
+
+std::string ProblemText(const FileError& error) {
+  switch (error.problem) {
+    case FileProblem::Missing:
+      return "the file is missing";
+    case FileProblem::NotAFile:
+      return "the name belongs to a folder or something else that is not a file";
+    case FileProblem::Unreadable:
+      return WithReason("the file cannot be read", error.reason);
+    case FileProblem::TooShort:
+      if (error.linesFound == 0) {
+        return "the file is empty; it needs " + std::to_string(error.linesNeeded) + " lines";
+      }
+      return "the file is too short: it has " + std::to_string(error.linesFound) +
+             (error.linesFound == 1 ? " line" : " lines") + " and needs " +
+             std::to_string(error.linesNeeded);
+    case FileProblem::LineTooLong:
+      return "line " + std::to_string(error.line) + " is too long (more than " +
+             std::to_string(kMaxLineBytes) + " bytes)";
+    case FileProblem::NumberTooLarge:
+      return "line " + std::to_string(error.line) + " holds a number too large for the game";
+    case FileProblem::NotWritable:
+      return WithReason("the file cannot be written; the previous file was left as it was",
+                        error.reason);
+  }
+  return "unknown problem";
+}
+
+}  // namespace
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string FileError::Message() const {
+  std::error_code ignored;
+  std::filesystem::path fullPath = std::filesystem::absolute(file, ignored);
+  if (fullPath.empty()) fullPath = file;
+  const char* verb = problem == FileProblem::NotWritable ? "saved" : "loaded";
+  return "The data file \"" + PathText(file.filename()) + "\" could not be " + verb + ": " +
+         ProblemText(*this) + ".\nFull path: " + PathText(fullPath.lexically_normal());
+}
+
+}  // namespace ruvello

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace ruvello {
+
+enum class FileProblem {
+  Missing,         // no such file
+  NotAFile,        // the name is taken by a folder or another non-file
+  Unreadable,      // it exists but cannot be opened or read
+  TooShort,        // fewer lines than the program needs
+  LineTooLong,     // a line exceeds kMaxLineBytes
+  NumberTooLarge,  // a number line does not fit 32 bits
+  NotWritable,     // saving failed; the previous file is left as it was
+};
+
+// What went wrong with one data file, detailed enough to tell the player what to fix.
+struct FileError {
+  std::filesystem::path file;  // as it was opened (folder / bare name)
+  FileProblem problem = FileProblem::Unreadable;
+  std::size_t line = 0;         // LineTooLong, NumberTooLarge: the 1-based line
+  std::size_t linesFound = 0;   // TooShort
+  std::size_t linesNeeded = 0;  // TooShort
+  std::string reason;           // the system's words for Unreadable and NotWritable
+
+  // One message that names the file, its full path and the problem.
+  std::string Message() const;
+};
+
+// The path as UTF-8 text, for messages on every platform.
+std::string PathText(const std::filesystem::path& path);
+
+}  // namespace ruvello

@@ -1,0 +1,118 @@
+#include "store/hiscores.h"
+
+#include <limits>
+#include <vector>
+
+#include "game/game.h"
+#include "store/atomic_file.h"
+#include "store/line_reader.h"
+#include "store/whole_number.h"
+
+namespace ruvello {
+
+namespace {
+
+constexpr std::size_t kHiScoreLines = 2 * kHiScoreRows;
+constexpr int kPointsColumn = 1;
+constexpr int kNameColumn = 2;
+
+const std::string& Points(const GameState& state, int row) {
+  return state.hiScores[row][kPointsColumn];
+}
+const std::string& Name(const GameState& state, int row) {
+  return state.hiScores[row][kNameColumn];
+}
+
+bool FitsInt32(std::int64_t value) {
+  return value >= std::numeric_limits<std::int32_t>::min() &&
+         value <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+std::int64_t PointsValue(const std::string& points) {
+  return ParseWholeNumber(TrimBlanks(points)).value_or(0);
+}
+
+std::string MenuListLine(const GameState& state, int row) {
+  return std::to_string(row) + "      \t" + Name(state, row) + "    \t" + Points(state, row);
+}
+
+std::string ResetListLine(const GameState& state, int row) {
+  return std::to_string(row) + "      " + Name(state, row) + "    " + Points(state, row);
+}
+
+std::string TopTenLine(const GameState& state, int row, TopTenForm form) {
+  const char* gap = form == TopTenForm::OneBlank ? " " : "    ";
+  return Name(state, row) + gap + Points(state, row);
+}
+
+void RefreshTopTen(Game& game, TopTenForm form) {
+  for (int row = 1; row <= kTopTenRows; ++row) {
+    game.windows.Form1.SSPanel17[row - 1].caption = TopTenLine(game.state, row, form);
+  }
+}
+
+void ShowHiScoreList(Game& game) {
+  Form3Model& form3 = game.windows.Form3;
+  form3.visible = true;
+  form3.List1.clear();
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    form3.List1.push_back(MenuListLine(game.state, row));
+  }
+}
+
+void ResetHiScores(Game& game) {
+  Form3Model& form3 = game.windows.Form3;
+  form3.List1.clear();
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    game.state.hiScores[row][kPointsColumn] = kResetPoints;
+    game.state.hiScores[row][kNameColumn] = kResetName;
+    form3.List1.push_back(ResetListLine(game.state, row));
+  }
+  RefreshTopTen(game, TopTenForm::FourBlanks);
+}
+
+void CloseHiScoreList(Game& game) {
+  game.windows.Form3.visible = false;
+  game.windows.Form1.visible = true;
+}
+
+std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kHiScoreFileName;
+  std::vector<std::string> lines;
+  if (std::optional<FileError> error = ReadFirstLines(file, kHiScoreLines, lines)) return error;
+
+  decltype(state.hiScores) table{};
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    const std::size_t pointsLine = 2 * static_cast<std::size_t>(row) - 2;
+    std::string points = TrimBlanks(lines[pointsLine]);
+    // Only the points are numbers; a name such as "007" stays as it was typed.
+    if (const std::optional<std::int64_t> value = ParseWholeNumber(points)) {
+      if (!FitsInt32(*value)) {
+        FileError error;
+        error.file = file;
+        error.problem = FileProblem::NumberTooLarge;
+        error.line = pointsLine + 1;
+        return error;
+      }
+      points = std::to_string(*value);
+    }
+    table[row][kPointsColumn] = std::move(points);
+    table[row][kNameColumn] = TrimBlanks(lines[pointsLine + 1]);
+  }
+  state.hiScores = std::move(table);
+  return std::nullopt;
+}
+
+std::optional<FileError> SaveHiScores(const GameState& state, const std::filesystem::path& folder) {
+  std::vector<std::string> values;
+  values.reserve(kHiScoreLines);
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    values.push_back(Points(state, row));
+    values.push_back(Name(state, row));
+  }
+  return WriteFileAtomically(folder / kHiScoreFileName, JoinLines(values));
+}
+
+}  // namespace ruvello

@@ -1,0 +1,272 @@
+#include "store/hiscores.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "store/line_reader.h"
+#include "support/game_fixture.h"
+#include "temp_folder.h"
+
+namespace ruvello {
+namespace {
+
+using testing::CrlfLines;
+using testing::TempFolder;
+
+// The lines of a hi.dat whose rows are ("<points of r>", "<name of r>") for r = 1..100, with
+// row 1 replaced by `first`.
+std::string HiScoreFile(const std::string& firstPoints, const std::string& firstName) {
+  std::vector<std::string> lines = {firstPoints, firstName};
+  for (int row = 2; row <= kHiScoreRows; ++row) {
+    lines.push_back(std::to_string(1000 - row));
+    lines.push_back("N" + std::to_string(row));
+  }
+  return CrlfLines(lines);
+}
+
+class HiScoresTest : public testing::GameTest {
+ protected:
+  void Fill(const std::string& points, const std::string& name) {
+    for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", points, name};
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(HiScoresTest, LineFormats) {
+  Fill("000", "ABC");
+  game.state.hiScores[1] = {"", "250", "Bo"};
+  EXPECT_EQ(MenuListLine(game.state, 1), "1      \tBo    \t250");
+  EXPECT_EQ(MenuListLine(game.state, 100), "100      \tABC    \t000");
+  EXPECT_EQ(ResetListLine(game.state, 1), "1      Bo    250");
+  EXPECT_EQ(ResetListLine(game.state, 100), "100      ABC    000");
+  EXPECT_EQ(TopTenLine(game.state, 1, TopTenForm::OneBlank), "Bo 250");
+  EXPECT_EQ(TopTenLine(game.state, 10, TopTenForm::FourBlanks), "ABC    000");
+
+  RefreshTopTen(game, TopTenForm::OneBlank);
+  EXPECT_EQ(game.windows.Form1.SSPanel17[0].caption, "Bo 250");
+  for (int panel = 1; panel < kTopTenRows; ++panel) {
+    EXPECT_EQ(game.windows.Form1.SSPanel17[panel].caption, "ABC 000");
+  }
+}
+
+TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
+  folder.Write("hi.dat", HiScoreFile("000", "ABC"));
+  ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
+  ShowHiScoreList(game);
+  const std::vector<std::string>& list = game.windows.Form3.List1;
+  EXPECT_TRUE(game.windows.Form3.visible);
+  ASSERT_EQ(list.size(), 100U);
+  EXPECT_EQ(list[0], "1      \tABC    \t0");
+  EXPECT_EQ(list[1], "2      \tN2    \t998");
+  EXPECT_EQ(list[99], "100      \tN100    \t900");
+
+  // A later change shows only when the list is opened again.
+  game.state.hiScores[1] = {"", "321", "Al"};
+  EXPECT_EQ(list[0], "1      \tABC    \t0");
+  CloseHiScoreList(game);
+  EXPECT_FALSE(game.windows.Form3.visible);
+  EXPECT_TRUE(game.windows.Form1.visible);
+  ShowHiScoreList(game);
+  EXPECT_EQ(list.size(), 100U);
+  EXPECT_EQ(list[0], "1      \tAl    \t321");
+}
+
+TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
+  folder.Write("hi.dat", HiScoreFile("250", "Bo"));
+  ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
+  ShowHiScoreList(game);
+  ResetHiScores(game);
+  const std::vector<std::string>& list = game.windows.Form3.List1;
+  ASSERT_EQ(list.size(), 100U);
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    EXPECT_EQ(game.state.hiScores[row][1], "000");
+    EXPECT_EQ(game.state.hiScores[row][2], "ABC");
+    EXPECT_EQ(list[row - 1], std::to_string(row) + "      ABC    000");
+  }
+  for (const Panel& panel : game.windows.Form1.SSPanel17) EXPECT_EQ(panel.caption, "ABC    000");
+  EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("250", "Bo")) << "the file waits for Exit";
+
+  // Saved, the reset table is the shipped initial file; loaded again, its points read "0".
+  ASSERT_FALSE(SaveHiScores(game.state, folder.path()).has_value());
+  EXPECT_EQ(folder.Read("hi.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/hi.dat"));
+  ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
+  EXPECT_EQ(TopTenLine(game.state, 1, TopTenForm::OneBlank), "ABC 0");
+}
+
+TEST(PointsValue, WholeNumbersCountOthersAreZero) {
+  const struct {
+    const char* points;
+    std::int64_t value;
+  } cases[] = {{"000", 0}, {"250", 250},
+               {"-3", -3}, {"+7", 7},
+               {" 7 ", 7}, {"", 0},
+               {"abc", 0}, {"12.5", 0},
+               {"1e3", 0}, {"7x", 0},
+               {"-", 0},   {"99999999999999999999999", std::numeric_limits<std::int64_t>::max()}};
+  for (const auto& c : cases) EXPECT_EQ(PointsValue(c.points), c.value) << '"' << c.points << '"';
+}
+
+struct LoadCase {
+  const char* name;
+  const char* pointsLine;
+  const char* nameLine;
+  const char* points;
+  const char* playerName;
+};
+
+class LoadValueTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadValueTest, ReadsRowOneAndKeepsTheOthersInPlace) {
+  TempFolder folder;
+  folder.Write("hi.dat", HiScoreFile(GetParam().pointsLine, GetParam().nameLine));
+  GameState state;
+  const std::optional<FileError> error = LoadHiScores(state, folder.path());
+  ASSERT_FALSE(error.has_value()) << error->Message();
+  EXPECT_EQ(state.hiScores[1][1], GetParam().points);
+  EXPECT_EQ(state.hiScores[1][2], GetParam().playerName);
+  for (int row = 2; row <= kHiScoreRows; ++row) {
+    EXPECT_EQ(state.hiScores[row][1], std::to_string(1000 - row));
+    EXPECT_EQ(state.hiScores[row][2], "N" + std::to_string(row));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LoadValueTest,
+    ::testing::Values(LoadCase{"ResetRow", "000", "ABC", "0", "ABC"},
+                      LoadCase{"BlanksDropped", "  250 \t", " Bo ", "250", "Bo"},
+                      LoadCase{"NameThatLooksLikeANumber", "0042", "007", "42", "007"},
+                      LoadCase{"Comma", "+7", "a,b", "7", "a,b"},
+                      LoadCase{"Quotes", "-3", "\"q\"", "-3", "\"q\""},
+                      LoadCase{"InnerBlank", "12.5", "A B", "12.5", "A B"},
+                      LoadCase{"TextPointsAndEmptyName", "abc", "", "abc", ""},
+                      LoadCase{"EmptyPoints", "", "\tZ\t", "", "Z"},
+                      LoadCase{"Largest32BitNumber", "2147483647", "x", "2147483647", "x"},
+                      LoadCase{"Smallest32BitNumber", "-2147483648", "x", "-2147483648", "x"},
+                      LoadCase{"Utf8Name", "5", "J\xC3\xB6n", "5", "J\xC3\xB6n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadFileCase {
+  const char* name;
+  std::string bytes;
+  std::optional<FileProblem> problem;  // none: the file is read
+  const char* inMessage;
+};
+
+class BadHiScoreFileTest : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadHiScoreFileTest, ReadsOrRefusesLeavingTheTableAsItWas) {
+  TempFolder folder;
+  folder.Write("hi.dat", GetParam().bytes);
+  GameState state;
+  state.hiScores[1] = {"", "77", "Old"};
+  const std::optional<FileError> error = LoadHiScores(state, folder.path());
+  if (!GetParam().problem) {
+    ASSERT_FALSE(error.has_value()) << error->Message();
+    EXPECT_NE(state.hiScores[1][2], "Old");
+    return;
+  }
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->problem, *GetParam().problem);
+  const std::string message = error->Message();
+  EXPECT_NE(message.find("\"hi.dat\""), std::string::npos) << message;
+  EXPECT_NE(message.find(PathText(folder.path() / "hi.dat")), std::string::npos) << message;
+  EXPECT_NE(message.find(GetParam().inMessage), std::string::npos) << message;
+  EXPECT_EQ(state.hiScores[1][2], "Old");
+}
+
+std::string WithLineEnds(std::string text, const std::string& lineEnd) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    out += text.substr(at, end - at) + lineEnd;
+    at = end + 2;
+  }
+  return out;
+}
+
+std::string Lines199() {
+  std::string text = HiScoreFile("1", "A");
+  return text.substr(0, text.size() - std::string("N100\r\n").size());
+}
+
+std::string Garbage() {
+  std::string bytes;
+  for (int i = 0; i < 10000; ++i) bytes += static_cast<char>((i * 7919) % 251 + 1);
+  std::erase_if(bytes, [](char c) { return c == '\r' || c == '\n'; });
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadHiScoreFileTest,
+    ::testing::Values(
+        BadFileCase{"Empty", "", FileProblem::TooShort, "empty; it needs 200 lines"},
+        BadFileCase{"Lines199", Lines199(), FileProblem::TooShort, "has 199 lines and needs 200"},
+        BadFileCase{"BinaryGarbage", Garbage(), FileProblem::LineTooLong, "line 1 is too long"},
+        BadFileCase{"OneMebibyteName", "1\r\n" + std::string(1 << 20, 'n') + "\r\n",
+                    FileProblem::LineTooLong, "line 2 is too long"},
+        BadFileCase{"PointsTooLargeFor32Bits", HiScoreFile("2147483648", "Big"),
+                    FileProblem::NumberTooLarge, "line 1 holds a number too large"},
+        BadFileCase{"HugeNegativePoints", HiScoreFile("-" + std::string(4000, '9'), "Big"),
+                    FileProblem::NumberTooLarge, "line 1"},
+        BadFileCase{"LoneCrLineEnds", WithLineEnds(HiScoreFile("1", "A"), "\r"), std::nullopt, ""},
+        BadFileCase{"LfOnly", WithLineEnds(HiScoreFile("1", "A"), "\n"), std::nullopt, ""},
+        BadFileCase{"ExtraLinesIgnored",
+                    HiScoreFile("1", "A") + "junk\r\n" + std::string(1 << 20, 'j'), std::nullopt,
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadHiScores, MissingFile) {
+  TempFolder folder;
+  GameState state;
+  const std::optional<FileError> error = LoadHiScores(state, folder.path());
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->problem, FileProblem::Missing);
+  EXPECT_NE(error->Message().find("\"hi.dat\" could not be loaded: the file is missing"),
+            std::string::npos);
+}
+
+TEST(LoadHiScores, NamesOfAnOlderWindowsFileKeepTheirAccents) {
+  TempFolder folder;
+  folder.Write("hi.dat", HiScoreFile("120", "J\xF6n"));  // Windows-1252 "Jön"
+  GameState state;
+  ASSERT_FALSE(LoadHiScores(state, folder.path()).has_value());
+  EXPECT_EQ(state.hiScores[1][2], "J\xC3\xB6n");
+  ASSERT_FALSE(SaveHiScores(state, folder.path()).has_value());
+  EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("120", "J\xC3\xB6n")) << "written as UTF-8";
+}
+
+TEST(HiScoreFile, SaveLoadSaveRoundTrip) {
+  GameState written;
+  const char* names[] = {"a,b", "\"q\"", "A B", "007", "J\xC3\xB6n", "D1", "", "x'y"};
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    written.hiScores[row] = {"", std::to_string(5000 - 37 * row), names[row % 8]};
+  }
+  written.hiScores[100][1] = "-5";
+  TempFolder folder;
+  ASSERT_FALSE(SaveHiScores(written, folder.path()).has_value());
+  const std::string firstBytes = folder.Read("hi.dat");
+  EXPECT_TRUE(firstBytes.starts_with(CrlfLines({"4963", "\"q\"", "4926"})));
+
+  GameState loaded;
+  ASSERT_FALSE(LoadHiScores(loaded, folder.path()).has_value());
+  EXPECT_EQ(loaded.hiScores, written.hiScores);
+  ASSERT_FALSE(SaveHiScores(loaded, folder.path()).has_value());
+  EXPECT_EQ(folder.Read("hi.dat"), firstBytes);
+}
+
+TEST(HiScoreFile, ShippedDefaultIsTheDesignedTable) {
+  GameState state;
+  ASSERT_FALSE(LoadHiScores(state, RUVELLO_DEFAULTS_DIR).has_value());
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    EXPECT_EQ(state.hiScores[row][1], "0");
+    EXPECT_EQ(state.hiScores[row][2], "ABC");
+  }
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,189 @@
+#include "store/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.h"
+#include "temp_folder.h"
+
+namespace ruvello {
+namespace {
+
+using testing::CrlfLines;
+using testing::TempFolder;
+
+// The settings as the menu shows them: positions 1..3 in the dice and delay submenus.
+struct Marks {
+  bool ang;
+  bool tip;
+  int dice;   // 1 "Slow", 2 "Medium", 3 "Fast"
+  int delay;  // 1 "&Long", 2 "&Medium", 3 "&Short"
+};
+
+Marks MarksOf(const Form1Model& form1) {
+  auto position = [](const MenuItem& first, const MenuItem& second, const MenuItem& third) {
+    EXPECT_EQ(first.checked + second.checked + third.checked, 1) << "exactly one item checked";
+    return first.checked ? 1 : second.checked ? 2 : 3;
+  };
+  return {form1.ang.checked, form1.tip.checked, position(form1.lang, form1.mellan, form1.snabb),
+          position(form1.lan, form1.kort, form1.inte)};
+}
+
+bool operator==(const Marks& a, const Marks& b) {
+  return a.ang == b.ang && a.tip == b.tip && a.dice == b.dice && a.delay == b.delay;
+}
+
+std::ostream& operator<<(std::ostream& out, const Marks& marks) {
+  return out << "{ang " << marks.ang << ", tip " << marks.tip << ", dice " << marks.dice
+             << ", delay " << marks.delay << "}";
+}
+
+class SettingsTest : public testing::GameTest {
+ protected:
+  // Reads cfg.dat as the start-up does, marks first, then the variables taken from them.
+  void Load(const std::vector<std::string>& lines) {
+    folder.Write("cfg.dat", CrlfLines(lines));
+    const std::optional<FileError> error = LoadSettings(game, folder.path());
+    ASSERT_FALSE(error.has_value()) << error->Message();
+    TakeComputerSettingsFromMarks(game);
+  }
+
+  TempFolder folder;
+};
+
+struct ReadCase {
+  const char* name;
+  std::vector<std::string> lines;
+  Marks marks;
+  int diceSpeed;
+  int computerDelay;
+};
+
+class ReadSettingsTest : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadSettingsTest, MarksAndVariables) {
+  Load(GetParam().lines);
+  EXPECT_EQ(MarksOf(game.windows.Form1), GetParam().marks);
+  EXPECT_EQ(game.state.diceSpeed, GetParam().diceSpeed);
+  EXPECT_EQ(game.state.computerDelay, GetParam().computerDelay);
+  EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.ang ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CfgDat, ReadSettingsTest,
+    ::testing::Values(
+        ReadCase{"Designed", {"1", "1", "2", "2"}, {true, true, 2, 2}, 1, 2},
+        ReadCase{"AllOffSlowLong", {"0", "0", "1", "1"}, {false, false, 1, 1}, 0, 4},
+        ReadCase{"FastLongDelayLineLeavesSpeed", {"1", "1", "3", "1"}, {true, true, 3, 1}, 2, 4},
+        // The speed follows the mark that stays, so the menu never shows a speed the dice lack.
+        ReadCase{
+            "UnknownSpeedKeepsMediumAndItsSpeed", {"1", "1", "7", "2"}, {true, true, 2, 2}, 1, 2},
+        ReadCase{"BlanksAroundNumbers", {" 1 ", "\t0", "02", "+3 "}, {true, false, 2, 3}, 1, 0},
+        ReadCase{"TextMatchesNothing", {"yes", "", "abc", "1.0"}, {false, false, 2, 2}, 1, 2},
+        ReadCase{"OtherNumbersMatchNothing",
+                 {"-1", "2", "0", "99999999999999999999"},
+                 {false, false, 2, 2},
+                 1,
+                 2},
+        ReadCase{"InnerBlankIsNotANumber", {"1 1", "1x", "3", "4"}, {false, false, 3, 2}, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
+  ToggleUndoWithComputer(game);
+  EXPECT_FALSE(game.windows.Form1.ang.checked);
+  EXPECT_EQ(game.state.undoWithComputer, 0);
+  ToggleUndoWithComputer(game);
+  EXPECT_TRUE(game.windows.Form1.ang.checked);
+  EXPECT_EQ(game.state.undoWithComputer, 1);
+
+  ToggleTip(game);
+  EXPECT_FALSE(game.windows.Form1.tip.checked);
+  ToggleTip(game);
+  EXPECT_TRUE(game.windows.Form1.tip.checked);
+
+  const std::array<int, 3> speeds = {2, 0, 1};
+  for (const int speed : speeds) {
+    ChooseDiceSpeed(game, speed);
+    EXPECT_EQ(MarksOf(game.windows.Form1).dice, speed + 1);
+    EXPECT_EQ(game.state.diceSpeed, speed);
+  }
+  const std::array<std::pair<int, int>, 3> delays = {{{0, 3}, {4, 1}, {2, 2}}};
+  for (const auto& [seconds, position] : delays) {
+    ChooseComputerDelay(game, seconds);
+    EXPECT_EQ(MarksOf(game.windows.Form1).delay, position);
+    EXPECT_EQ(game.state.computerDelay, seconds);
+  }
+
+  // Values no menu item has change nothing.
+  ChooseDiceSpeed(game, 3);
+  ChooseDiceSpeed(game, -1);
+  ChooseComputerDelay(game, 1);
+  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(game.state.diceSpeed, 1);
+  EXPECT_EQ(game.state.computerDelay, 2);
+}
+
+TEST_F(SettingsTest, ShortThenSaveShowsShortAtTheNextStart) {
+  Load({"1", "1", "2", "2"});
+  ChooseComputerDelay(game, 0);
+  ASSERT_FALSE(SaveSettings(game, folder.path()).has_value());
+  EXPECT_EQ(folder.Read("cfg.dat"), "1\r\n1\r\n2\r\n3\r\n");
+
+  FakeHost nextHost;
+  Game next(nextHost);
+  ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
+  TakeComputerSettingsFromMarks(next);
+  EXPECT_TRUE(next.windows.Form1.inte.checked);
+  EXPECT_FALSE(next.windows.Form1.kort.checked);
+  EXPECT_EQ(next.state.computerDelay, 0);
+}
+
+TEST_F(SettingsTest, EveryCombinationRoundTrips) {
+  for (int combination = 0; combination < 36; ++combination) {
+    const Marks marks{combination % 2 == 1, combination / 2 % 2 == 1, combination / 4 % 3 + 1,
+                      combination / 12 + 1};
+    FakeHost savingHost;
+    Game saving(savingHost);
+    if (!marks.ang) ToggleUndoWithComputer(saving);
+    if (!marks.tip) ToggleTip(saving);
+    ChooseDiceSpeed(saving, marks.dice - 1);
+    ChooseComputerDelay(saving, 6 - 2 * marks.delay);
+    ASSERT_FALSE(SaveSettings(saving, folder.path()).has_value());
+    const std::string bytes = folder.Read("cfg.dat");
+    EXPECT_EQ(bytes, CrlfLines({marks.ang ? "1" : "0", marks.tip ? "1" : "0",
+                                std::to_string(marks.dice), std::to_string(marks.delay)}));
+
+    FakeHost loadingHost;
+    Game loading(loadingHost);
+    ASSERT_FALSE(LoadSettings(loading, folder.path()).has_value());
+    TakeComputerSettingsFromMarks(loading);
+    EXPECT_EQ(MarksOf(loading.windows.Form1), marks);
+    EXPECT_EQ(loading.state.diceSpeed, marks.dice - 1);
+    EXPECT_EQ(loading.state.computerDelay, 6 - 2 * marks.delay);
+    EXPECT_EQ(loading.state.undoWithComputer, marks.ang ? 1 : 0);
+    ASSERT_FALSE(SaveSettings(loading, folder.path()).has_value());
+    EXPECT_EQ(folder.Read("cfg.dat"), bytes);
+  }
+}
+
+TEST_F(SettingsTest, ShippedDefaultIsTheDesignedMenu) {
+  ASSERT_FALSE(LoadSettings(game, RUVELLO_DEFAULTS_DIR).has_value());
+  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  ASSERT_FALSE(SaveSettings(game, folder.path()).has_value());
+  EXPECT_EQ(folder.Read("cfg.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/cfg.dat"));
+}
+
+TEST_F(SettingsTest, FailedLoadChangesNothing) {
+  folder.Write("cfg.dat", "0\r\n0\r\n1\r\n");
+  const std::optional<FileError> error = LoadSettings(game, folder.path());
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->problem, FileProblem::TooShort);
+  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(game.state.diceSpeed, 0);
+}
+
+}  // namespace
+}  // namespace ruvello

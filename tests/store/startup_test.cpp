@@ -1,0 +1,197 @@
+#include "store/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/exit.h"
+#include "store/hiscores.h"
+#include "store/settings.h"
+#include "support/game_fixture.h"
+#include "temp_folder.h"
+
+namespace ruvello {
+namespace {
+
+using testing::CrlfLines;
+using testing::TempFolder;
+
+std::string DefaultFile(const char* name) {
+  return TempFolder::ReadFile(std::filesystem::path(RUVELLO_DEFAULTS_DIR) / name);
+}
+
+// hi.dat with row 1 ("0250", "Bo") and the designed rows below it.
+std::string HiScoresWithBo() {
+  std::vector<std::string> lines = {"0250", "Bo"};
+  for (int row = 2; row <= kHiScoreRows; ++row) {
+    lines.push_back("000");
+    lines.push_back("ABC");
+  }
+  return CrlfLines(lines);
+}
+
+class StartupTest : public testing::GameTest {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
+  folder.Write("cfg.dat", CrlfLines({"0", "1", "3", "3"}));
+  folder.Write("hi.dat", HiScoresWithBo());
+  ShowStartWindow(game);
+  EXPECT_TRUE(game.windows.Form7.visible);
+  EXPECT_FALSE(game.windows.Form1.visible);
+  Column(2)[5].caption = "15";
+  game.state.throwsLeft[3] = 4;
+  game.state.held[2] = 1;
+  game.state.diceThrown = 1;
+
+  ASSERT_TRUE(ConfirmStartWindow(game, folder.path()));
+
+  EXPECT_TRUE(host.fileErrors.empty());
+  EXPECT_FALSE(game.windows.Form7.visible);
+  EXPECT_TRUE(game.windows.Form1.visible);
+  EXPECT_FALSE(game.windows.Form3.visible);
+  const Form1Model& form1 = game.windows.Form1;
+  EXPECT_FALSE(form1.ang.checked);
+  EXPECT_TRUE(form1.tip.checked);
+  EXPECT_TRUE(form1.snabb.checked);
+  EXPECT_TRUE(form1.inte.checked);
+  EXPECT_EQ(game.state.diceSpeed, 2);
+  EXPECT_EQ(game.state.computerDelay, 0);
+  EXPECT_EQ(game.state.undoWithComputer, 0);
+  EXPECT_EQ(game.state.hiScores[1][1], "250");
+  EXPECT_EQ(form1.SSPanel17[0].caption, "Bo 250");
+  for (int panel = 1; panel < kTopTenRows; ++panel) {
+    EXPECT_EQ(form1.SSPanel17[panel].caption, "ABC 0");
+  }
+  EXPECT_EQ(Cell(2, 5), "");
+  EXPECT_EQ(game.state.throwsLeft[3], 0);
+  EXPECT_EQ(game.state.held[2], 0);
+  EXPECT_EQ(game.state.diceThrown, 0);
+  EXPECT_TRUE(host.modalsShown.empty());
+}
+
+struct StartErrorCase {
+  const char* name;
+  std::function<void(const TempFolder&)> prepare;
+  const char* file;
+  const char* problem;
+};
+
+class StartErrorTest : public StartupTest, public ::testing::WithParamInterface<StartErrorCase> {};
+
+TEST_P(StartErrorTest, ReportsTheFileAndShowsNoMainWindow) {
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", DefaultFile("hi.dat"));
+  GetParam().prepare(folder);
+
+  EXPECT_FALSE(StartProgram(game, folder.path()));
+  EXPECT_FALSE(game.windows.Form1.visible);
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  const std::string& message = host.fileErrors.front();
+  EXPECT_NE(message.find(std::string("\"") + GetParam().file + "\" could not be loaded"),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find(PathText(folder.path() / GetParam().file)), std::string::npos) << message;
+  EXPECT_NE(message.find(GetParam().problem), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartErrorTest,
+    ::testing::Values(
+        StartErrorCase{
+            "CfgMissing",
+            [](const TempFolder& folder) { std::filesystem::remove(folder.path() / "cfg.dat"); },
+            "cfg.dat", "the file is missing"},
+        StartErrorCase{"CfgThreeLines",
+                       [](const TempFolder& folder) { folder.Write("cfg.dat", "1\r\n1\r\n2\r\n"); },
+                       "cfg.dat", "has 3 lines and needs 4"},
+        StartErrorCase{
+            "CfgLineTooLong",
+            [](const TempFolder& folder) { folder.Write("cfg.dat", std::string(1 << 20, '1')); },
+            "cfg.dat", "line 1 is too long"},
+        StartErrorCase{
+            "HiMissing",
+            [](const TempFolder& folder) { std::filesystem::remove(folder.path() / "hi.dat"); },
+            "hi.dat", "the file is missing"},
+        StartErrorCase{"HiEmpty", [](const TempFolder& folder) { folder.Write("hi.dat", ""); },
+                       "hi.dat", "the file is empty"},
+        StartErrorCase{"HiIsAFolder",
+                       [](const TempFolder& folder) {
+                         std::filesystem::remove(folder.path() / "hi.dat");
+                         std::filesystem::create_directory(folder.path() / "hi.dat");
+                       },
+                       "hi.dat", "not a file"},
+        StartErrorCase{"HiNumberTooLarge",
+                       [](const TempFolder& folder) {
+                         folder.Write("hi.dat", "9999999999\r\n" + DefaultFile("hi.dat"));
+                       },
+                       "hi.dat", "line 1 holds a number too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", HiScoresWithBo());
+  ASSERT_TRUE(StartProgram(game, folder.path()));
+  ShowHiScoreList(game);
+  ResetHiScores(game);
+  ASSERT_TRUE(SaveOnExit(game, folder.path()));
+  EXPECT_EQ(folder.Read("hi.dat"), DefaultFile("hi.dat"));
+
+  FakeHost nextHost;
+  Game next(nextHost);
+  ASSERT_TRUE(StartProgram(next, folder.path()));
+  for (const Panel& panel : next.windows.Form1.SSPanel17) EXPECT_EQ(panel.caption, "ABC 0");
+  ShowHiScoreList(next);
+  EXPECT_EQ(next.windows.Form3.List1[0], "1      \tABC    \t0");
+}
+
+TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", HiScoresWithBo());
+  ASSERT_TRUE(StartProgram(game, folder.path()));
+  ToggleTip(game);
+  game.state.hiScores[2] = {"", "120", "Al"};
+  ASSERT_TRUE(SaveOnExit(game, folder.path()));
+  EXPECT_TRUE(host.fileErrors.empty());
+  EXPECT_EQ(folder.Read("cfg.dat"), "1\r\n0\r\n2\r\n2\r\n");
+  EXPECT_TRUE(folder.Read("hi.dat").starts_with("250\r\nBo\r\n120\r\nAl\r\n0\r\nABC\r\n"));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"cfg.dat", "hi.dat"}));
+}
+
+TEST_F(StartupTest, FailedHiScoreSaveReportsAndLeavesSettingsUnwritten) {
+  folder.Write("cfg.dat", "old\r\n");
+  std::filesystem::create_directories(folder.path() / "hi.dat" / "inside");
+  ToggleTip(game);
+  EXPECT_FALSE(SaveOnExit(game, folder.path()));
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  EXPECT_NE(host.fileErrors[0].find("\"hi.dat\" could not be saved"), std::string::npos)
+      << host.fileErrors[0];
+  EXPECT_NE(host.fileErrors[0].find(PathText(folder.path() / "hi.dat")), std::string::npos);
+  EXPECT_EQ(folder.Read("cfg.dat"), "old\r\n");
+}
+
+TEST_F(StartupTest, FailedSettingsSaveReportsAfterHiScoresWereSaved) {
+  std::filesystem::create_directories(folder.path() / "cfg.dat" / "inside");
+  EXPECT_FALSE(SaveOnExit(game, folder.path()));
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  EXPECT_NE(host.fileErrors[0].find("\"cfg.dat\" could not be saved"), std::string::npos)
+      << host.fileErrors[0];
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "hi.dat"));
+}
+
+TEST_F(StartupTest, SavingIntoAPathThatIsNotAFolderFails) {
+  folder.Write("plain-file", "x");
+  EXPECT_FALSE(SaveOnExit(game, folder.path() / "plain-file"));
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  EXPECT_NE(host.fileErrors[0].find("\"hi.dat\" could not be saved"), std::string::npos);
+#ifndef _WIN32
+  EXPECT_NE(host.fileErrors[0].find("Not a directory"), std::string::npos) << host.fileErrors[0];
+#endif
+}
+
+}  // namespace
+}  // namespace ruvello
