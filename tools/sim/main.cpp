@@ -8,7 +8,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ruvello-sim score F1 F2 F3 F4 F5 F6\n";
+    "usage: ruvello-sim score F1 F2 F3 F4 F5 F6\n"
+    "       ruvello-sim play [--seats N] [--games G] [--seed S | --dice FILE] [--summary]\n";
 
 }  // namespace
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> rest(words.begin() + 1, words.end());
   if (words[0] == "score") return ruvello::sim::RunScore(rest, std::cout, std::cerr);
+  if (words[0] == "play") return ruvello::sim::RunPlay(rest, std::cout, std::cerr);
   std::cerr << "ruvello-sim: unknown command '" << words[0] << "'\n" << kUsage;
   return ruvello::sim::kUsageError;
 }

@@ -1,0 +1,52 @@
+#include "flow/choice.h"
+
+#include "computer/turn.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "game/categories.h"
+#include "game/game.h"
+#include "game/sheet.h"
+
+namespace ruvello {
+
+namespace {
+
+bool GameIsOver(const Game& game) {
+  return CountUsedCategories(game) == kCategoriesPerPlayer;
+}
+
+// Asks the human whether to keep his entry; true when he answers "No".
+bool EntryDeclined(Game& game) {
+  game.windows.Form5.visible = true;
+  game.host.showModal(WindowId::Form5);
+  return game.state.confirmAnswer == 1;
+}
+
+}  // namespace
+
+void ChooseCategory(Game& game, int button) {
+  Form1Model& form = game.windows.Form1;
+  if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
+  if (game.state.dice[1] == 0 || !form.SSCommand1[button].visible) return;
+  EvaluateButton(game, button);
+  UpdateSums(game, game.state.currentPlayer);
+  form.SSCommand4.visible = true;
+  NextPlayer(game);
+  const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
+                       game.state.undoWithComputer == 1;
+  if (confirm && EntryDeclined(game)) {
+    UndoLastEntry(game);
+  } else {
+    RunComputerSeats(game);
+  }
+  if (form.SSCommand3.visible) form.throwFocusRequested = true;
+}
+
+void RunComputerSeats(Game& game) {
+  while (IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game)) {
+    PlayComputerTurn(game);
+    NextPlayer(game);
+  }
+}
+
+}  // namespace ruvello

@@ -1,0 +1,65 @@
+#include "flow/end_game.h"
+
+#include <string>
+#include <utility>
+
+#include "game/categories.h"
+#include "game/game.h"
+#include "store/hiscores.h"
+
+namespace ruvello {
+
+namespace {
+
+struct SeatResult {
+  std::string total;  // text of the Total sum row; empty for a seat without a player
+  std::string name;
+};
+
+// Puts a total into the table if it beats the last row, below equal scores already there.
+void Place(GameState& state, const SeatResult& seat) {
+  auto& rows = state.hiScores;
+  const std::int64_t total = PointsValue(seat.total);
+  if (total <= PointsValue(rows[kHiScoreRows][1])) return;
+  rows[kHiScoreRows][1] = seat.total;
+  rows[kHiScoreRows][2] = seat.name;
+  for (int j = kHiScoreRows; j >= 2; --j) {
+    if (PointsValue(rows[j - 1][1]) >= PointsValue(rows[j][1])) break;
+    std::swap(rows[j - 1], rows[j]);
+  }
+}
+
+// The place to announce: the row above the first row that scores less, or 0 for none.
+int PlaceOf(const GameState& state, const std::string& total) {
+  const std::int64_t points = PointsValue(total);
+  for (int j = 1; j <= kHiScoreRows; ++j) {
+    if (PointsValue(state.hiScores[j][1]) < points) return j - 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void EndGame(Game& game) {
+  std::array<SeatResult, kMaxPlayers + 1> seats{};
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    seats[seat] = {(*PlayerColumn(game.windows.Form1, seat))[kTotalRow].caption,
+                   game.windows.Form1.SSPanel19[seat - 1].caption};
+  }
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    if (!seats[seat].total.empty()) Place(game.state, seats[seat]);
+  }
+  RefreshTopTen(game, TopTenForm::OneBlank);
+  // All placings come first, so every announced place counts the whole game.
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    if (seats[seat].total.empty()) continue;
+    const int place = PlaceOf(game.state, seats[seat].total);
+    if (place == 0) continue;
+    game.windows.Form4.SSPanel1.caption =
+        "Player:" + seats[seat].name + " reached the " + std::to_string(place) + " place!";
+    game.windows.Form4.visible = true;
+    game.host.showModal(WindowId::Form4);
+  }
+}
+
+}  // namespace ruvello

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ruvello {
+
+struct Game;
+
+// Places the players' totals in the hi-score table, refreshes the top ten and announces
+// each placed player's place.
+void EndGame(Game& game);
+
+}  // namespace ruvello

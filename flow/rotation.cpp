@@ -1,0 +1,111 @@
+#include "flow/rotation.h"
+
+#include <array>
+#include <string_view>
+
+#include "flow/choice.h"
+#include "flow/end_game.h"
+#include "game/categories.h"
+#include "game/dice.h"
+#include "game/game.h"
+#include "game/sheet.h"
+
+namespace ruvello {
+
+namespace {
+
+constexpr std::size_t kNameLength = 3;
+
+void ShowThrowsLeft(Game& game) {
+  game.windows.Form1.Label1.caption =
+      std::to_string(game.state.throwsLeft[game.state.currentPlayer]);
+}
+
+void PaintNamePanel(Game& game, int player, Rgb colour) {
+  game.windows.Form1.SSPanel19[player - 1].backColour = colour;
+}
+
+void PaintCombinationsBlack(Game& game) {
+  for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
+    game.windows.Form1.SSCommand1[b].foreColour = kBlack;
+  }
+}
+
+}  // namespace
+
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
+    ++end;
+    // Continuation bytes 10xxxxxx belong to the character just taken.
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(0, end);
+}
+
+bool IsComputerSeat(const Game& game, int player) {
+  if (player < 1 || player > kMaxPlayers) return false;
+  const std::string& name = game.state.playerNames[player];
+  for (const std::string_view computer : {"D1", "D2", "D3", "D4"}) {
+    if (name == computer) return true;
+  }
+  return false;
+}
+
+void ConfirmSetup(Game& game) {
+  GameState& state = game.state;
+  const Form2Model& setup = game.windows.Form2;
+  int players = 0;
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) state.playerNames[seat].clear();
+  // The players are the filled fields from the top down to the first empty one.
+  while (players < kMaxPlayers && !setup.Text[players + 1].text.empty()) {
+    ++players;
+    state.playerNames[players] = FirstCharacters(setup.Text[players].text, kNameLength);
+  }
+  if (players == 0) return;
+  game.windows.Form2.visible = false;
+  game.windows.Form1.nytt.enabled = false;
+  StartGame(game, players);
+  RunComputerSeats(game);
+}
+
+void StartGame(Game& game, int playerCount) {
+  GameState& state = game.state;
+  Form1Model& form = game.windows.Form1;
+  ClearSheet(game);
+  form.SSCommand3.enabled = true;
+  state.playerCount = playerCount;
+  state.currentPlayer = 1;
+  state.throwsLeft[1] = kThrowsPerTurn;
+  ShowThrowsLeft(game);
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    form.SSPanel19[seat - 1].caption = state.playerNames[seat];
+  }
+  PaintNamePanel(game, 1, kCyan);
+  ShowOpenCategories(game, 1);
+  form.SSCommand3.visible = true;
+}
+
+void NextPlayer(Game& game) {
+  GameState& state = game.state;
+  Form1Model& form = game.windows.Form1;
+  PaintCombinationsBlack(game);
+  state.diceThrown = 0;
+  PaintNamePanel(game, state.currentPlayer, kDarkGrey);
+  ++state.currentPlayer;
+  if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
+  ShowOpenCategories(game, state.currentPlayer);
+  state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
+  ShowThrowsLeft(game);
+  PaintNamePanel(game, state.currentPlayer, kCyan);
+  ClearDice(game);
+  if (CountUsedCategories(game) == kCategoriesPerPlayer) {
+    // A finished game cannot be reopened by Undo: it would be placed in the list twice.
+    form.SSCommand4.visible = false;
+    EndGame(game);
+    form.SSCommand3.visible = false;
+    form.nytt.enabled = true;
+  }
+}
+
+}  // namespace ruvello

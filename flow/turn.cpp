@@ -1,0 +1,92 @@
+#include "flow/turn.h"
+
+#include <string>
+
+#include "game/categories.h"
+#include "game/dice.h"
+#include "game/game.h"
+#include "game/sheet.h"
+
+namespace ruvello {
+
+namespace {
+
+void ShowThrowsLeft(Game& game) {
+  game.windows.Form1.Label1.caption =
+      std::to_string(game.state.throwsLeft[game.state.currentPlayer]);
+}
+
+int DiePicture(int face, int variant) {
+  return face != 0 ? DieCell(face, variant) : kNoPicture;
+}
+
+}  // namespace
+
+void HumanThrow(Game& game, ThrowRequest request) {
+  if (game.busy > 0) return;
+  Form1Model& form = game.windows.Form1;
+  if (request == ThrowRequest::Key && (!form.SSCommand3.visible || !form.SSCommand3.enabled)) {
+    return;
+  }
+  if (CellValue(form.Label1.caption) == 0) return;
+  form.SSCommand4.visible = false;
+  form.SSCommand2.enabled = true;
+  ThrowDice(game);
+  --game.state.throwsLeft[game.state.currentPlayer];
+  ShowThrowsLeft(game);
+}
+
+void ToggleHold(Game& game, int die) {
+  if (game.busy > 0 || die < 1 || die > kDiceCount) return;
+  GameState& state = game.state;
+  if (state.diceThrown != 1) return;
+  if (state.held[die] == 0) {
+    state.held[die] = 1;
+    game.windows.Form1.Picture1[die].cell = DiePicture(state.dice[die], kHeldVariant);
+  } else if (state.held[die] == 1) {
+    state.held[die] = 0;
+    game.windows.Form1.Picture1[die].cell = DiePicture(state.dice[die], kPlainVariant);
+  }
+}
+
+void ResetHolds(Game& game) {
+  if (game.busy > 0) return;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    game.state.held[die] = 0;
+    game.windows.Form1.Picture1[die].cell = DiePicture(game.state.dice[die], kPlainVariant);
+  }
+}
+
+void UndoLastEntry(Game& game) {
+  GameState& state = game.state;
+  if (game.busy > 0 || PlayerColumn(game.windows.Form1, state.undoPlayer) == nullptr) return;
+  Form1Model& form = game.windows.Form1;
+  form.SSCommand4.visible = false;
+  state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
+  form.SSPanel19[state.currentPlayer - 1].backColour = kDarkGrey;
+  state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
+  form.SSPanel19[state.currentPlayer - 1].backColour = kCyan;
+  ShowThrowsLeft(game);
+  ScoreColumn& column = *PlayerColumn(form, state.undoPlayer);
+  column[state.undoCategory].caption.clear();
+  ShowOpenCategories(game, state.currentPlayer);
+  const int sum = SumOfRows(column, kOnes, kSixes);
+  column[kSumRow].caption = std::to_string(sum);
+  column[kBonusRow].caption = sum > kBonusThreshold ? std::to_string(kBonusAmount) : "";
+  column[kTotalRow].caption = std::to_string(SumOfRows(column, kSumRow, kZumbo));
+  state.diceThrown = 1;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    state.dice[die] = state.undoDice[die];
+    form.Picture1[die].cell = DiePicture(state.dice[die], kPlainVariant);
+  }
+}
+
+void KeyTyped(Game& game, char character) {
+  if (character == 'k' || character == 'K') {
+    HumanThrow(game, ThrowRequest::Key);
+  } else if (character >= '1' && character <= '6') {
+    ToggleHold(game, character - '0');
+  }
+}
+
+}  // namespace ruvello

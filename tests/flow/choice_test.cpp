@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "flow/choice.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class ChoiceTest : public GameTest {
+ protected:
+  ChoiceTest() {
+    game.state.diceSpeed = 2;
+    host.onModal = [this](WindowId window) {
+      modals.push_back(window);
+      if (window == WindowId::Form5) game.state.confirmAnswer = answerNo ? 1 : 0;
+      if (window == WindowId::Form5) game.windows.Form5.visible = false;
+      if (window == WindowId::Form4) game.windows.Form4.visible = false;
+    };
+  }
+
+  void Start(std::vector<std::string> names) {
+    for (int seat = 1; seat <= 4; ++seat) {
+      game.windows.Form2.Text[seat].text =
+          seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
+    }
+    ConfirmSetup(game);
+  }
+
+  void Throw(std::initializer_list<int> faces) {
+    host.scriptFaces(faces);
+    HumanThrow(game, ThrowRequest::Button);
+  }
+
+  // Everything Undo must restore, as one comparable snapshot.
+  struct Snapshot {
+    std::array<ScoreColumn, 5> columns;
+    PlayerArray16 throwsLeft;
+    DiceArray dice;
+    int currentPlayer;
+    std::string label;
+    std::array<bool, 20> buttons;
+    bool operator==(const Snapshot& other) const {
+      for (int p = 1; p <= 4; ++p) {
+        for (int row = 1; row <= kSheetRows; ++row) {
+          if (columns[p][row].caption != other.columns[p][row].caption) return false;
+        }
+      }
+      return throwsLeft == other.throwsLeft && dice == other.dice &&
+             currentPlayer == other.currentPlayer && label == other.label &&
+             buttons == other.buttons;
+    }
+  };
+  Snapshot Take() {
+    Snapshot s{};
+    for (int p = 1; p <= 4; ++p) s.columns[p] = Column(p);
+    s.throwsLeft = game.state.throwsLeft;
+    s.dice = game.state.dice;
+    s.currentPlayer = game.state.currentPlayer;
+    s.label = form.Label1.caption;
+    for (int b = 0; b < 20; ++b) s.buttons[b] = form.SSCommand1[b].visible;
+    return s;
+  }
+
+  Form1Model& form = game.windows.Form1;
+  std::vector<WindowId> modals;
+  bool answerNo = false;
+};
+
+TEST_F(ChoiceTest, CategoryBeforeTheFirstThrowIsIgnored) {
+  Start({"Ann", "Bo"});
+  ChooseCategory(game, 18);
+  EXPECT_EQ(Cell(1, kChance), "");
+  EXPECT_EQ(game.state.currentPlayer, 1);
+}
+
+TEST_F(ChoiceTest, UnformedCombinationEntersZeroAndStaysUsed) {
+  Start({"Ann", "Bo"});
+  Throw({6, 6, 6, 6, 2, 2});
+  ChooseCategory(game, 12);  // Small
+  EXPECT_EQ(Cell(1, kSmall), "0");
+  EXPECT_EQ(Cell(1, kSumRow), "0");
+  EXPECT_EQ(Cell(1, kTotalRow), "0");
+  EXPECT_EQ(game.state.currentPlayer, 2);
+  EXPECT_TRUE(form.SSCommand1[12].visible) << "player 2 has Small open";
+  Throw({1, 1, 1, 1, 1, 1});
+  ChooseCategory(game, 19);
+  EXPECT_FALSE(form.SSCommand1[12].visible) << "back to player 1, who used Small";
+  EXPECT_TRUE(form.SSCommand1[19].visible);
+}
+
+TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
+  Start({"Ann", "Bo"});
+  Throw({3, 3, 3, 3, 3, 3});
+  ChooseCategory(game, 2);  // Ann: Threes 18
+  Throw({6, 6, 6, 6, 6, 6});
+  ChooseCategory(game, 5);  // Bo: Sixes 36
+  Throw({3, 3, 3, 1, 2, 2});
+  KeyTyped(game, '4');
+  const Snapshot before = Take();
+  ASSERT_EQ(before.throwsLeft[1], 4);
+  ChooseCategory(game, 6);  // Ann: 1 Pair 6
+  ASSERT_EQ(game.state.currentPlayer, 2);
+  ASSERT_EQ(game.state.throwsLeft[2], 5);
+  UndoLastEntry(game);
+  EXPECT_TRUE(Take() == before);
+  EXPECT_FALSE(form.SSCommand4.visible);
+  EXPECT_EQ(game.state.diceThrown, 1);
+  EXPECT_EQ(game.state.held, DiceArray{}) << "restored dice are all free";
+  EXPECT_EQ(form.Picture1[4].cell, DieCell(1, kPlainVariant));
+  EXPECT_EQ(form.SSPanel19[0].backColour, kCyan);
+  EXPECT_EQ(form.SSPanel19[1].backColour, kDarkGrey);
+  ChooseCategory(game, 6);
+  EXPECT_EQ(Cell(1, kOnePair), "6") << "the restored player may choose again";
+}
+
+TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
+  Start({"Ann"});
+  Column(1)[kFours].caption = "24";
+  Column(1)[kFives].caption = "30";
+  Column(1)[kSixes].caption = "30";
+  ShowOpenCategories(game, 1);
+  Throw({3, 3, 3, 1, 2, 4});
+  ChooseCategory(game, 2);  // Threes: 9, Sum 93
+  ASSERT_EQ(Cell(1, kBonusRow), "50");
+  ASSERT_EQ(Cell(1, kTotalRow), "143");
+  UndoLastEntry(game);
+  EXPECT_EQ(Cell(1, kThrees), "");
+  EXPECT_EQ(Cell(1, kSumRow), "84");
+  EXPECT_EQ(Cell(1, kBonusRow), "50") << "84 still earns it";
+  Column(1)[kSixes].caption = "24";
+  Throw({3, 3, 3, 1, 2, 4});
+  ChooseCategory(game, 2);  // Sum 87
+  UndoLastEntry(game);
+  EXPECT_EQ(Cell(1, kSumRow), "78");
+  EXPECT_EQ(Cell(1, kBonusRow), "");
+  EXPECT_EQ(Cell(1, kTotalRow), "78");
+}
+
+TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
+  Start({"Ann", "Bo"});
+  Throw({1, 2, 3, 4, 5, 6});
+  ChooseCategory(game, 14);
+  EXPECT_TRUE(form.SSCommand4.visible);
+  EXPECT_TRUE(form.throwFocusRequested);
+  Throw({2, 2, 2, 2, 2, 2});
+  EXPECT_FALSE(form.SSCommand4.visible);
+}
+
+TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
+  struct Case {
+    int setting;
+    bool answerNo;
+    bool asked;
+    bool computerPlayed;
+  };
+  for (const Case& c :
+       {Case{1, true, true, false}, Case{1, false, true, true}, Case{0, false, false, true}}) {
+    modals.clear();
+    game.state.undoWithComputer = static_cast<std::int16_t>(c.setting);
+    answerNo = c.answerNo;
+    Start({"Ann", "D2"});
+    Throw({1, 2, 3, 4, 5, 6});
+    const DiceArray entered = game.state.dice;
+    ChooseCategory(game, 14);
+    EXPECT_EQ(modals.size(), c.asked ? 1u : 0u) << "setting " << c.setting;
+    if (c.computerPlayed) {
+      EXPECT_EQ(Cell(1, kFull), "25");
+      EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
+      EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer entered";
+      EXPECT_FALSE(form.SSCommand4.visible) << "the computer's first throw hid Undo";
+    } else {
+      EXPECT_EQ(Cell(1, kFull), "");
+      EXPECT_EQ(game.state.currentPlayer, 1);
+      EXPECT_EQ(game.state.dice, entered);
+      EXPECT_EQ(Cell(2, kTotalRow), "") << "no computer turn";
+    }
+    EXPECT_EQ(game.state.currentPlayer, 1);
+    EXPECT_EQ(game.state.throwsLeft[1], 2 + (c.computerPlayed ? 3 : 0));
+  }
+}
+
+TEST_F(ChoiceTest, OneClickPlaysEveryComputerSeatThatFollows) {
+  game.state.undoWithComputer = 0;
+  Start({"Ann", "D2", "D3", "D4"});
+  Throw({1, 1, 1, 1, 1, 1});
+  ChooseCategory(game, 19);
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  for (const int seat : {2, 3, 4}) EXPECT_FALSE(Cell(seat, kTotalRow).empty()) << seat;
+}
+
+TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
+  game.state.undoWithComputer = 1;
+  Start({"Ann", "D2"});
+  for (const Category& category : kCategories) {
+    if (category.number != kChance) Column(1)[category.number].caption = "0";
+    Column(2)[category.number].caption = "0";
+  }
+  ShowOpenCategories(game, 1);
+  Throw({1, 2, 3, 4, 5, 5});
+  ChooseCategory(game, 18);
+  EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::Form5), 0);
+  EXPECT_FALSE(form.SSCommand3.visible);
+  EXPECT_FALSE(form.SSCommand3.enabled);
+  EXPECT_FALSE(form.SSCommand4.visible) << "a finished game cannot be undone";
+  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_EQ(CountUsedCategories(game), 20);
+}
+
+}  // namespace
+}  // namespace ruvello

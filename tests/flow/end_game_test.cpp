@@ -1,0 +1,85 @@
+#include <string>
+#include <vector>
+
+#include "flow/end_game.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class EndGameTest : public GameTest {
+ protected:
+  EndGameTest() {
+    for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+    host.onModal = [this](WindowId window) {
+      EXPECT_EQ(window, WindowId::Form4);
+      EXPECT_TRUE(game.windows.Form4.visible);
+      announcements.push_back(game.windows.Form4.SSPanel1.caption);
+      game.windows.Form4.visible = false;
+    };
+  }
+  void Seat(int seat, const char* name, const char* total) {
+    game.windows.Form1.SSPanel19[seat - 1].caption = name;
+    Column(seat)[kTotalRow].caption = total;
+  }
+  void Row(int row, const char* points, const char* name) {
+    game.state.hiScores[row] = {"", points, name};
+  }
+  std::vector<std::string> announcements;
+};
+
+TEST_F(EndGameTest, FreshTableOnePlayer) {
+  Seat(1, "Eva", "250");
+  EndGame(game);
+  EXPECT_EQ(game.state.hiScores[1][1], "250");
+  EXPECT_EQ(game.state.hiScores[1][2], "Eva");
+  EXPECT_EQ(game.state.hiScores[100][1], "000");
+  EXPECT_EQ(game.windows.Form1.SSPanel17[0].caption, "Eva 250");
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(game.windows.Form1.SSPanel17[i].caption, "ABC 000");
+  EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
+}
+
+TEST_F(EndGameTest, EqualTotalsKeepSeatOrderAndShareTheLargerPlace) {
+  Seat(1, "Ann", "180");
+  Seat(2, "Bo", "180");
+  EndGame(game);
+  EXPECT_EQ(game.state.hiScores[1][2], "Ann");
+  EXPECT_EQ(game.state.hiScores[2][2], "Bo");
+  EXPECT_EQ(announcements, (std::vector<std::string>{"Player:Ann reached the 2 place!",
+                                                     "Player:Bo reached the 2 place!"}));
+}
+
+TEST_F(EndGameTest, TotalsAreComparedAsNumbersNotText) {
+  Row(1, "120", "Top");
+  Row(2, "90", "Low");
+  Seat(1, "Mid", "95");
+  EndGame(game);
+  EXPECT_EQ(game.state.hiScores[1][2], "Top");
+  EXPECT_EQ(game.state.hiScores[2][2], "Mid");
+  EXPECT_EQ(game.state.hiScores[3][2], "Low");
+  EXPECT_EQ(announcements, std::vector<std::string>{"Player:Mid reached the 2 place!"});
+}
+
+TEST_F(EndGameTest, TotalEqualToTheLastRowDoesNotEnter) {
+  for (int row = 1; row <= kHiScoreRows; ++row) Row(row, "150", "Old");
+  Seat(1, "New", "150");
+  Seat(2, "Big", "151");
+  EndGame(game);
+  EXPECT_EQ(game.state.hiScores[1][2], "Big");
+  for (int row = 2; row <= kHiScoreRows; ++row) EXPECT_EQ(game.state.hiScores[row][2], "Old");
+  EXPECT_EQ(announcements, std::vector<std::string>{"Player:Big reached the 1 place!"});
+}
+
+TEST_F(EndGameTest, EmptySeatsTakeNoPart) {
+  Seat(1, "Ann", "0");
+  Seat(2, "D2", "210");
+  EndGame(game);
+  EXPECT_EQ(game.state.hiScores[1][2], "D2");
+  EXPECT_EQ(game.state.hiScores[2][2], "ABC") << "0 does not beat 000";
+  EXPECT_EQ(announcements, std::vector<std::string>{"Player:D2 reached the 1 place!"});
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,153 @@
+#include <string>
+#include <vector>
+
+#include "flow/choice.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class RotationTest : public GameTest {
+ protected:
+  RotationTest() {
+    game.state.diceSpeed = 2;
+    host.onModal = [this](WindowId window) {
+      if (window == WindowId::Form4) game.windows.Form4.visible = false;
+    };
+  }
+  void Fields(std::array<const char*, 4> texts) {
+    for (int seat = 1; seat <= 4; ++seat) game.windows.Form2.Text[seat].text = texts[seat - 1];
+  }
+  Form1Model& form = game.windows.Form1;
+};
+
+TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
+  struct Case {
+    std::array<const char*, 4> fields;
+    int players;
+    std::array<const char*, 4> names;
+  };
+  for (const Case& c : {
+           Case{{"Anders", "Bo", "", "Dan"}, 2, {"And", "Bo", "", ""}},
+           Case{{"Ann", "", "Cid", ""}, 1, {"Ann", "", "", ""}},
+           Case{{"Åsa", "Örjan", "日本語です", "x"}, 4, {"Åsa", "Örj", "日本語", "x"}},
+       }) {
+    game.windows.Form2.visible = true;
+    Fields(c.fields);
+    ConfirmSetup(game);
+    EXPECT_EQ(game.state.playerCount, c.players);
+    EXPECT_FALSE(game.windows.Form2.visible);
+    EXPECT_FALSE(form.nytt.enabled);
+    for (int seat = 1; seat <= 4; ++seat) {
+      EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
+      EXPECT_EQ(form.SSPanel19[seat - 1].caption, c.names[seat - 1]);
+    }
+    form.nytt.enabled = true;
+  }
+}
+
+TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
+  game.windows.Form2.visible = true;
+  Fields({"", "Bo", "Cid", "Dan"});
+  ConfirmSetup(game);
+  EXPECT_TRUE(game.windows.Form2.visible);
+  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_EQ(form.Label1.caption, "0");
+  EXPECT_EQ(form.SSPanel19[1].caption, "");
+}
+
+TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
+  Fields({"Ann", "Bo", "", ""});
+  ConfirmSetup(game);
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  EXPECT_EQ(form.Label1.caption, "3");
+  EXPECT_EQ(form.SSPanel19[0].backColour, kCyan);
+  for (const int other : {1, 2, 3}) EXPECT_EQ(form.SSPanel19[other].backColour, kDarkGrey);
+  EXPECT_EQ(CountUsedCategories(game), 0);
+  EXPECT_TRUE(form.SSCommand3.visible);
+  EXPECT_TRUE(form.SSCommand3.enabled);
+}
+
+TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
+  Fields({"Ann", "Bo", "Cid", ""});
+  ConfirmSetup(game);
+  HumanThrow(game, ThrowRequest::Button);
+  ChooseCategory(game, 18);
+  EXPECT_EQ(game.state.currentPlayer, 2);
+  EXPECT_EQ(form.SSPanel19[0].backColour, kDarkGrey);
+  EXPECT_EQ(form.SSPanel19[1].backColour, kCyan);
+  EXPECT_EQ(form.Label1.caption, "3");
+  EXPECT_EQ(game.state.dice, DiceArray{});
+  for (int turn = 0; turn < 2; ++turn) {
+    HumanThrow(game, ThrowRequest::Button);
+    ChooseCategory(game, 18);
+  }
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  EXPECT_EQ(form.Label1.caption, "5") << "2 carried over + 3";
+}
+
+TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
+  for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+  Fields({"Ann", "", "", ""});
+  ConfirmSetup(game);
+  for (int turn = 1; turn <= 20; ++turn) {
+    ASSERT_EQ(game.state.currentPlayer, 1);
+    ASSERT_EQ(game.state.throwsLeft[1], 3 * turn - (turn - 1)) << "turn " << turn;
+    HumanThrow(game, ThrowRequest::Button);
+    for (int b = 0; b < 20; ++b) {
+      if (form.SSCommand1[b].visible) {
+        ChooseCategory(game, b);
+        break;
+      }
+    }
+  }
+  EXPECT_FALSE(form.SSCommand3.visible);
+  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_EQ(CountUsedCategories(game), 20);
+  EXPECT_EQ(game.state.hiScores[1][2], "Ann") << "placed in a fresh table";
+
+  ConfirmSetup(game);
+  EXPECT_EQ(Cell(1, kTotalRow), "");
+  EXPECT_EQ(CountUsedCategories(game), 0);
+  EXPECT_EQ(form.Label1.caption, "3");
+  EXPECT_TRUE(form.SSCommand3.visible);
+  EXPECT_TRUE(form.SSCommand3.enabled);
+  EXPECT_FALSE(form.SSCommand2.enabled) << "until the first throw";
+  HumanThrow(game, ThrowRequest::Button);
+  EXPECT_TRUE(form.SSCommand2.enabled);
+}
+
+TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
+  for (const auto& [name, computer] : std::vector<std::pair<std::string, bool>>{{"D1", true},
+                                                                                {"D2", true},
+                                                                                {"D3", true},
+                                                                                {"D4", true},
+                                                                                {"D5", false},
+                                                                                {"d1", false},
+                                                                                {"D", false},
+                                                                                {"", false},
+                                                                                {"Ann", false}}) {
+    game.state.playerNames[1] = name;
+    EXPECT_EQ(IsComputerSeat(game, 1), computer) << name;
+  }
+}
+
+TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
+  Fields({"D3", "D2", "", ""});
+  ConfirmSetup(game);
+  EXPECT_FALSE(form.SSCommand3.visible);
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  for (const int seat : {1, 2}) {
+    for (const Category& category : kCategories) {
+      EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
+    }
+  }
+  for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(3, row), "");
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,140 @@
+#include <string>
+
+#include "flow/choice.h"
+#include "flow/hover.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class TurnTest : public GameTest {
+ protected:
+  TurnTest() {
+    game.state.diceSpeed = 2;
+    game.state.playerNames[1] = "Ann";
+    game.state.playerNames[2] = "Bo";
+    StartGame(game, 2);
+  }
+  Form1Model& form = game.windows.Form1;
+};
+
+TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
+  host.scriptFaces({1, 2, 3, 4, 5, 6});
+  HumanThrow(game, ThrowRequest::Button);
+  EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(game.state.throwsLeft[1], 2);
+  EXPECT_EQ(form.Label1.caption, "2");
+  EXPECT_TRUE(form.SSCommand2.enabled);
+  EXPECT_EQ(form.SSCommand1[14].foreColour, kDarkRed) << "Full is marked";
+}
+
+TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
+  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game, ThrowRequest::Key);
+  HumanThrow(game, ThrowRequest::Button);
+  form.SSCommand4.visible = true;
+  const DiceArray dice = game.state.dice;
+  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game, ThrowRequest::Key);
+  EXPECT_EQ(game.state.dice, dice);
+  EXPECT_EQ(game.state.throwsLeft[1], 0);
+  EXPECT_EQ(form.Label1.caption, "0");
+  EXPECT_TRUE(form.SSCommand4.visible) << "a refused throw leaves Undo alone";
+}
+
+TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
+  struct Case {
+    char key;
+    int throwsLeft;  // after the key, starting from 2 left after one throw
+    int heldDie;     // die held by the key, 0 for none
+  };
+  for (const Case& c : {Case{'k', 1, 0}, Case{'K', 1, 0}, Case{'1', 2, 1}, Case{'6', 2, 6},
+                        Case{'7', 2, 0}, Case{'0', 2, 0}, Case{'j', 2, 0}, Case{' ', 2, 0}}) {
+    StartGame(game, 2);
+    HumanThrow(game, ThrowRequest::Button);
+    KeyTyped(game, c.key);
+    EXPECT_EQ(game.state.throwsLeft[1], c.throwsLeft) << "key '" << c.key << "'";
+    for (int die = 1; die <= 6; ++die) {
+      EXPECT_EQ(game.state.held[die], die == c.heldDie ? 1 : 0) << "key '" << c.key << "'";
+    }
+  }
+}
+
+TEST_F(TurnTest, KeyDoesNotThrowWhileTheThrowButtonIsUnavailable) {
+  form.SSCommand3.enabled = false;
+  KeyTyped(game, 'k');
+  EXPECT_EQ(game.state.throwsLeft[1], 3);
+  form.SSCommand3.enabled = true;
+  form.SSCommand3.visible = false;
+  KeyTyped(game, 'k');
+  EXPECT_EQ(game.state.throwsLeft[1], 3);
+}
+
+TEST_F(TurnTest, HoldTogglesBetweenHeldAndPlainPicture) {
+  ToggleHold(game, 2);
+  EXPECT_EQ(game.state.held[2], 0) << "no hold before the first throw";
+  host.scriptFaces({4, 5, 6, 1, 2, 3});
+  HumanThrow(game, ThrowRequest::Button);
+  ToggleHold(game, 2);
+  EXPECT_EQ(game.state.held[2], 1);
+  EXPECT_EQ(form.Picture1[2].cell, DieCell(5, kHeldVariant));
+  ToggleHold(game, 2);
+  EXPECT_EQ(game.state.held[2], 0);
+  EXPECT_EQ(form.Picture1[2].cell, DieCell(5, kPlainVariant));
+}
+
+TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
+  ResetHolds(game);
+  for (int die = 1; die <= 6; ++die) EXPECT_EQ(form.Picture1[die].cell, kNoPicture);
+  host.scriptFaces({4, 5, 6, 1, 2, 3});
+  HumanThrow(game, ThrowRequest::Button);
+  for (const char key : {'1', '3', '6'}) KeyTyped(game, key);
+  ResetHolds(game);
+  EXPECT_EQ(game.state.held, DiceArray{});
+  EXPECT_EQ(form.Picture1[3].cell, DieCell(6, kPlainVariant));
+}
+
+TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
+  MouseOverUndo(game);
+  MouseOverResetHold(game);
+  EXPECT_TRUE(form.Label2.visible);
+  EXPECT_TRUE(form.Label3.visible);
+  form.Image1[0].cell = 3;
+  MouseOverWindow(game);
+  EXPECT_FALSE(form.Label2.visible);
+  EXPECT_FALSE(form.Label3.visible);
+  EXPECT_EQ(form.Image1[0].cell, kNoPicture);
+}
+
+TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
+  game.state.diceSpeed = 0;
+  host.scriptFaces({2, 2, 5, 5, 6, 1, 3, 3, 3, 3, 3, 3});
+  HumanThrow(game, ThrowRequest::Button);
+  const auto sheetBefore = form.SSPanel2;
+  auto interfere = [this] {
+    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game, ThrowRequest::Key);
+    ToggleHold(game, 1);
+    ResetHolds(game);
+    UndoLastEntry(game);
+    ChooseCategory(game, 6);
+    KeyTyped(game, '2');
+  };
+  host.onProcessEvents = interfere;
+  host.onRepaintDie = [&](int) { interfere(); };
+  KeyTyped(game, '3');
+  HumanThrow(game, ThrowRequest::Button);
+  EXPECT_EQ(game.state.throwsLeft[1], 1) << "only the one throw counted";
+  EXPECT_EQ(game.state.held, (DiceArray{0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  for (int row = 1; row <= kSheetRows; ++row)
+    EXPECT_EQ(form.SSPanel2[row].caption, sheetBefore[row].caption);
+  EXPECT_EQ(game.busy, 0);
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,137 @@
+#include <random>
+#include <string>
+#include <vector>
+
+#include "flow/choice.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+// Plays complete games through the same operations the windows use, checking the sheets and
+// the stock of throws after every entry and at the end.
+class WholeGame {
+ public:
+  explicit WholeGame(std::uint64_t seed) : host_(seed), game_(host_), choices_(seed) {
+    host_.recordRepaints = false;
+    game_.state.diceSpeed = 2;
+    game_.state.computerDelay = 1;  // the fake host only records the pause: one per computer turn
+    for (int row = 1; row <= kHiScoreRows; ++row) game_.state.hiScores[row] = {"", "000", "ABC"};
+    host_.onProcessEvents = [this] { CheckStock(); };
+    host_.onWait = [this](double) { EntryMade(game_.state.currentPlayer); };
+    host_.onModal = [this](WindowId window) {
+      if (window == WindowId::Form5) {
+        game_.state.confirmAnswer = static_cast<int>(choices_() % 2);
+        game_.windows.Form5.visible = false;
+        if (game_.state.confirmAnswer == 1) --turns_[game_.state.undoPlayer];
+      } else {
+        game_.windows.Form4.visible = false;
+      }
+    };
+  }
+
+  // Seats named as given; human seats throw a random number of times with random holds and
+  // enter a random open category, now and then taking it back.
+  void Play(const std::vector<std::string>& names, bool askBeforeComputer) {
+    game_.state.undoWithComputer = askBeforeComputer ? 1 : 0;
+    players_ = static_cast<int>(names.size());
+    for (int seat = 1; seat <= 4; ++seat) {
+      game_.windows.Form2.Text[seat].text = seat <= players_ ? names[seat - 1] : "";
+    }
+    ConfirmSetup(game_);
+    while (game_.windows.Form1.SSCommand3.visible) PlayHumanTurn();
+    CheckEnd();
+  }
+
+ private:
+  void PlayHumanTurn() {
+    Form1Model& form = game_.windows.Form1;
+    const int seat = game_.state.currentPlayer;
+    ASSERT_FALSE(IsComputerSeat(game_, seat));
+    if (game_.state.dice[1] == 0) HumanThrow(game_, ThrowRequest::Button);
+    while (choices_() % 3 == 0) {
+      KeyTyped(game_, static_cast<char>('1' + choices_() % 6));
+      KeyTyped(game_, 'k');
+    }
+    std::vector<int> open;
+    for (int b = 0; b < kCategoriesPerPlayer; ++b) {
+      if (form.SSCommand1[b].visible) open.push_back(b);
+    }
+    ASSERT_FALSE(open.empty());
+    ChooseCategory(game_, open[choices_() % open.size()]);
+    EntryMade(seat);
+    CheckStock();
+    if (form.SSCommand4.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
+        choices_() % 8 == 0) {
+      UndoLastEntry(game_);
+      --turns_[seat];
+      CheckColumn(seat);
+    }
+  }
+
+  void EntryMade(int seat) {
+    ++turns_[seat];
+    CheckColumn(seat);
+    CheckStock();
+  }
+
+  void CheckStock() {
+    for (int seat = 1; seat <= 4; ++seat) ASSERT_GE(game_.state.throwsLeft[seat], 0);
+  }
+
+  void CheckColumn(int seat) {
+    const ScoreColumn& column = *PlayerColumn(game_.windows.Form1, seat);
+    const int sum = SumOfRows(column, 1, 6);
+    ASSERT_EQ(column[kSumRow].caption, std::to_string(sum));
+    ASSERT_EQ(column[kBonusRow].caption, sum > kBonusThreshold ? "50" : "");
+    ASSERT_EQ(column[kTotalRow].caption,
+              std::to_string(sum + (sum > kBonusThreshold ? 50 : 0) + SumOfRows(column, 9, 22)));
+  }
+
+  void CheckEnd() {
+    ASSERT_EQ(game_.state.currentPlayer, 1);
+    ASSERT_FALSE(game_.windows.Form1.SSCommand3.visible);
+    for (int seat = 1; seat <= 4; ++seat) {
+      const ScoreColumn& column = *PlayerColumn(game_.windows.Form1, seat);
+      for (const Category& category : kCategories) {
+        ASSERT_EQ(column[category.number].caption.empty(), seat > players_)
+            << "seat " << seat << " " << category.caption;
+      }
+      if (seat <= players_) {
+        CheckColumn(seat);
+        ASSERT_EQ(turns_[seat], 20) << "seat " << seat;
+      }
+    }
+  }
+
+  FakeHost host_;
+  Game game_;
+  std::mt19937_64 choices_;
+  int players_ = 0;
+  std::array<int, 5> turns_{};
+};
+
+TEST(WholeGames, ComputerSeatsOnly) {
+  const std::vector<std::vector<std::string>> seatings = {
+      {"D1"}, {"D1", "D2"}, {"D1", "D2", "D3"}, {"D1", "D2", "D3", "D4"}, {"D4", "D4", "D1"}};
+  for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    WholeGame game(seed);
+    game.Play(seatings[seed % seatings.size()], seed % 2 == 0);
+    if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed;
+  }
+}
+
+TEST(WholeGames, HumansAndComputersMixed) {
+  const std::vector<std::vector<std::string>> seatings = {
+      {"Ann"}, {"Ann", "D2"}, {"D1", "Bo", "D3"}, {"Ann", "Bo", "D3", "D4"}, {"Ann", "Bo"}};
+  for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+    WholeGame game(seed);
+    game.Play(seatings[seed % seatings.size()], seed % 3 != 0);
+    if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "flow/rotation.h"
+#include "game/categories.h"
+#include "game/fake_host.h"
+#include "game/game.h"
+#include "tools/sim/commands.h"
+
+namespace ruvello::sim {
+
+namespace {
+
+struct PlayOptions {
+  int seats = kMaxPlayers;
+  long long games = 1;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> diceFile;
+  bool summary = false;
+};
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && ptr == end;
+}
+
+// Reads the options; on a mistake writes one line to `err` and returns nothing.
+std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
+  PlayOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--summary") {
+      options.summary = true;
+      continue;
+    }
+    if (flag != "--seats" && flag != "--games" && flag != "--seed" && flag != "--dice") {
+      err << "ruvello-sim play: unknown option '" << flag << "'\n";
+      return std::nullopt;
+    }
+    if (i + 1 == args.size()) {
+      err << "ruvello-sim play: " << flag << " needs a value\n";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (flag == "--seats") {
+      if (!ParseNumber(value, options.seats) || options.seats < 1 || options.seats > kMaxPlayers) {
+        err << "ruvello-sim play: --seats takes 1..4, not '" << value << "'\n";
+        return std::nullopt;
+      }
+    } else if (flag == "--games") {
+      if (!ParseNumber(value, options.games) || options.games < 1) {
+        err << "ruvello-sim play: --games takes a whole number of at least 1, not '" << value
+            << "'\n";
+        return std::nullopt;
+      }
+    } else if (flag == "--seed") {
+      std::uint64_t seed = 0;
+      if (!ParseNumber(value, seed)) {
+        err << "ruvello-sim play: --seed takes a whole number 0.." << UINT64_MAX << ", not '"
+            << value << "'\n";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else {
+      options.diceFile = value;
+    }
+  }
+  if (options.seed && options.diceFile) {
+    err << "ruvello-sim play: give either --seed or --dice, not both\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+// The faces of a dice file; a word that is not a face 1..6 is reported with its place.
+std::optional<std::vector<int>> ReadDiceFile(const std::string& path, std::ostream& err) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    err << "ruvello-sim play: cannot open dice file " << path << '\n';
+    return std::nullopt;
+  }
+  std::vector<int> faces;
+  std::string line;
+  for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+      int face = 0;
+      if (!ParseNumber(word, face) || face < 1 || face > kFaces) {
+        err << "ruvello-sim play: " << path << ": line " << lineNumber << ", face "
+            << faces.size() + 1 << ": '" << word.substr(0, 20) << "' is not a face 1..6\n";
+        return std::nullopt;
+      }
+      faces.push_back(face);
+    }
+  }
+  return faces;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string GameJson(const Game& game, long long number, int seats) {
+  std::string json = "{\"game\":" + std::to_string(number) + ",\"seats\":[";
+  for (int seat = 1; seat <= seats; ++seat) {
+    const ScoreColumn& column = *PlayerColumn(game.windows.Form1, seat);
+    json += seat > 1 ? ",{" : "{";
+    json += "\"name\":" + JsonString(game.state.playerNames[seat]) + ",\"rows\":[";
+    for (int row = 1; row <= kSheetRows; ++row) {
+      json += (row > 1 ? "," : "") + JsonString(column[row].caption);
+    }
+    json += "],\"throwsLeft\":" + std::to_string(game.state.throwsLeft[seat]) + "}";
+  }
+  return json + "]}";
+}
+
+// Running mean and spread of the Total sums of one seat (or of all seats).
+struct Tally {
+  long long count = 0;
+  double mean = 0;
+  double squares = 0;  // sum of squared deviations (Welford)
+  int minimum = 0;
+  int maximum = 0;
+  long long bonuses = 0;
+
+  void Add(int total, bool bonus) {
+    ++count;
+    const double delta = total - mean;
+    mean += delta / static_cast<double>(count);
+    squares += delta * (total - mean);
+    minimum = count == 1 ? total : std::min(minimum, total);
+    maximum = count == 1 ? total : std::max(maximum, total);
+    bonuses += bonus ? 1 : 0;
+  }
+  double Deviation() const {
+    return count > 1 ? std::sqrt(squares / static_cast<double>(count - 1)) : 0;
+  }
+};
+
+void PrintSummary(const std::vector<Tally>& tallies, const std::vector<std::string>& names,
+                  long long games, double seconds, std::ostream& out) {
+  out << "games " << games << ", seats " << names.size() << ", " << std::fixed
+      << std::setprecision(0) << (seconds > 0 ? static_cast<double>(games) / seconds : 0)
+      << " games/s\n";
+  out << "seat      mean      sd   min   max  bonus\n";
+  for (std::size_t i = 0; i < tallies.size(); ++i) {
+    const Tally& t = tallies[i];
+    out << std::left << std::setw(4) << (i < names.size() ? names[i] : "all") << std::right
+        << std::setprecision(2) << std::setw(10) << t.mean << std::setw(8) << t.Deviation()
+        << std::setw(6) << t.minimum << std::setw(6) << t.maximum << std::setprecision(1)
+        << std::setw(6) << 100.0 * static_cast<double>(t.bonuses) / static_cast<double>(t.count)
+        << "%\n";
+  }
+}
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<PlayOptions> options = ParseOptions(args, err);
+  if (!options) return kUsageError;
+  const std::uint64_t seed = options->seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  FakeHost host(seed);
+  host.recordRepaints = false;
+  if (options->diceFile) {
+    const std::optional<std::vector<int>> faces = ReadDiceFile(*options->diceFile, err);
+    if (!faces) return kUsageError;
+    host.scriptFaces(*faces);
+    host.setStrict(true);
+  }
+  Game game(host);
+  game.state.diceSpeed = 2;
+  game.state.computerDelay = 0;
+  for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+  host.onModal = [&game](WindowId) { game.windows.Form4.visible = false; };
+  std::vector<std::string> names;
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    game.windows.Form2.Text[seat].text = seat <= options->seats ? "D" + std::to_string(seat) : "";
+    if (seat <= options->seats) names.push_back("D" + std::to_string(seat));
+  }
+
+  std::vector<Tally> tallies(names.size() + 1);
+  const auto started = std::chrono::steady_clock::now();
+  for (long long number = 1; number <= options->games; ++number) {
+    try {
+      ConfirmSetup(game);
+    } catch (const OutOfFaces&) {
+      err << "ruvello-sim play: " << *options->diceFile << ": ran out of faces after face "
+          << host.facesDrawn() - 1 << ", in game " << number << '\n';
+      return kUsageError;
+    }
+    if (options->summary) {
+      for (int seat = 1; seat <= options->seats; ++seat) {
+        const ScoreColumn& column = *PlayerColumn(game.windows.Form1, seat);
+        const int total = std::stoi(column[kTotalRow].caption);
+        const bool bonus = !column[kBonusRow].caption.empty();
+        tallies[seat - 1].Add(total, bonus);
+        tallies.back().Add(total, bonus);
+      }
+    } else {
+      out << GameJson(game, number, options->seats) << '\n';
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (options->summary) PrintSummary(tallies, names, options->games, seconds, out);
+  return 0;
+}
+
+}  // namespace ruvello::sim
