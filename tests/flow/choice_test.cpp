@@ -214,3 +214,59 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
 
 }  // namespace
 }  // namespace ruvello
+
+namespace ruvello {
+namespace {
+
+// Plays "Ann" then three computer seats from one click, with or without a storm of game input
+// fired from inside the computer turns; returns the computer seats' columns.
+std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
+  FakeHost host(99);
+  Game game(host);
+  game.state.diceSpeed = 0;
+  game.state.computerDelay = 2;
+  const char* names[] = {"Ann", "D2", "D3", "D4"};
+  for (int seat = 1; seat <= 4; ++seat) game.windows.Form2.Text[seat].text = names[seat - 1];
+  ConfirmSetup(game);
+  HumanThrow(game, ThrowRequest::Button);
+  int fired = 0;
+  auto storm = [&] {
+    if (!interfere || game.state.currentPlayer == 1) return;
+    ++fired;
+    HumanThrow(game, ThrowRequest::Button);
+    KeyTyped(game, 'k');
+    KeyTyped(game, static_cast<char>('1' + fired % 6));
+    ToggleHold(game, fired % 6 + 1);
+    ResetHolds(game);
+    UndoLastEntry(game);
+    ChooseCategory(game, fired % 20);
+    EXPECT_GE(game.state.throwsLeft[game.state.currentPlayer], 0);
+  };
+  host.onProcessEvents = storm;
+  host.onRepaintDie = [&](int) { storm(); };
+  host.onWait = [&](double) { storm(); };
+  ChooseCategory(game, 18);
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  EXPECT_EQ(game.busy, 0);
+  if (interfere) {
+    EXPECT_GT(fired, 100);
+  }
+  std::array<ScoreColumn, 5> columns{};
+  for (int seat = 1; seat <= 4; ++seat) columns[seat] = *PlayerColumn(game.windows.Form1, seat);
+  columns[0][1].caption = std::to_string(game.state.throwsLeft[1]);
+  return columns;
+}
+
+TEST(BusyInput, GameInputDuringComputerTurnsChangesNothing) {
+  const auto quiet = ComputerTurnsAfterOneClick(false);
+  const auto stormy = ComputerTurnsAfterOneClick(true);
+  for (int seat = 1; seat <= 4; ++seat) {
+    for (int row = 1; row <= kSheetRows; ++row) {
+      EXPECT_EQ(stormy[seat][row].caption, quiet[seat][row].caption) << seat << " " << row;
+    }
+  }
+  EXPECT_EQ(stormy[0][1].caption, quiet[0][1].caption) << "Ann's stock";
+}
+
+}  // namespace
+}  // namespace ruvello
