@@ -24,7 +24,7 @@ std::string ProblemText(const FileError& error) {
       if (error.linesFound == 0) {
         return "the file is empty; it needs " + std::to_string(error.linesNeeded) + " lines";
       }
-      return "the file is too short: it has " + std::to_string(error.linesFound) +
+      return "the file has only " + std::to_string(error.linesFound) +
              (error.linesFound == 1 ? " line" : " lines") + " and needs " +
              std::to_string(error.linesNeeded);
     case FileProblem::LineTooLong:
@@ -33,8 +33,8 @@ std::string ProblemText(const FileError& error) {
     case FileProblem::NumberTooLarge:
       return "line " + std::to_string(error.line) + " holds a number too large for the game";
     case FileProblem::NotWritable:
-      return WithReason("the file cannot be written; the previous file was left as it was",
-                        error.reason);
+      return WithReason("the file cannot be written", error.reason) +
+             "; any previous file is left as it was";
   }
   return "unknown problem";
 }

@@ -34,6 +34,9 @@ struct SaveFailureCase {
   std::function<std::filesystem::path(const TempFolder&)> prepare;
   bool needsPermissions;  // fails only for a user whom file modes bind
 };
+void PrintTo(const SaveFailureCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SaveFailureTest : public ::testing::TestWithParam<SaveFailureCase> {};
 

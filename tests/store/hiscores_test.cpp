@@ -118,6 +118,9 @@ struct LoadCase {
   const char* points;
   const char* playerName;
 };
+void PrintTo(const LoadCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class LoadValueTest : public ::testing::TestWithParam<LoadCase> {};
 
@@ -156,6 +159,9 @@ struct BadFileCase {
   std::optional<FileProblem> problem;  // none: the file is read
   const char* inMessage;
 };
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class BadHiScoreFileTest : public ::testing::TestWithParam<BadFileCase> {};
 
@@ -205,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadHiScoreFileTest,
     ::testing::Values(
         BadFileCase{"Empty", "", FileProblem::TooShort, "empty; it needs 200 lines"},
-        BadFileCase{"Lines199", Lines199(), FileProblem::TooShort, "has 199 lines and needs 200"},
+        BadFileCase{"Lines199", Lines199(), FileProblem::TooShort,
+                    "has only 199 lines and needs 200"},
         BadFileCase{"BinaryGarbage", Garbage(), FileProblem::LineTooLong, "line 1 is too long"},
         BadFileCase{"OneMebibyteName", "1\r\n" + std::string(1 << 20, 'n') + "\r\n",
                     FileProblem::LineTooLong, "line 2 is too long"},

@@ -23,6 +23,9 @@ struct ReadCase {
   std::size_t count;
   std::vector<std::string> expected;
 };
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReadLinesTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -83,6 +86,9 @@ struct ErrorCase {
   FileProblem problem;
   const char* inMessage;
 };
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReadErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -106,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"Empty", "", 4, FileProblem::TooShort, "empty; it needs 4 lines"},
         ErrorCase{"OneLineShort", "1\r\n1\r\n2\r\n", 4, FileProblem::TooShort,
-                  "has 3 lines and needs 4"},
-        ErrorCase{"LoneLineEnd", "\r\n", 2, FileProblem::TooShort, "has 1 line and needs 2"},
+                  "has only 3 lines and needs 4"},
+        ErrorCase{"LoneLineEnd", "\r\n", 2, FileProblem::TooShort, "has only 1 line and needs 2"},
         ErrorCase{"LineOneByteOverTheLimit", "1\r\n" + std::string(kMaxLineBytes + 1, 'y'), 2,
                   FileProblem::LineTooLong, "line 2 is too long (more than 4096 bytes)"},
         ErrorCase{"OneMebibyteLine", std::string(1 << 20, 'z') + "\r\n", 1,

@@ -61,6 +61,9 @@ struct ReadCase {
   int diceSpeed;
   int computerDelay;
 };
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReadSettingsTest : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
 

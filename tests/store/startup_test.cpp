@@ -80,6 +80,9 @@ struct StartErrorCase {
   const char* file;
   const char* problem;
 };
+void PrintTo(const StartErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StartErrorTest : public StartupTest, public ::testing::WithParamInterface<StartErrorCase> {};
 
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
             "cfg.dat", "the file is missing"},
         StartErrorCase{"CfgThreeLines",
                        [](const TempFolder& folder) { folder.Write("cfg.dat", "1\r\n1\r\n2\r\n"); },
-                       "cfg.dat", "has 3 lines and needs 4"},
+                       "cfg.dat", "has only 3 lines and needs 4"},
         StartErrorCase{
             "CfgLineTooLong",
             [](const TempFolder& folder) { folder.Write("cfg.dat", std::string(1 << 20, '1')); },
