@@ -52,6 +52,11 @@ bool IsComputerSeat(const Game& game, int player) {
   return false;
 }
 
+void OpenSetup(Game& game) {
+  game.windows.Form2.visible = true;
+  game.host.showModal(WindowId::Form2);
+}
+
 void ConfirmSetup(Game& game) {
   GameState& state = game.state;
   const Form2Model& setup = game.windows.Form2;

@@ -7,6 +7,9 @@ namespace ruvello {
 
 struct Game;
 
+// "&New game": shows the player set-up modally; its "OK" starts the game.
+void OpenSetup(Game& game);
+
 // "OK" of the player set-up: the filled name fields from the top make the players.
 void ConfirmSetup(Game& game);
 

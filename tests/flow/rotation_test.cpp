@@ -50,6 +50,19 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
   }
 }
 
+TEST_F(RotationTest, NewGameShowsTheSetupWhoseOkStartsTheGame) {
+  Fields({"Ann", "D2", "", ""});
+  host.onModal = [this](WindowId window) {
+    ASSERT_EQ(window, WindowId::Form2);
+    ASSERT_TRUE(game.windows.Form2.visible);
+    ConfirmSetup(game);
+  };
+  OpenSetup(game);
+  EXPECT_FALSE(game.windows.Form2.visible);
+  EXPECT_EQ(game.state.playerCount, 2);
+  EXPECT_EQ(game.windows.Form2.Text[1].text, "Ann") << "the set-up keeps its names";
+}
+
 TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   game.windows.Form2.visible = true;
   Fields({"", "Bo", "Cid", "Dan"});
