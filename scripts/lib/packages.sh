@@ -23,3 +23,9 @@ RUVELLO_BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
 )
+
+# What scripts/test-windows needs besides: the mingw-w64 cross compiler, GoogleTest's sources
+# and wine to run the tests.
+RUVELLO_WINDOWS_PACKAGES=(
+  cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 wine
+)

@@ -20,6 +20,7 @@ namespace {
 
 using testing::TempFolder;
 
+#ifndef _WIN32
 // A table whose names are as long as a line may be, so that a save takes long enough to be
 // caught in the middle.
 GameState LongTable(char letter, int points) {
@@ -29,6 +30,7 @@ GameState LongTable(char letter, int points) {
   }
   return state;
 }
+#endif
 
 TEST(SaveHiScoresCrash, KilledWhileSavingLeavesTheOldOrTheNewFileComplete) {
 #ifdef _WIN32
