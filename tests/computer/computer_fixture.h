@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/categories.h"
 #include "game/constants.h"
@@ -16,7 +16,7 @@ using Holds = std::array<int, kDiceCount>;  // held flags of dice 1..6
 class ComputerTest : public GameTest {
  protected:
   // Dice and holds as a turn leaves them between throws, each die showing its picture.
-  void Lay(std::initializer_list<int> faces, const Holds& held = {}) {
+  void Lay(const std::vector<int>& faces, const Holds& held = {}) {
     SetDice(faces);
     for (int die = 1; die <= kDiceCount; ++die) {
       game.state.held[die] = static_cast<std::int16_t>(held[die - 1]);

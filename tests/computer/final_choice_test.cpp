@@ -1,6 +1,5 @@
 #include "computer/final_choice.h"
 
-#include <initializer_list>
 #include <vector>
 
 #include "tests/computer/computer_fixture.h"
@@ -12,8 +11,8 @@ using testing::ComputerTest;
 
 struct FinalCase {
   const char* name;
-  std::initializer_list<int> dice;
-  std::initializer_list<int> open;
+  std::vector<int> dice;
+  std::vector<int> open;
   int entered;
   const char* score;
 };

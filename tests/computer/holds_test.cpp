@@ -1,6 +1,5 @@
 #include "computer/holds.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ TEST_F(HoldsTest, HoldFacesNoneNeverMatchesABlankDie) {
 TEST_F(HoldsTest, StraightsKeepOneDiePerFaceAndRethrowTheRest) {
   struct Case {
     void (*hold)(Game&);
-    std::initializer_list<int> dice;
+    std::vector<int> dice;
     Holds before;
     Holds expected;
   };
@@ -51,8 +50,8 @@ TEST_F(HoldsTest, StraightsKeepOneDiePerFaceAndRethrowTheRest) {
 
 struct ChooseHoldsCase {
   const char* name;
-  std::initializer_list<int> dice;
-  std::initializer_list<int> open;
+  std::vector<int> dice;
+  std::vector<int> open;
   Holds expected;
 };
 
@@ -135,7 +134,7 @@ TEST_F(HoldsTest, ChooseHoldsCountsTheFaces) {
 struct LastCategoryCase {
   const char* name;
   int category;
-  std::initializer_list<int> dice;
+  std::vector<int> dice;
   Holds before;
   Holds expected;
 };

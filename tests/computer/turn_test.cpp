@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,8 +33,8 @@ class TurnTest : public ComputerTest {
 
 struct EarlyCase {
   const char* name;
-  std::initializer_list<int> firstThrow;
-  std::initializer_list<int> open;
+  std::vector<int> firstThrow;
+  std::vector<int> open;
   int entered;  // 0: the first throw is not entered at once
   const char* score;
 };

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/categories.h"
 #include "game/fake_host.h"
@@ -22,19 +22,19 @@ class GameTest : public ::testing::Test {
     game.state.playerCount = 1;
   }
 
-  void SetDice(std::initializer_list<int> faces) {
+  void SetDice(const std::vector<int>& faces) {
     int die = 1;
     for (const int face : faces) game.state.dice[die++] = static_cast<std::int16_t>(face);
   }
 
-  void SetHeld(std::initializer_list<int> flags) {
+  void SetHeld(const std::vector<int>& flags) {
     int die = 1;
     for (const int flag : flags) game.state.held[die++] = static_cast<std::int16_t>(flag);
   }
 
   // Leaves exactly the given categories open for the current player: every other category
   // cell gets "0", and the buttons show the result.
-  void OpenOnly(std::initializer_list<int> open) {
+  void OpenOnly(const std::vector<int>& open) {
     ScoreColumn& column = Column(game.state.currentPlayer);
     for (const Category& category : kCategories) {
       bool isOpen = false;
