@@ -15,7 +15,9 @@ using HiScoreRow = std::array<std::string, 3>;  // column 1 points text, column 
 
 // The one shared game state of the program, in the declared order of its variables.
 struct GameState {
-  std::array<HiScoreRow, kHiScoreRows + 1> hiScores{};
+  // Default-initialised (empty texts) rather than value-initialised: clang 14 crashes on
+  // value-initialising nested arrays of strings.
+  std::array<HiScoreRow, kHiScoreRows + 1> hiScores;
   int undoPlayer = 0;
   std::int16_t undoCategory = 0;
   DiceArray undoDice{};

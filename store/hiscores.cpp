@@ -83,7 +83,8 @@ std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::p
   std::vector<std::string> lines;
   if (std::optional<FileError> error = ReadFirstLines(file, kHiScoreLines, lines)) return error;
 
-  decltype(state.hiScores) table{};
+  // Default-initialised (empty texts): clang 14 crashes on the value-initialised form.
+  decltype(state.hiScores) table;
   for (int row = 1; row <= kHiScoreRows; ++row) {
     const std::size_t pointsLine = 2 * static_cast<std::size_t>(row) - 2;
     std::string points = TrimBlanks(lines[pointsLine]);

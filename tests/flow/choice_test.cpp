@@ -57,7 +57,7 @@ class ChoiceTest : public GameTest {
     }
   };
   Snapshot Take() {
-    Snapshot s{};
+    Snapshot s;  // every member is set below; "{}" crashes clang 14 on the nested string arrays
     for (int p = 1; p <= 4; ++p) s.columns[p] = Column(p);
     s.throwsLeft = game.state.throwsLeft;
     s.dice = game.state.dice;
@@ -251,7 +251,7 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
   if (interfere) {
     EXPECT_GT(fired, 100);
   }
-  std::array<ScoreColumn, 5> columns{};
+  std::array<ScoreColumn, 5> columns;  // Panel initialises itself; "{}" crashes clang 14
   for (int seat = 1; seat <= 4; ++seat) columns[seat] = *PlayerColumn(game.windows.Form1, seat);
   columns[0][1].caption = std::to_string(game.state.throwsLeft[1]);
   return columns;
