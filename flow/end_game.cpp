@@ -62,4 +62,8 @@ void EndGame(Game& game) {
   }
 }
 
+void CloseAnnouncement(Game& game) {
+  game.windows.Form4.visible = false;
+}
+
 }  // namespace ruvello
