@@ -1,110 +1,23 @@
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <iomanip>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "flow/rotation.h"
 #include "game/categories.h"
 #include "game/fake_host.h"
 #include "game/game.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/play_options.h"
 
 namespace ruvello::sim {
 
 namespace {
-
-struct PlayOptions {
-  int seats = kMaxPlayers;
-  long long games = 1;
-  std::optional<std::uint64_t> seed;
-  std::optional<std::string> diceFile;
-  bool summary = false;
-};
-
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && ptr == end;
-}
-
-// Reads the options; on a mistake writes one line to `err` and returns nothing.
-std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
-  PlayOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (flag == "--summary") {
-      options.summary = true;
-      continue;
-    }
-    if (flag != "--seats" && flag != "--games" && flag != "--seed" && flag != "--dice") {
-      err << "ruvello-sim play: unknown option '" << flag << "'\n";
-      return std::nullopt;
-    }
-    if (i + 1 == args.size()) {
-      err << "ruvello-sim play: " << flag << " needs a value\n";
-      return std::nullopt;
-    }
-    const std::string& value = args[++i];
-    if (flag == "--seats") {
-      if (!ParseNumber(value, options.seats) || options.seats < 1 || options.seats > kMaxPlayers) {
-        err << "ruvello-sim play: --seats takes 1..4, not '" << value << "'\n";
-        return std::nullopt;
-      }
-    } else if (flag == "--games") {
-      if (!ParseNumber(value, options.games) || options.games < 1) {
-        err << "ruvello-sim play: --games takes a whole number of at least 1, not '" << value
-            << "'\n";
-        return std::nullopt;
-      }
-    } else if (flag == "--seed") {
-      std::uint64_t seed = 0;
-      if (!ParseNumber(value, seed)) {
-        err << "ruvello-sim play: --seed takes a whole number 0.." << UINT64_MAX << ", not '"
-            << value << "'\n";
-        return std::nullopt;
-      }
-      options.seed = seed;
-    } else {
-      options.diceFile = value;
-    }
-  }
-  if (options.seed && options.diceFile) {
-    err << "ruvello-sim play: give either --seed or --dice, not both\n";
-    return std::nullopt;
-  }
-  return options;
-}
-
-// The faces of a dice file; a word that is not a face 1..6 is reported with its place.
-std::optional<std::vector<int>> ReadDiceFile(const std::string& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "ruvello-sim play: cannot open dice file " << path << '\n';
-    return std::nullopt;
-  }
-  std::vector<int> faces;
-  std::string line;
-  for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-      int face = 0;
-      if (!ParseNumber(word, face) || face < 1 || face > kFaces) {
-        err << "ruvello-sim play: " << path << ": line " << lineNumber << ", face "
-            << faces.size() + 1 << ": '" << word.substr(0, 20) << "' is not a face 1..6\n";
-        return std::nullopt;
-      }
-      faces.push_back(face);
-    }
-  }
-  return faces;
-}
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
@@ -179,7 +92,7 @@ void PrintSummary(const std::vector<Tally>& tallies, const std::vector<std::stri
 }  // namespace
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<PlayOptions> options = ParseOptions(args, err);
+  const std::optional<PlayOptions> options = ParsePlayOptions(args, err);
   if (!options) return kUsageError;
   const std::uint64_t seed = options->seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/constants.h"
+
+namespace ruvello::sim {
+
+// What `ruvello-sim play` was asked to do.
+struct PlayOptions {
+  int seats = kMaxPlayers;
+  long long games = 1;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> diceFile;
+  bool summary = false;
+};
+
+// Reads the options after `play`; on a mistake writes one line to `err` and returns nothing.
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args,
+                                            std::ostream& err);
+
+// The faces of a dice file, whitespace-separated, one per die drawn; a word that is not a face
+// 1..6 is reported on one line of `err` with its place. `path` names the file in messages.
+std::optional<std::vector<int>> ReadDiceFaces(std::istream& in, const std::string& path,
+                                              std::ostream& err);
+// ReadDiceFaces of the file at `path`, or one line on `err` when it cannot be opened.
+std::optional<std::vector<int>> ReadDiceFile(const std::string& path, std::ostream& err);
+
+}  // namespace ruvello::sim
