@@ -29,3 +29,9 @@ RUVELLO_BUILD_PACKAGES=(
 RUVELLO_WINDOWS_PACKAGES=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 wine
 )
+
+# What scripts/package needs besides the build packages: dpkg-shlibdeps for the dependencies,
+# and the checkers its install test runs.
+RUVELLO_PACKAGE_PACKAGES=(
+  dpkg-dev desktop-file-utils appstream man-db
+)
