@@ -200,6 +200,15 @@ std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::
     return error;
   }
   DecodeLines(found);
+  // The limit holds for the texts as the game keeps and saves them too, so that whatever it
+  // loads it can also read back after saving: Windows-1252 letters grow to 2 or 3 bytes.
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (found[i].size() > kMaxLineBytes) {
+      FileError error = ErrorFor(file, FileProblem::LineTooLong);
+      error.line = i + 1;
+      return error;
+    }
+  }
   lines = std::move(found);
   return std::nullopt;
 }

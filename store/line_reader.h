@@ -10,7 +10,8 @@
 
 namespace ruvello {
 
-// Longest line a data file may hold, in bytes without its line end.
+// Longest line a data file may hold, in bytes without its line end, both as stored and as
+// UTF-8 text once read.
 inline constexpr std::size_t kMaxLineBytes = 4096;
 
 // Reads the first `count` lines of a text file as UTF-8 texts and stops there.

@@ -117,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LineOneByteOverTheLimit", "1\r\n" + std::string(kMaxLineBytes + 1, 'y'), 2,
                   FileProblem::LineTooLong, "line 2 is too long (more than 4096 bytes)"},
         ErrorCase{"OneMebibyteLine", std::string(1 << 20, 'z') + "\r\n", 1,
-                  FileProblem::LineTooLong, "line 1 is too long"}),
+                  FileProblem::LineTooLong, "line 1 is too long"},
+        // Within the limit as stored, over it as UTF-8: saved back, it could not be read again.
+        ErrorCase{"Windows1252LineOverTheLimitOnceRead",
+                  "1\r\n" + std::string(kMaxLineBytes / 2 + 1, '\xE9') + "\r\n", 2,
+                  FileProblem::LineTooLong, "line 2 is too long"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadFirstLines, BinaryGarbageIsTextOrALineTooLong) {
