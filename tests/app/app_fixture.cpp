@@ -1,0 +1,126 @@
+#include "tests/app/app_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "game/categories.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello::testing {
+
+namespace {
+
+std::string DefaultFile(const char* name) {
+  return TempFolder::ReadFile(std::filesystem::path(RUVELLO_SOURCE_DIR) / "store/defaults" / name);
+}
+
+}  // namespace
+
+AppTest::AppTest()
+    : host(forms,
+           [this] {
+             if (!faces_.empty()) {
+               const int face = faces_.front();
+               faces_.pop_front();
+               return (face - 0.5) / 6.0;
+             }
+             next_ = next_ * 6364136223846793005ULL + 1442695040888963407ULL;
+             return static_cast<double>(next_ >> 11) * 0x1.0p-53;
+           }),
+      game(host),
+      controller(game, forms, host, folder.path(), [this](int status) { endStatus = status; }) {
+  host.attach(game.windows);
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", DefaultFile("hi.dat"));
+  controller.start();
+}
+
+AppTest::~AppTest() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+}
+
+bool AppTest::Start() {
+  Click(forms.form7().SSCommand1);
+  if (!forms.form1().isVisible()) return false;
+  // Shortcuts need the main window active.
+  return QTest::qWaitForWindowActive(&forms.form1());
+}
+
+void AppTest::NewGame(const std::vector<std::string>& names) {
+  WhenModal([this, names](QWidget* window) {
+    EXPECT_EQ(window, &forms.form2());
+    Form2& setup = forms.form2();
+    for (int seat = 1; seat <= 4; ++seat) {
+      const std::string name = seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
+      const bool computer = name == "D" + std::to_string(seat);
+      if (setup.Check[seat]->isChecked() != computer) {
+        QTest::mouseClick(setup.Check[seat], Qt::LeftButton, {},
+                          QPoint(6, setup.Check[seat]->height() / 2));
+      }
+      if (!computer && setup.Text[seat]->text().toStdString() != name) {
+        setup.Text[seat]->selectAll();
+        QTest::keyClick(setup.Text[seat], Qt::Key_Delete);
+        QTest::keyClicks(setup.Text[seat], QString::fromStdString(name));
+      }
+    }
+    Click(setup.SSCommand1);
+  });
+  QTest::keyClick(&forms.form1(), Qt::Key_F2);
+}
+
+void AppTest::Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void AppTest::Hover(QWidget* widget) {
+  const QPointF inside(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, inside, widget->mapToGlobal(inside), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+void AppTest::Type(char key) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr && focus->window() == &forms.form1() ? focus : &forms.form1(),
+                  key);
+}
+
+void AppTest::WhenModal(std::function<void(QWidget*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      answer(modal);
+    }
+  });
+  timer->start();
+}
+
+void AppTest::AnswerAll(bool confirmYes) {
+  auto* timer = new QTimer;
+  answerer_.reset(timer);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [this, confirmYes] {
+    if (game.windows.Form4.visible && forms.form4().isVisible()) {
+      announcements.push_back(game.windows.Form4.SSPanel1.caption);
+      Click(forms.form4().SSCommand1);
+    }
+    if (game.windows.Form5.visible && forms.form5().isVisible()) {
+      ++confirmations;
+      Click(confirmYes ? forms.form5().SSCommand2 : forms.form5().SSCommand1);
+    }
+  });
+  timer->start();
+}
+
+std::string AppTest::Cell(int player, int row) {
+  return forms.form1().column(player)[row]->caption().toStdString();
+}
+
+}  // namespace ruvello::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "tests/store/temp_folder.h"
+#include "ui/app/controller.h"
+#include "ui/app/qt_host.h"
+#include "ui/forms/form_set.h"
+
+class QWidget;
+
+namespace ruvello::testing {
+
+// The program as main() builds it, in a temporary data folder seeded with the default files,
+// with scripted faces and the end of the program recorded instead of performed.
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest();
+  ~AppTest() override;
+
+  // Form7's "OK"; true when the main window came up.
+  bool Start();
+  // "&New game" through F2, the set-up filled in (a name "D<n>" ticks the seat's box) and "OK".
+  void NewGame(const std::vector<std::string>& names);
+
+  void Click(QWidget* widget);
+  void Hover(QWidget* widget);  // a mouse move over the widget, no button held
+  void Type(char key);          // on the main window, whichever control has the focus
+  // Faces for the next dice drawn, in order; afterwards a fixed generator.
+  void Faces(std::initializer_list<int> faces) { faces_.insert(faces_.end(), faces); }
+  // Runs `answer` as soon as a modal window is up (from inside its loop).
+  void WhenModal(std::function<void(QWidget*)> answer);
+  // Answers every announcement and confirmation that comes up from now on.
+  void AnswerAll(bool confirmYes);
+
+  std::string Cell(int player, int row);
+
+  TempFolder folder;
+  FormSet forms;
+  QtHost host;
+  Game game;
+  std::optional<int> endStatus;
+  Controller controller;
+  std::vector<std::string> announcements;
+  int confirmations = 0;
+
+ private:
+  std::deque<int> faces_;
+  std::uint64_t next_ = 12345;
+  std::unique_ptr<QObject> answerer_;
+};
+
+}  // namespace ruvello::testing

@@ -1,0 +1,66 @@
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "tests/app/app_fixture.h"
+#include "ui/kit/ss_command.h"
+
+namespace ruvello {
+namespace {
+
+using testing::AppTest;
+using testing::CrlfLines;
+
+class FilesTest : public AppTest {};
+
+TEST_F(FilesTest, ExitWritesBothFiles) {
+  ASSERT_TRUE(Start());
+  forms.form1().inte->trigger();
+  forms.form1().tip->trigger();
+  forms.form1().hogsta->trigger();
+  Click(forms.form3().SSCommand3);  // "Reset"
+  forms.form1().avsluta->trigger();
+  EXPECT_EQ(endStatus, 0);
+  EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "0", "2", "3"}));
+  std::vector<std::string> reset;
+  for (int row = 1; row <= 100; ++row) {
+    reset.push_back("000");
+    reset.push_back("ABC");
+  }
+  EXPECT_EQ(folder.Read("hi.dat"), CrlfLines(reset));
+}
+
+TEST_F(FilesTest, CloseBoxEndsWithoutWriting) {
+  ASSERT_TRUE(Start());
+  const std::string settings = folder.Read("cfg.dat");
+  forms.form1().snabb->trigger();
+  forms.form1().close();
+  EXPECT_EQ(endStatus, 0);
+  EXPECT_EQ(folder.Read("cfg.dat"), settings);
+}
+
+TEST_F(FilesTest, ClosingTheStartWindowEndsBeforeLoading) {
+  forms.form7().close();
+  EXPECT_EQ(endStatus, 0);
+  EXPECT_FALSE(forms.form1().isVisible());
+}
+
+TEST_F(FilesTest, MissingHiScoreFileIsReportedAndEndsTheProgram) {
+  std::filesystem::remove(folder.path() / "hi.dat");
+  QString shown;
+  WhenModal([&shown](QWidget* window) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    shown = box->text();
+    box->accept();
+  });
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(endStatus, 1);
+  EXPECT_TRUE(shown.contains("hi.dat")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromStdString((folder.path() / "hi.dat").string())))
+      << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,52 @@
+#include <QAction>
+
+#include "game/categories.h"
+#include "tests/app/app_fixture.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+namespace {
+
+using testing::AppTest;
+
+class FullGameTest : public AppTest {};
+
+// One human and three computer seats at "Fast" and "&Short", to the end and "&Exit".
+TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
+  ASSERT_TRUE(Start());
+  Form1& form = forms.form1();
+  form.snabb->trigger();
+  form.inte->trigger();
+  form.ang->trigger();  // no confirmation before the computers play
+  AnswerAll(true);
+  NewGame({"Eva", "D2", "D3", "D4"});
+  for (int turn = 1; turn <= 20; ++turn) {
+    ASSERT_EQ(game.state.currentPlayer, 1) << "turn " << turn;
+    Click(form.SSCommand3);
+    Type('k');
+    int open = 0;
+    while (!form.SSCommand1[open]->isVisible()) ++open;
+    Click(form.SSCommand1[open]);
+  }
+  EXPECT_FALSE(form.SSCommand3->isVisible());
+  EXPECT_TRUE(form.nytt->isEnabled());
+  for (int seat = 1; seat <= 4; ++seat) {
+    for (const Category& category : kCategories) {
+      EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
+    }
+  }
+  ASSERT_EQ(announcements.size(), 4u) << "every total beats a fresh table";
+  EXPECT_EQ(announcements[0].rfind("Player:Eva reached the ", 0), 0u) << announcements[0];
+  const std::string best = game.state.hiScores[1][2] + " " + game.state.hiScores[1][1];
+  EXPECT_EQ(form.SSPanel17[0]->caption().toStdString(), best);
+
+  form.avsluta->trigger();
+  EXPECT_EQ(endStatus, 0);
+  const std::string saved = folder.Read("hi.dat");
+  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);
+  EXPECT_NE(saved.find("\r\nEva\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ruvello

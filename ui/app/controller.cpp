@@ -1,0 +1,213 @@
+#include "ui/app/controller.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <utility>
+
+#include "flow/choice.h"
+#include "flow/dialogs.h"
+#include "flow/end_game.h"
+#include "flow/hover.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "game/game.h"
+#include "game/hints.h"
+#include "store/exit.h"
+#include "store/hiscores.h"
+#include "store/settings.h"
+#include "store/startup.h"
+#include "ui/app/qt_host.h"
+#include "ui/forms/form_set.h"
+#include "ui/kit/form_surface.h"
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+
+Controller::Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem::path dataFolder,
+                       EndProgram endProgram)
+    : game_(game),
+      forms_(forms),
+      host_(host),
+      dataFolder_(std::move(dataFolder)),
+      endProgram_(std::move(endProgram)) {
+  connectMainWindow();
+  connectMenus();
+  connectDialogs();
+  watchWindows();
+}
+
+void Controller::start() {
+  ShowStartWindow(game_);
+  host_.sync();
+}
+
+template <typename Operation>
+void Controller::act(Operation operation) {
+  operation();
+  host_.sync();
+  game_.windows.Form1.throwFocusRequested = false;
+}
+
+void Controller::connectMainWindow() {
+  Form1& form = forms_.form1();
+  connect(form.SSCommand3, &SSCommand::clicked, this,
+          [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
+  connect(form.SSCommand2, &SSCommand::clicked, this,
+          [this] { act([this] { ResetHolds(game_); }); });
+  connect(form.SSCommand4, &SSCommand::clicked, this,
+          [this] { act([this] { UndoLastEntry(game_); }); });
+  for (int die = 1; die <= kDiceCount; ++die) {
+    connect(form.Picture1[die], &PictureView::clicked, this,
+            [this, die] { act([this, die] { ToggleHold(game_, die); }); });
+  }
+  for (SSCommand* button : form.SSCommand1) {
+    connect(button, &SSCommand::clicked, this,
+            [this](int index) { act([this, index] { ChooseCategory(game_, index); }); });
+    connect(button, &SSCommand::mouseMoved, this,
+            [this](int index) { act([this, index] { ShowExample(game_, index); }); });
+  }
+  connect(form.SSCommand4, &SSCommand::mouseMoved, this,
+          [this] { act([this] { MouseOverUndo(game_); }); });
+  connect(form.SSCommand2, &SSCommand::mouseMoved, this,
+          [this] { act([this] { MouseOverResetHold(game_); }); });
+  connect(form.surface, &FormSurface::mouseMoved, this,
+          [this] { act([this] { MouseOverWindow(game_); }); });
+  auto clearPreview = [this] { act([this] { ClearPreview(game_); }); };
+  connect(form.SSPanel11, &SSPanel::mouseMoved, this, clearPreview);
+  connect(form.SSPanel12, &SSPanel::mouseMoved, this, clearPreview);
+  for (int row = 1; row <= kSheetRows; ++row) {
+    connect(form.SSPanel2[row], &SSPanel::mouseMoved, this, clearPreview);
+  }
+}
+
+void Controller::connectMenus() {
+  Form1& form = forms_.form1();
+  connect(form.nytt, &QAction::triggered, this, [this] { act([this] { OpenSetup(game_); }); });
+  connect(form.hogsta, &QAction::triggered, this,
+          [this] { act([this] { ShowHiScoreList(game_); }); });
+  connect(form.avsluta, &QAction::triggered, this, [this] { exitProgram(); });
+  connect(form.ang, &QAction::triggered, this,
+          [this] { act([this] { ToggleUndoWithComputer(game_); }); });
+  connect(form.tip, &QAction::triggered, this, [this] { act([this] { ToggleTip(game_); }); });
+  const std::pair<QAction*, int> speeds[] = {{form.lang, 0}, {form.mellan, 1}, {form.snabb, 2}};
+  for (const auto& [action, speed] : speeds) {
+    connect(action, &QAction::triggered, this,
+            [this, speed = speed] { act([this, speed] { ChooseDiceSpeed(game_, speed); }); });
+  }
+  const std::pair<QAction*, int> delays[] = {{form.lan, 4}, {form.kort, 2}, {form.inte, 0}};
+  for (const auto& [action, seconds] : delays) {
+    connect(action, &QAction::triggered, this, [this, seconds = seconds] {
+      act([this, seconds] { ChooseComputerDelay(game_, seconds); });
+    });
+  }
+  connect(form.om, &QAction::triggered, this, [this] { act([this] { ShowAbout(game_); }); });
+}
+
+void Controller::connectDialogs() {
+  Form2& setup = forms_.form2();
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    connect(setup.Text[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
+      act([this, seat, &text] { game_.windows.Form2.Text[seat].text = text.toStdString(); });
+    });
+    connect(setup.Check[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
+      act([this, seat, checked] {
+        game_.windows.Form2.Check[seat].value = checked ? 1 : 0;
+        ChangeSetupCheckBox(game_, seat, checked);
+      });
+    });
+  }
+  connect(setup.SSCommand1, &SSCommand::clicked, this,
+          [this] { act([this] { ConfirmSetup(game_); }); });
+
+  Form3& list = forms_.form3();
+  connect(list.SSCommand3, &SSCommand::clicked, this,
+          [this] { act([this] { ResetHiScores(game_); }); });
+  connect(list.SSCommand1, &SSCommand::clicked, this, [this] {
+    act([this] { CloseHiScoreList(game_); });
+    bringMainWindowToFront();
+  });
+
+  connect(forms_.form4().SSCommand1, &SSCommand::clicked, this,
+          [this] { act([this] { CloseAnnouncement(game_); }); });
+
+  connect(forms_.form5().SSCommand2, &SSCommand::clicked, this,
+          [this] { act([this] { AnswerYes(game_); }); });
+  connect(forms_.form5().SSCommand1, &SSCommand::clicked, this,
+          [this] { act([this] { AnswerNo(game_); }); });
+
+  Form6& about = forms_.form6();
+  connect(about.SSCommand1, &SSCommand::clicked, this, [this] {
+    act([this] { CloseAbout(game_); });
+    bringMainWindowToFront();
+  });
+  connect(about.Image1, &PictureView::clicked, this,
+          [this] { act([this] { ClickAboutImage(game_); }); });
+
+  connect(forms_.form7().SSCommand1, &SSCommand::clicked, this, [this] {
+    bool started = false;
+    act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });
+    if (started) {
+      bringMainWindowToFront();
+    } else {
+      endProgram_(1);
+    }
+  });
+}
+
+void Controller::watchWindows() {
+  // The main window sees the game's keys before whichever of its controls has the focus.
+  forms_.form1().installEventFilter(this);
+  for (QWidget* child : forms_.form1().findChildren<QWidget*>()) child->installEventFilter(this);
+  for (QWidget* window :
+       {static_cast<QWidget*>(&forms_.form2()), static_cast<QWidget*>(&forms_.form3()),
+        static_cast<QWidget*>(&forms_.form4()), static_cast<QWidget*>(&forms_.form5()),
+        static_cast<QWidget*>(&forms_.form6()), static_cast<QWidget*>(&forms_.form7())}) {
+    window->installEventFilter(this);
+  }
+}
+
+bool Controller::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close) return closeWindow(watched);
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QString text = key->text();
+  if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  const char typed = text.at(0).toLatin1();
+  if (typed != 'k' && typed != 'K' && (typed < '1' || typed > '6')) return false;
+  act([this, typed] { KeyTyped(game_, typed); });
+  return true;
+}
+
+// Close boxes: the main window ends the program without writing, the start window ends it
+// before anything is loaded, the others hide as their own buttons would (the set-up starts
+// no game, the confirmation keeps its last answer).
+bool Controller::closeWindow(QObject* window) {
+  Windows& windows = game_.windows;
+  if (window == &forms_.form1() || window == &forms_.form7()) {
+    endProgram_(0);
+    return false;
+  }
+  if (window == &forms_.form2()) windows.Form2.visible = false;
+  if (window == &forms_.form3()) windows.Form3.visible = false;
+  if (window == &forms_.form4()) windows.Form4.visible = false;
+  if (window == &forms_.form5()) windows.Form5.visible = false;
+  if (window == &forms_.form6()) windows.Form6.visible = false;
+  host_.sync();
+  return false;
+}
+
+void Controller::exitProgram() {
+  endProgram_(SaveOnExit(game_, dataFolder_) ? 0 : 1);
+}
+
+void Controller::bringMainWindowToFront() {
+  forms_.form1().raise();
+  forms_.form1().activateWindow();
+}
+
+}  // namespace ruvello

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <functional>
+
+namespace ruvello {
+
+class FormSet;
+class QtHost;
+struct Game;
+
+// Turns the windows' clicks, keys, mouse moves, menu commands and close boxes into the core's
+// operations, and brings the windows in line with the model after each of them.
+class Controller : public QObject {
+  Q_OBJECT
+
+ public:
+  // Ends the program with an exit status; called by "&Exit", the close boxes of the main and
+  // start windows and a failed start-up.
+  using EndProgram = std::function<void(int status)>;
+
+  Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem::path dataFolder,
+             EndProgram endProgram);
+
+  // Shows the start window.
+  void start();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs a core operation on a user's action, then redraws.
+  template <typename Operation>
+  void act(Operation operation);
+
+  void connectMainWindow();
+  void connectMenus();
+  void connectDialogs();
+  void watchWindows();
+  void exitProgram();
+  bool closeWindow(QObject* window);
+  void bringMainWindowToFront();
+
+  Game& game_;
+  FormSet& forms_;
+  QtHost& host_;
+  std::filesystem::path dataFolder_;
+  EndProgram endProgram_;
+};
+
+}  // namespace ruvello

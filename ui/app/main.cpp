@@ -1,0 +1,30 @@
+// Ruvello II, the desktop game: the start window first; its "OK" loads cfg.dat and hi.dat
+// from the folder the game runs in and opens the main window.
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/game.h"
+#include "ui/app/controller.h"
+#include "ui/app/qt_host.h"
+#include "ui/forms/form_set.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // The program ends only through the main window, the start window or "&Exit".
+  QApplication::setQuitOnLastWindowClosed(false);
+  ruvello::FormSet forms;
+  ruvello::QtHost host(forms);
+  ruvello::Game game(host);
+  host.attach(game.windows);
+  ruvello::Controller controller(game, forms, host, std::filesystem::current_path(),
+                                 [&game](int status) {
+                                   // In the middle of a throw or a computer turn there is no way
+                                   // back to the event loop short of finishing the turn; the files
+                                   // are already written, so end right here.
+                                   if (game.busy > 0) std::exit(status);
+                                   QApplication::exit(status);
+                                 });
+  controller.start();
+  return QApplication::exec();
+}

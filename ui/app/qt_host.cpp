@@ -1,0 +1,117 @@
+#include "ui/app/qt_host.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "game/windows.h"
+#include "ui/forms/form_set.h"
+#include "ui/kit/picture_view.h"
+
+namespace ruvello {
+
+namespace {
+
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+QtHost::QtHost(FormSet& forms, RandomSource randomSource)
+    : forms_(forms), randomSource_(std::move(randomSource)), generator_(ClockSeed()) {}
+
+double QtHost::random() {
+  if (randomSource_) return randomSource_();
+  return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
+}
+
+void QtHost::sync() {
+  forms_.sync(*windows_);
+}
+
+void QtHost::processEvents() {
+  sync();
+  QCoreApplication::processEvents();
+}
+
+void QtHost::repaintDie(int die) {
+  sync();
+  forms_.form1().Picture1.at(die)->repaint();
+}
+
+void QtHost::wait(double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(seconds));
+  // Paint what changed (the computer's entry and sums) so it shows during the pause; this
+  // delivers paint requests only, no input.
+  sync();
+  QCoreApplication::sendPostedEvents(&forms_.form1(), QEvent::UpdateRequest);
+  std::this_thread::sleep_until(deadline);
+}
+
+QWidget& QtHost::widget(WindowId window) {
+  switch (window) {
+    case WindowId::Form1:
+      return forms_.form1();
+    case WindowId::Form2:
+      return forms_.form2();
+    case WindowId::Form3:
+      return forms_.form3();
+    case WindowId::Form4:
+      return forms_.form4();
+    case WindowId::Form5:
+      return forms_.form5();
+    case WindowId::Form6:
+      return forms_.form6();
+    case WindowId::Form7:
+      break;
+  }
+  return forms_.form7();
+}
+
+bool QtHost::isShown(WindowId window) const {
+  switch (window) {
+    case WindowId::Form1:
+      return windows_->Form1.visible;
+    case WindowId::Form2:
+      return windows_->Form2.visible;
+    case WindowId::Form3:
+      return windows_->Form3.visible;
+    case WindowId::Form4:
+      return windows_->Form4.visible;
+    case WindowId::Form5:
+      return windows_->Form5.visible;
+    case WindowId::Form6:
+      return windows_->Form6.visible;
+    case WindowId::Form7:
+      break;
+  }
+  return windows_->Form7.visible;
+}
+
+void QtHost::showModal(WindowId window) {
+  QWidget& shown = widget(window);
+  QWidget* const active = QApplication::activeWindow();
+  shown.setWindowModality(Qt::ApplicationModal);
+  sync();
+  shown.raise();
+  shown.activateWindow();
+  // The window's answer (or its close box) hides it in the model; until then only it takes
+  // input.
+  while (isShown(window)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  sync();
+  // Back to the window the player was in, so its keys and shortcuts work again at once.
+  if (active != nullptr && active->isVisible()) active->activateWindow();
+}
+
+void QtHost::showFileError(const std::string& message) {
+  std::cerr << "ruvello: " << message << '\n';
+  QMessageBox::critical(nullptr, QStringLiteral("Ruvello II"), QString::fromStdString(message));
+}
+
+}  // namespace ruvello

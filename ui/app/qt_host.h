@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "game/host.h"
+
+class QWidget;
+
+namespace ruvello {
+
+class FormSet;
+struct Windows;
+
+// The host of the desktop program. Waiting sleeps on the monotonic clock without letting any
+// event through; modal windows run a local event loop until the window model hides them.
+class QtHost : public Host {
+ public:
+  using RandomSource = std::function<double()>;
+
+  // Faces come from a generator seeded once from the clock unless a source is given (tests).
+  explicit QtHost(FormSet& forms, RandomSource randomSource = {});
+
+  // The model the windows are drawn from; set once, before the first call.
+  void attach(const Windows& windows) { windows_ = &windows; }
+
+  double random() override;
+  void processEvents() override;
+  void repaintDie(int die) override;
+  void wait(double seconds) override;
+  void showModal(WindowId window) override;
+  void showFileError(const std::string& message) override;
+
+  // Brings every window in line with the window model.
+  void sync();
+
+  QWidget& widget(WindowId window);
+
+ private:
+  bool isShown(WindowId window) const;
+
+  FormSet& forms_;
+  const Windows* windows_ = nullptr;
+  RandomSource randomSource_;
+  std::mt19937_64 generator_;
+};
+
+}  // namespace ruvello
