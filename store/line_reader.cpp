@@ -107,7 +107,9 @@ void DecodeLines(std::vector<std::string>& lines) {
   bool utf8 = true;
   for (const std::string& line : lines) utf8 = utf8 && IsValidUtf8(line);
   if (utf8) {
-    if (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
+    // Every mark at the start goes: a first text that began with one would, saved at the start
+    // of the file, read back without it.
+    while (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
       lines.front().erase(0, kByteOrderMark.size());
     }
     return;

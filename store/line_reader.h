@@ -16,8 +16,8 @@ inline constexpr std::size_t kMaxLineBytes = 4096;
 
 // Reads the first `count` lines of a text file as UTF-8 texts and stops there.
 // Line ends may be CRLF, LF or a lone CR; the last line needs no line end. A file that is not
-// valid UTF-8 is taken as Windows-1252 (as older Windows programs wrote it); a UTF-8 byte-order
-// mark is dropped. On an error `lines` is left empty.
+// valid UTF-8 is taken as Windows-1252 (as older Windows programs wrote it); UTF-8 byte-order
+// marks at its start are dropped. On an error `lines` is left empty.
 std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::size_t count,
                                         std::vector<std::string>& lines);
 

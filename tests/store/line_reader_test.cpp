@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "1\r\n",
                  1,
                  {"1"}},
+        ReadCase{"EveryLeadingByteOrderMarkDropped",
+                 "\xEF\xBB\xBF\xEF\xBB\xBF"
+                 "1\r\n\xEF\xBB\xBF\r\n",
+                 2,
+                 {"1", "\xEF\xBB\xBF"}},
         // One byte that is not UTF-8 makes the whole file Windows-1252.
         ReadCase{"Windows1252",
                  "J\xF6rg\r\n\x80\x9F\r\n\xC3\xB6\r\n",
