@@ -53,7 +53,7 @@ struct Form1Model {
   bool visible = false;
   std::array<CommandButton, kCategoriesPerPlayer> SSCommand1{};  // category buttons by index
   CommandButton SSCommand2{};                                    // "Reset hold"
-  CommandButton SSCommand3{};                                    // "Throw"
+  CommandButton SSCommand3{kBlue};                               // "Throw", blue caption
   CommandButton SSCommand4{false, false, true};                  // Undo, hidden at start
   bool throwFocusRequested = false;                    // SSCommand3 should take the keyboard focus
   ScoreColumn SSPanel2{};                              // player 1

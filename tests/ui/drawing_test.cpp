@@ -1,0 +1,158 @@
+// What only drawing shows: colours, bevels and pictures, probed on grabbed images.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+
+#include "game/constants.h"
+#include "game/windows.h"
+#include "tests/ui/qt_printers.h"
+#include "ui/forms/form1.h"
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+namespace {
+
+QImage Grab(QWidget* widget) {
+  return widget->grab().toImage();
+}
+
+QRgb At(const QImage& image, int x, int y) {
+  return image.pixel(x, y) & 0xFFFFFF;
+}
+
+QRgb Centre(QWidget* widget) {
+  const QImage image = Grab(widget);
+  return At(image, image.width() / 2, image.height() / 2);
+}
+
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
+// Pixels of the image near `colour`.
+int CountNear(const QImage& image, const QColor& colour, int tolerance) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (Distance(image.pixelColor(x, y), colour) <= tolerance) ++count;
+    }
+  }
+  return count;
+}
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  DrawingTest() {
+    model.visible = true;
+    form.sync(model);
+  }
+
+  Form1Model model;
+  Form1 form;
+};
+
+TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {
+  for (int player = 1; player <= kMaxPlayers; ++player) {
+    for (int row = 1; row <= kSheetRows; ++row) {
+      SCOPED_TRACE(testing::Message() << "player " << player << " row " << row);
+      const QRgb expected = row == 7 || row == 23 ? 0xFFFF80 : row == 8 ? 0x80FFFF : 0xFFFFFF;
+      EXPECT_EQ(Centre(form.column(player)[static_cast<std::size_t>(row)]), expected);
+    }
+  }
+}
+
+TEST_F(DrawingTest, NamePanelsAreDarkGreyAndTheCurrentPlayersCyan) {
+  for (SSPanel* name : form.SSPanel19) EXPECT_EQ(Centre(name), 0x808080u);
+  model.SSPanel19[1].backColour = kCyan;
+  form.sync(model);
+  EXPECT_EQ(Centre(form.SSPanel19[1]), 0x008080u);
+  EXPECT_EQ(Centre(form.SSPanel19[0]), 0x808080u);
+  EXPECT_EQ(At(Grab(form.SSPanel13), 3, 3), 0xA0A0A4u);
+}
+
+TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
+  model.Picture1[2].cell = DieCell(4, kHeldVariant);
+  model.Picture1[3].cell = DieCell(4, kPlainVariant);
+  form.sync(model);
+  const QImage held = Grab(form.Picture1[2]);
+  const QImage free = Grab(form.Picture1[3]);
+  // On the body between the pips of a four.
+  const QColor heldBody = held.pixelColor(16, 8);
+  const QColor freeBody = free.pixelColor(16, 8);
+  EXPECT_GT(heldBody.red(), 150);
+  EXPECT_LT(heldBody.green(), 110);
+  EXPECT_GT(freeBody.lightness(), 180);
+  EXPECT_LT(Distance(freeBody, Qt::white), 120);
+  // A blank die shows the grey of its box.
+  model.Picture1[2].cell = kNoPicture;
+  form.sync(model);
+  EXPECT_EQ(Centre(form.Picture1[2]), 0xC0C0C0u);
+}
+
+TEST_F(DrawingTest, SunkenCellsAreShadedFromTheTopLeftRaisedPanelsLit) {
+  const QImage sunken = Grab(form.SSPanel2[4]);
+  EXPECT_EQ(At(sunken, 0, 0), 0x808080u);
+  EXPECT_EQ(At(sunken, sunken.width() - 1, sunken.height() - 1), 0xFFFFFFu);
+  const QImage raised = Grab(form.SSPanel13);
+  EXPECT_EQ(At(raised, 0, 0), 0xFFFFFFu);
+  EXPECT_EQ(At(raised, raised.width() - 1, raised.height() - 1), 0x808080u);
+  const QImage flat = Grab(form.SSPanel17[0]);
+  EXPECT_EQ(At(flat, 0, 0), 0xC0C0C0u);
+  // A die frame: raised outside, a sunken ring inside.
+  const QImage frame = Grab(form.SSPanel7);
+  EXPECT_EQ(At(frame, 0, 0), 0xFFFFFFu);
+  EXPECT_EQ(At(frame, 4, 4), 0x808080u);
+  EXPECT_EQ(At(frame, frame.width() - 5, frame.height() - 5), 0xFFFFFFu);
+}
+
+TEST_F(DrawingTest, PressedButtonLooksPressed) {
+  SSCommand* button = form.SSCommand3;
+  const QImage up = Grab(button);
+  EXPECT_EQ(At(up, 0, 0), 0xFFFFFFu);
+  EXPECT_EQ(At(up, up.width() - 1, up.height() - 1), 0x000000u);
+  button->setDown(true);
+  const QImage down = Grab(button);
+  EXPECT_EQ(At(down, 0, 0), 0x000000u);
+  EXPECT_EQ(At(down, 1, 1), 0x808080u);
+  EXPECT_NE(up, down);
+}
+
+TEST_F(DrawingTest, MarkedCategoryCaptionIsDarkRed) {
+  const QColor darkRed(0x80, 0x00, 0x00);
+  EXPECT_EQ(CountNear(Grab(form.SSCommand1[9]), darkRed, 40), 0);
+  model.SSCommand1[9].foreColour = kDarkRed;
+  form.sync(model);
+  const QImage marked = Grab(form.SSCommand1[9]);
+  EXPECT_GT(CountNear(marked, darkRed, 40), 10);
+  EXPECT_EQ(CountNear(Grab(form.SSCommand1[8]), darkRed, 40), 0) << "only the marked button";
+}
+
+TEST_F(DrawingTest, ThrowCaptionIsBlueOverItsPicture) {
+  const QImage image = Grab(form.SSCommand3);
+  EXPECT_GT(CountNear(image, QColor(0x00, 0x00, 0xFF), 40), 20);
+}
+
+TEST_F(DrawingTest, HintLabelsAreLightYellowWhenShown) {
+  model.Label2.visible = true;
+  form.sync(model);
+  const QImage label = Grab(form.Label2);
+  EXPECT_EQ(At(label, label.width() - 2, label.height() - 2), 0xFFFF80u);
+}
+
+TEST_F(DrawingTest, PreviewShowsSmallDiceAndEmptiesAgain) {
+  model.Image1[0].cell = SmallDieCell(6);
+  form.sync(model);
+  EXPECT_GT(QColor(Centre(form.Image1[0])).lightness(), 150) << "a white die";
+  EXPECT_EQ(Centre(form.Image1[1]), 0xC0C0C0u);
+  model.Image1[0].cell = kNoPicture;
+  form.sync(model);
+  EXPECT_EQ(Centre(form.Image1[0]), 0xC0C0C0u);
+}
+
+}  // namespace
+}  // namespace ruvello

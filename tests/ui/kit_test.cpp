@@ -1,0 +1,263 @@
+// The widget kit: buttons, panels, pictures and the list, driven as a player would.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/ui/qt_printers.h"
+#include "ui/kit/form_surface.h"
+#include "ui/kit/list_box.h"
+#include "ui/kit/picture.h"
+#include "ui/kit/picture_clip.h"
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+namespace {
+
+// A shown top-level window to put controls on, so that mouse and keys reach them.
+class KitTest : public ::testing::Test {
+ protected:
+  KitTest() {
+    window.resize(200, 120);
+    window.show();
+  }
+
+  QWidget window;
+};
+
+TEST_F(KitTest, ButtonClickReportsItsIndex) {
+  SSCommand button(&window, 7);
+  button.setGeometry(10, 10, 60, 20);
+  button.show();
+  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.takeFirst().at(0).toInt(), 7);
+  EXPECT_FALSE(button.isDown());
+}
+
+TEST_F(KitTest, ButtonLooksPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
+  SSCommand button(&window, 0);
+  button.setGeometry(10, 10, 60, 20);
+  button.show();
+  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QTest::mousePress(&button, Qt::LeftButton);
+  EXPECT_TRUE(button.isDown());
+  QTest::mouseMove(&button, QPoint(100, 50));  // dragged off the button
+  EXPECT_FALSE(button.isDown());
+  QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(100, 50));
+  EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(KitTest, DisabledOrHiddenButtonDoesNotClick) {
+  SSCommand button(&window, 0);
+  button.setGeometry(10, 10, 60, 20);
+  button.show();
+  QSignalSpy clicks(&button, &SSCommand::clicked);
+  button.setEnabled(false);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  button.setFocus();
+  QTest::keyClick(&button, Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_FALSE(button.isDown());
+}
+
+TEST_F(KitTest, SpaceBarClicksTheFocusedButtonOtherKeysPassOn) {
+  SSCommand button(&window, 3);
+  button.setGeometry(10, 10, 60, 20);
+  button.show();
+  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QTest::keyPress(&button, Qt::Key_Space);
+  EXPECT_TRUE(button.isDown());
+  QTest::keyRelease(&button, Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 1);
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+  QApplication::sendEvent(&button, &letter);
+  EXPECT_FALSE(letter.isAccepted()) << "the window must see the throw key";
+}
+
+TEST_F(KitTest, MouseMovesReportTheElementIndex) {
+  SSCommand button(&window, 12);
+  button.setGeometry(10, 10, 60, 20);
+  button.show();
+  QSignalSpy moves(&button, &SSCommand::mouseMoved);
+  QTest::mouseMove(&button, QPoint(5, 5));
+  QTest::mouseMove(&button, QPoint(20, 8));
+  ASSERT_GE(moves.count(), 1);
+  EXPECT_EQ(moves.last().at(0).toInt(), 12);
+}
+
+TEST_F(KitTest, PanelReportsMovesOverItsOwnSurfaceNotOverItsChildren) {
+  SSPanel panel(&window, 4);
+  panel.setGeometry(0, 0, 150, 60);
+  auto* child = new QLabel(QStringLiteral("0"), &panel);
+  child->setGeometry(100, 10, 30, 20);
+  panel.show();
+  QSignalSpy moves(&panel, &SSPanel::mouseMoved);
+  QTest::mouseMove(child, QPoint(5, 5));
+  EXPECT_EQ(moves.count(), 0);
+  QTest::mouseMove(&panel, QPoint(20, 20));
+  ASSERT_EQ(moves.count(), 1);
+  EXPECT_EQ(moves.takeFirst().at(0).toInt(), 4);
+}
+
+TEST_F(KitTest, SurfaceReportsMovesOverItsBareAreaOnly) {
+  FormSurface surface(&window);
+  surface.setGeometry(0, 0, 200, 120);
+  SSPanel panel(&surface);
+  panel.setGeometry(10, 10, 40, 20);
+  surface.show();
+  QSignalSpy moves(&surface, &FormSurface::mouseMoved);
+  QTest::mouseMove(&surface, QPoint(150, 80));
+  EXPECT_EQ(moves.count(), 1);
+  QTest::mouseMove(&panel, QPoint(5, 5));
+  EXPECT_EQ(moves.count(), 1);
+}
+
+TEST_F(KitTest, PictureViewClickReportsItsIndex) {
+  PictureView view(&window, 5);
+  view.setGeometry(0, 0, 33, 33);
+  view.show();
+  QSignalSpy clicks(&view, &PictureView::clicked);
+  QTest::mouseClick(&view, Qt::LeftButton);
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.takeFirst().at(0).toInt(), 5);
+}
+
+// Pictures: every file in the resources, at its size and twice that.
+TEST(PictureTest, EveryPictureIsThereAtBothScales) {
+  const std::pair<const char*, QSize> pictures[] = {
+      {"dice", {96, 192}},      {"small_dice", {17, 114}},
+      {"title", {146, 38}},     {"about_title", {181, 35}},
+      {"life_buoy", {33, 33}},  {"tumbling_dice", {96, 56}},
+      {"broom", {22, 21}},      {"warning_stripes", {70, 23}},
+      {"globe", {102, 99}},     {"picture_a", {79, 118}},
+      {"picture_b", {150, 87}}, {"start_notice", {331, 188}},
+      {"contact", {220, 120}},  {"icon", {32, 32}},
+  };
+  for (const auto& [name, size] : pictures) {
+    SCOPED_TRACE(name);
+    const Picture picture = Picture::FromResource(QString::fromLatin1(name));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), size);
+    const QPixmap single = picture.pixmapFor(1.0);
+    EXPECT_EQ(single.size(), size);
+    const QPixmap twice = picture.pixmapFor(2.0);
+    EXPECT_EQ(twice.size(), size * 2);
+    EXPECT_DOUBLE_EQ(twice.devicePixelRatio(), 2.0);
+    EXPECT_EQ(twice.deviceIndependentSize().toSize(), size);
+  }
+}
+
+TEST(PictureTest, StretchedPictureUsesTheSharperScaleWhenShownLarger) {
+  const Picture stripes = Picture::FromResource(QStringLiteral("warning_stripes"));
+  EXPECT_EQ(stripes.pixmapFor(QSize(70, 23), 1.0).width(), 70);
+  EXPECT_EQ(stripes.pixmapFor(QSize(105, 49), 1.0).width(), 140);
+}
+
+QColor CentreOf(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// A point on the body of a die, clear of every pip.
+QColor BodyOf(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage();
+  const int step = image.width() / 32;
+  return image.pixelColor(16 * step, 5 * step);
+}
+
+TEST(PictureClipTest, DieStripCellsRunRowByRowFacesDownVariantsAcross) {
+  const PictureClip clip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
+  ASSERT_EQ(clip.cellCount(), 18);
+  EXPECT_EQ(clip.cellSize(), QSize(32, 32));
+  for (int face = 1; face <= 6; ++face) {
+    for (int variant = 0; variant < 3; ++variant) {
+      const int cell = (face - 1) * 3 + variant;
+      SCOPED_TRACE(cell);
+      const Picture& picture = clip.graphicCell(cell);
+      ASSERT_EQ(picture.size(), QSize(32, 32));
+      for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap pixmap = picture.pixmapFor(ratio);
+        const QColor body = BodyOf(pixmap);
+        const QColor centre = CentreOf(pixmap);
+        const bool white = body.lightness() > 180;
+        const bool green = body.green() > 100 && body.red() < 120;
+        const bool red = body.red() > 150 && body.green() < 110;
+        EXPECT_TRUE(variant == 0   ? white
+                    : variant == 1 ? green
+                                   : red)
+            << "variant " << variant << " body " << body.name().toStdString();
+        // Odd faces have a pip in the middle, even ones do not.
+        const bool pipInMiddle = face % 2 == 1;
+        const int contrast = std::abs(centre.lightness() - body.lightness());
+        EXPECT_EQ(contrast > 60, pipInMiddle) << "face " << face << " at " << ratio << "x";
+      }
+    }
+  }
+  EXPECT_TRUE(clip.graphicCell(-1).isNull());
+  EXPECT_TRUE(clip.graphicCell(18).isNull());
+}
+
+TEST(PictureClipTest, SmallDiceAreOneColumnOfSixFaces) {
+  const PictureClip clip(Picture::FromResource(QStringLiteral("small_dice")), 6, 1);
+  ASSERT_EQ(clip.cellCount(), 6);
+  EXPECT_EQ(clip.cellSize(), QSize(17, 19));
+  for (int face = 1; face <= 6; ++face) {
+    const QPixmap pixmap = clip.graphicCell(face - 1).pixmapFor(1.0);
+    const QImage image = pixmap.toImage();
+    const int contrast =
+        std::abs(image.pixelColor(8, 9).lightness() - image.pixelColor(8, 4).lightness());
+    EXPECT_EQ(contrast > 60, face % 2 == 1) << "face " << face;
+  }
+}
+
+TEST(PictureClipTest, TheSameCellIsTheSamePicture) {
+  const PictureClip clip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
+  EXPECT_TRUE(clip.graphicCell(4) == clip.graphicCell(4));
+  EXPECT_FALSE(clip.graphicCell(4) == clip.graphicCell(5));
+}
+
+// The leftmost column of the list that holds dark text in the first row, in list pixels.
+int FirstInkAfter(const QImage& image, int from, int row) {
+  for (int x = from; x < image.width(); ++x) {
+    for (int y = row - 5; y <= row + 5; ++y) {
+      if (image.pixelColor(x, y).lightness() < 80) return x;
+    }
+  }
+  return -1;
+}
+
+TEST_F(KitTest, ListTabsJumpToTheTabStops) {
+  window.resize(300, 200);
+  ListBox list(&window);
+  list.setGeometry(0, 0, 250, 150);
+  list.setTabStops({64, 128});
+  list.setLines(
+      {QStringLiteral("1      \tABC    \t000"), QStringLiteral("100      \tD1    \t512")});
+  list.show();
+  const QImage image = list.grab().toImage();
+  const int row = list.visualItemRect(list.item(0)).center().y() + list.viewport()->y();
+  const int name = FirstInkAfter(image, 40, row);
+  const int points = FirstInkAfter(image, name + 30, row);
+  EXPECT_NEAR(name, 64, 2);
+  EXPECT_NEAR(points, 128, 2);
+}
+
+TEST_F(KitTest, ListTouchesOnlyTheLinesThatDiffer) {
+  ListBox list(&window);
+  list.setLines({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  QListWidgetItem* kept = list.item(0);
+  list.setLines({QStringLiteral("a"), QStringLiteral("x")});
+  EXPECT_EQ(list.lines(), (QStringList{QStringLiteral("a"), QStringLiteral("x")}));
+  EXPECT_EQ(list.item(0), kept);
+  list.setLines({});
+  EXPECT_EQ(list.count(), 0);
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,665 @@
+// The windows against the layout tables: every control's place, size, caption, font, colours
+// and first visibility, typed here from the tables in twips (15 to the pixel).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/ui/qt_printers.h"
+#include "ui/forms/form_set.h"
+#include "ui/kit/form_surface.h"
+#include "ui/kit/list_box.h"
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+namespace {
+
+enum class Kind { Command, Panel, Label, Image, CheckBox, TextBox, ListBox };
+
+struct Font {
+  Font(QString fontFace, double fontPoints, bool isBold = false, bool isUnderlined = false)
+      : face(std::move(fontFace)), points(fontPoints), bold(isBold), underline(isUnderlined) {}
+  QString face;
+  double points;
+  bool bold;
+  bool underline;
+};
+
+const Font kWindowFont{"MS Sans Serif", 8};
+constexpr QRgb kGrey = 0xC0C0C0;
+constexpr QRgb kPanelLabelGrey = 0xA0A0A4;
+
+struct Twips {
+  int left, top, width, height;
+};
+
+struct Control {
+  Control(QString controlName, Kind controlKind, QString container, Twips twips,
+          std::optional<QString> text = {}, std::optional<Font> textFont = {},
+          std::optional<QRgb> backColour = {}, std::optional<QRgb> foreColour = {},
+          bool shown = true, QSize pictureSize = QSize(0, 0))
+      : name(std::move(controlName)),
+        kind(controlKind),
+        parent(std::move(container)),
+        place(twips),
+        caption(std::move(text)),
+        font(std::move(textFont)),
+        back(backColour),
+        fore(foreColour),
+        visible(shown),
+        picture(pictureSize) {}
+
+  QString name;  // "SSPanel2(5)" for element 5 of an array
+  Kind kind;
+  QString parent;  // a container control, or empty for the window's client area
+  Twips place;
+  std::optional<QString> caption;  // unchecked where the text is the implementer's choice
+  std::optional<Font> font;
+  std::optional<QRgb> back;
+  std::optional<QRgb> fore;
+  bool visible;
+  QSize picture;  // size of the picture shown at creation, pixels
+};
+
+QString Element(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+std::vector<Control> Form1Controls() {
+  std::vector<Control> c;
+  c.push_back({"Label4",
+               Kind::Label,
+               "",
+               {0, 4920, 2295, 255},
+               std::nullopt,
+               Font{"MS Sans Serif", 9.75},
+               kGrey});
+  c.push_back({"Image2", Kind::Image, "", {960, 120, 2190, 570}, {}, {}, {}, {}, true, {146, 38}});
+  c.push_back({"SSCommand4",
+               Kind::Command,
+               "",
+               {0, 3120, 615, 615},
+               "",
+               kWindowFont,
+               {},
+               {},
+               false,
+               {33, 33}});
+  c.push_back({"SSCommand3",
+               Kind::Command,
+               "",
+               {2640, 3120, 1560, 615},
+               "Throw",
+               Font{"Arial", 11.25, true},
+               {},
+               0x0000FF,
+               true,
+               {96, 56}});
+  c.push_back({"Label3",
+               Kind::Label,
+               "",
+               {120, 2400, 1095, 255},
+               "Reset hold",
+               kWindowFont,
+               0xFFFF80,
+               {},
+               false});
+  c.push_back(
+      {"Label2", Kind::Label, "", {120, 3840, 615, 255}, "Undo", kWindowFont, 0xFFFF80, {}, false});
+  c.push_back({"SSCommand2",
+               Kind::Command,
+               "",
+               {0, 1920, 450, 435},
+               "",
+               kWindowFont,
+               {},
+               {},
+               true,
+               {22, 21}});
+  for (int i = 0; i <= 3; ++i) {
+    c.push_back({Element("SSPanel19", i),
+                 Kind::Panel,
+                 "",
+                 {5400 + 360 * i, 210, 375, 225},
+                 "",
+                 kWindowFont,
+                 0x808080});
+  }
+  c.push_back({"SSPanel18",
+               Kind::Panel,
+               "",
+               {2880, 1920, 1455, 540},
+               "Throws left:",
+               Font{"Arial", 9},
+               kGrey});
+  c.push_back(
+      {"Label1", Kind::Label, "SSPanel18", {1080, 150, 255, 225}, "0", Font{"Arial", 9}, kGrey});
+  c.push_back({"SSPanel16",
+               Kind::Panel,
+               "",
+               {6960, 240, 1815, 5055},
+               "High score 1-10",
+               Font{"Arial", 9.75, true, true},
+               kGrey});
+  const int topTen[] = {525, 960, 1365, 1995, 2415, 2835, 3255, 3675, 4095, 4515};
+  for (int i = 0; i <= 9; ++i) {
+    c.push_back({Element("SSPanel17", i),
+                 Kind::Panel,
+                 "SSPanel16",
+                 {240, topTen[i], 1335, 435},
+                 "ABC 000",
+                 Font{"Arial", 9.75, true},
+                 kGrey});
+  }
+  c.push_back({"SSPanel15", Kind::Panel, "", {2640, 4725, 1695, 540}, " ", kWindowFont, kGrey});
+  for (int i = 0; i <= 5; ++i) {
+    c.push_back({Element("Image1", i), Kind::Image, "SSPanel15", {120 + 240 * i, 105, 255, 330}});
+  }
+  const auto rowColour = [](int row) -> QRgb {
+    if (row == 7 || row == 23) return 0xFFFF80;
+    if (row == 8) return 0x80FFFF;
+    return 0xFFFFFF;
+  };
+  const auto column = [&](const char* name, int left, bool tallCombinationRows) {
+    for (int row = 1; row <= 23; ++row) {
+      const int height = tallCombinationRows && row >= 9 && row <= 19 ? 240 : 225;
+      c.push_back({Element(name, row),
+                   Kind::Panel,
+                   "",
+                   {left, 420 + 210 * (row - 1), 375, height},
+                   "",
+                   kWindowFont,
+                   rowColour(row)});
+    }
+  };
+  column("SSPanel14", 6480, false);
+  c.push_back(
+      {"SSPanel13", Kind::Panel, "", {4440, 210, 975, 225}, "Name", kWindowFont, kPanelLabelGrey});
+  c.push_back({"SSPanel12",
+               Kind::Panel,
+               "",
+               {4440, 5040, 975, 225},
+               "Total sum",
+               kWindowFont,
+               kPanelLabelGrey});
+  c.push_back({"SSPanel11",
+               Kind::Panel,
+               "",
+               {4440, 1890, 975, 225},
+               "Bonus",
+               kWindowFont,
+               kPanelLabelGrey});
+  c.push_back(
+      {"SSPanel10", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
+  const char* captions[] = {"1",           "2",           "3",       "4",       "5",
+                            "6",           "1 Pair",      "2 Pairs", "3 Pairs", "3 of a kind",
+                            "4 of a kind", "5 of a kind", "Small",   "Medium",  "Full",
+                            "House",       "Cottage",     "Tower",   "Chance",  "Zumbo"};
+  for (int i = 0; i <= 19; ++i) {
+    const int top = i <= 5 ? 420 + 210 * i : 2100 + 210 * (i - 6);
+    c.push_back({Element("SSCommand1", i),
+                 Kind::Command,
+                 "",
+                 {4440, top, 975, 225},
+                 captions[i],
+                 Font{"Arial", 9, true},
+                 {},
+                 0x000000});
+  }
+  column("SSPanel8", 6120, false);
+  column("SSPanel3", 5760, true);
+  column("SSPanel2", 5400, false);
+  c.push_back({"SSPanel7", Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
+  const char* frames[] = {"",         "SSPanel1(1)", "SSPanel9", "SSPanel4",
+                          "SSPanel5", "SSPanel6",    "SSPanel7"};
+  for (int die = 1; die <= 6; ++die) {
+    c.push_back(
+        {Element("Picture1", die), Kind::Image, frames[die], {120, 120, 495, 495}, {}, {}, kGrey});
+  }
+  c.push_back({"SSPanel6", Kind::Panel, "", {2880, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({"SSPanel5", Kind::Panel, "", {2160, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({"SSPanel4", Kind::Panel, "", {1440, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({"SSPanel9", Kind::Panel, "", {720, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({"SSPanel1(1)", Kind::Panel, "", {0, 1050, 735, 735}, "", kWindowFont, kGrey});
+  return c;
+}
+
+std::vector<Control> Form2Controls() {
+  std::vector<Control> c;
+  const Font check{"Arial", 9.75};
+  c.push_back({"Check4", Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
+  c.push_back({"Check3", Kind::CheckBox, "", {1680, 1305, 1095, 645}, "Computer", check});
+  c.push_back({"Check2", Kind::CheckBox, "", {1680, 780, 1095, 645}, "Computer", check});
+  c.push_back({"Check1", Kind::CheckBox, "", {1680, 255, 1095, 645}, "Computer", check});
+  c.push_back(
+      {"SSCommand1", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
+  const int tops[] = {0, 360, 885, 1410, 1935};
+  for (int seat = 4; seat >= 1; --seat) {
+    const QString frame = QStringLiteral("SSPanel%1").arg(seat);
+    c.push_back({frame, Kind::Panel, "", {240, tops[seat], 1215, 435}, "", kWindowFont, kGrey});
+    c.push_back({QStringLiteral("Text%1").arg(seat),
+                 Kind::TextBox,
+                 frame,
+                 {120, 105, 975, 285},
+                 "",
+                 Font{"Arial", 9},
+                 kGrey});
+  }
+  return c;
+}
+
+std::vector<Control> Form3Controls() {
+  const Font bold{"Arial", 9.75, true};
+  const Font large{"Arial", 14.25};
+  return {
+      {"List1", Kind::ListBox, "", {360, 480, 3735, 4350}, {}, bold, kGrey},
+      {"Label3", Kind::Label, "", {2280, 240, 615, 255}, "Points", bold, kGrey},
+      {"Label2", Kind::Label, "", {1320, 240, 615, 255}, "Name", bold, kGrey},
+      {"Label1", Kind::Label, "", {360, 240, 615, 255}, "Place", bold, kGrey},
+      {"SSCommand3", Kind::Command, "", {3120, 5520, 1335, 495}, "Reset", large},
+      {"Image1", Kind::Image, "", {3000, 5400, 1575, 735}, {}, {}, {}, {}, true, {70, 23}},
+      {"SSCommand1", Kind::Command, "", {120, 5520, 1575, 495}, "<< Back", large},
+  };
+}
+
+std::vector<Control> Form4Controls() {
+  return {
+      {"SSCommand1", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
+      {"SSPanel1", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
+  };
+}
+
+std::vector<Control> Form5Controls() {
+  return {
+      {"Label1",
+       Kind::Label,
+       "",
+       {120, 1680, 4215, 255},
+       "This option can  be disabled in the settings menu",
+       Font{"Arial", 6.75},
+       kGrey},
+      {"SSCommand2", Kind::Command, "", {2880, 840, 855, 495}, "Yes", Font{"Arial", 14.25}},
+      {"SSCommand1", Kind::Command, "", {600, 840, 855, 495}, "No", Font{"Arial", 14.25}},
+      {"SSPanel1",
+       Kind::Panel,
+       "",
+       {120, 120, 4215, 495},
+       "Are you satisfied with your selection?",
+       Font{"Arial", 11.25, true},
+       kGrey},
+  };
+}
+
+std::vector<Control> Form6Controls() {
+  const Font line{"MS Sans Serif", 12};
+  return {
+      {"Label2", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
+      {"Label1", Kind::Label, "", {120, 1920, 2655, 495}, std::nullopt, line, 0x000000, 0x00FF00},
+      {"Image5", Kind::Image, "", {1560, 0, 2715, 525}, {}, {}, {}, {}, true, {181, 35}},
+      {"Image4", Kind::Image, "", {6480, 720, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
+      {"Image3", Kind::Image, "", {6360, 3000, 2250, 1305}, {}, {}, {}, {}, true, {150, 87}},
+      {"Image2", Kind::Image, "", {0, 0, 1530, 1485}, {}, {}, {}, {}, true, {102, 99}},
+      {"Image1", Kind::Image, "", {3600, 600, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
+      {"SSCommand1", Kind::Command, "", {3600, 2520, 1695, 615}, "Ok", Font{"MS Sans Serif", 13.5}},
+  };
+}
+
+std::vector<Control> Form7Controls() {
+  return {
+      {"SSCommand1", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
+      {"Image1", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
+      {"Image2", Kind::Image, "", {120, 3360, 3300, 1800}, {}, {}, {}, {}, true, {220, 120}},
+  };
+}
+
+QRect Pixels(const Twips& twips) {
+  EXPECT_EQ(twips.left % 15, 0);
+  EXPECT_EQ(twips.top % 15, 0);
+  EXPECT_EQ(twips.width % 15, 0);
+  EXPECT_EQ(twips.height % 15, 0);
+  return {twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15};
+}
+
+QRgb Rgb(const QColor& colour) {
+  return colour.rgb() & 0xFFFFFF;
+}
+
+QString CaptionOf(QWidget* widget, Kind kind) {
+  switch (kind) {
+    case Kind::Command:
+      return qobject_cast<SSCommand*>(widget)->caption();
+    case Kind::Panel:
+      return qobject_cast<SSPanel*>(widget)->caption();
+    case Kind::Label:
+      return qobject_cast<QLabel*>(widget)->text();
+    case Kind::CheckBox:
+      return qobject_cast<QCheckBox*>(widget)->text();
+    case Kind::TextBox:
+      return qobject_cast<QLineEdit*>(widget)->text();
+    default:
+      return {};
+  }
+}
+
+bool IsKind(QWidget* widget, Kind kind) {
+  switch (kind) {
+    case Kind::Command:
+      return qobject_cast<SSCommand*>(widget) != nullptr;
+    case Kind::Panel:
+      return qobject_cast<SSPanel*>(widget) != nullptr;
+    case Kind::Label:
+      return qobject_cast<QLabel*>(widget) != nullptr;
+    case Kind::Image:
+      return qobject_cast<PictureView*>(widget) != nullptr;
+    case Kind::CheckBox:
+      return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case Kind::TextBox:
+      return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case Kind::ListBox:
+      return qobject_cast<ListBox*>(widget) != nullptr;
+  }
+  return false;
+}
+
+QSize PictureSizeOf(QWidget* widget) {
+  if (auto* command = qobject_cast<SSCommand*>(widget)) return command->picture().size();
+  if (auto* image = qobject_cast<PictureView*>(widget)) return image->picture().size();
+  return {0, 0};
+}
+
+std::optional<QRgb> BackOf(QWidget* widget, Kind kind) {
+  if (kind == Kind::Panel) return Rgb(qobject_cast<SSPanel*>(widget)->backColour());
+  if (!widget->autoFillBackground()) return std::nullopt;
+  const bool field = kind == Kind::TextBox || kind == Kind::ListBox;
+  return Rgb(widget->palette().color(field ? QPalette::Base : QPalette::Window));
+}
+
+QRgb ForeOf(QWidget* widget, Kind kind) {
+  if (kind == Kind::Command) return Rgb(qobject_cast<SSCommand*>(widget)->foreColour());
+  return Rgb(widget->palette().color(QPalette::WindowText));
+}
+
+// Compares every control with its line; a failure names the control.
+void ExpectControls(QWidget& window, QWidget& client, const std::vector<Control>& controls) {
+  QSet<QString> listed;
+  for (const Control& expected : controls) {
+    SCOPED_TRACE(expected.name.toStdString());
+    listed.insert(expected.name);
+    auto* widget = window.findChild<QWidget*>(expected.name);
+    ASSERT_NE(widget, nullptr) << "missing control";
+    EXPECT_TRUE(IsKind(widget, expected.kind)) << widget->metaObject()->className();
+    QWidget* parent =
+        expected.parent.isEmpty() ? &client : window.findChild<QWidget*>(expected.parent);
+    EXPECT_EQ(widget->parentWidget(), parent);
+    EXPECT_EQ(widget->geometry(), Pixels(expected.place));
+    if (expected.caption) {
+      EXPECT_EQ(CaptionOf(widget, expected.kind), *expected.caption);
+    }
+    if (expected.font) {
+      const QFont font = widget->font();
+      EXPECT_EQ(font.family(), expected.font->face);
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), expected.font->points);
+      EXPECT_EQ(font.bold(), expected.font->bold);
+      EXPECT_EQ(font.underline(), expected.font->underline);
+    }
+    if (expected.back) {
+      EXPECT_EQ(BackOf(widget, expected.kind), expected.back);
+    }
+    if (expected.fore) {
+      EXPECT_EQ(ForeOf(widget, expected.kind), *expected.fore);
+    }
+    EXPECT_EQ(!widget->isHidden(), expected.visible);
+    EXPECT_TRUE(widget->isEnabled());
+    EXPECT_EQ(PictureSizeOf(widget), expected.picture);
+  }
+  // Nothing on the window beyond the table (the parts that widgets make for themselves, such
+  // as a list's scroll bars, have no control name).
+  for (QWidget* widget : client.findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
+    EXPECT_TRUE(listed.contains(name)) << "control not in the table: " << name.toStdString();
+  }
+}
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  FormSet forms;
+};
+
+TEST_F(LayoutTest, Form1ControlsMatchTheTable) {
+  ExpectControls(forms.form1(), *forms.form1().surface, Form1Controls());
+}
+TEST_F(LayoutTest, Form2ControlsMatchTheTable) {
+  ExpectControls(forms.form2(), forms.form2(), Form2Controls());
+}
+TEST_F(LayoutTest, Form3ControlsMatchTheTable) {
+  ExpectControls(forms.form3(), forms.form3(), Form3Controls());
+}
+TEST_F(LayoutTest, Form4ControlsMatchTheTable) {
+  ExpectControls(forms.form4(), forms.form4(), Form4Controls());
+}
+TEST_F(LayoutTest, Form5ControlsMatchTheTable) {
+  ExpectControls(forms.form5(), forms.form5(), Form5Controls());
+}
+TEST_F(LayoutTest, Form6ControlsMatchTheTable) {
+  ExpectControls(forms.form6(), forms.form6(), Form6Controls());
+}
+TEST_F(LayoutTest, Form7ControlsMatchTheTable) {
+  ExpectControls(forms.form7(), forms.form7(), Form7Controls());
+}
+
+struct WindowLine {
+  const char* name;
+  QString caption;
+  Twips client;
+  QRgb background;
+};
+
+TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
+  const WindowLine windows[] = {
+      {"Form1", "Ruvello II   V1.0", {60, 645, 8805, 5340}, kGrey},
+      {"Form2", "Ruvello II", {720, 1845, 2835, 3315}, kGrey},
+      {"Form3", "Hi-score list", {795, 405, 4905, 6255}, kGrey},
+      {"Form4", "Hi-score ", {1275, 2040, 4380, 1935}, kGrey},
+      {"Form5", "Undo", {765, 2175, 4380, 1935}, kGrey},
+      {"Form6", "About", {60, 345, 6120, 3315}, 0x000000},
+      {"Form7", "Attention", {210, 810, 5175, 5265}, 0xFFFFFF},
+  };
+  QWidget* forms7[] = {&forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(),
+                       &forms.form5(), &forms.form6(), &forms.form7()};
+  for (std::size_t i = 0; i < std::size(windows); ++i) {
+    const WindowLine& expected = windows[i];
+    SCOPED_TRACE(expected.name);
+    QWidget* window = forms7[i];
+    EXPECT_EQ(window->objectName(), expected.name);
+    EXPECT_EQ(window->windowTitle(), expected.caption);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(window->isHidden()) << "windows start hidden until the game shows them";
+    QWidget* client = i == 0 ? static_cast<QWidget*>(forms.form1().surface) : window;
+    const QRect place = Pixels(expected.client);
+    EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()), place);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(Rgb(client->palette().color(QPalette::Window)), expected.background);
+    EXPECT_FALSE(window->windowIcon().isNull());
+  }
+  // The menu bar sits on top of the main window's client area.
+  Form1& form1 = forms.form1();
+  EXPECT_EQ(form1.size(), QSize(587, 356 + form1.menuBar()->height()));
+  EXPECT_EQ(form1.menuBar()->geometry().bottom() + 1, form1.surface->y());
+}
+
+TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
+  Form1& form1 = forms.form1();
+  struct Edge {
+    SSPanel* panel;
+    Bevel outer;
+    Bevel inner;
+    int width;
+  };
+  const Edge edges[] = {
+      {form1.SSPanel2[5], Bevel::Sunken, Bevel::Flat, 1},
+      {form1.SSPanel14[23], Bevel::Sunken, Bevel::Flat, 1},
+      {forms.form2().SSPanel3, Bevel::Sunken, Bevel::Flat, 1},
+      {form1.SSPanel17[4], Bevel::Flat, Bevel::Flat, 1},
+      {forms.form4().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
+      {forms.form5().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
+      {form1.SSPanel1[1], Bevel::Raised, Bevel::Sunken, 1},
+      {form1.SSPanel7, Bevel::Raised, Bevel::Sunken, 1},
+      {form1.SSPanel15, Bevel::Raised, Bevel::Sunken, 1},
+      {form1.SSPanel18, Bevel::Raised, Bevel::Sunken, 1},
+      {form1.SSPanel16, Bevel::Raised, Bevel::Sunken, 2},
+      {form1.SSPanel13, Bevel::Raised, Bevel::Flat, 1},
+      {form1.SSPanel19[2], Bevel::Raised, Bevel::Flat, 1},
+  };
+  for (const Edge& edge : edges) {
+    SCOPED_TRACE(edge.panel->objectName().toStdString());
+    EXPECT_EQ(edge.panel->bevelOuter(), edge.outer);
+    EXPECT_EQ(edge.panel->bevelInner(), edge.inner);
+    EXPECT_EQ(edge.panel->bevelWidth(), edge.width);
+  }
+  EXPECT_EQ(form1.SSPanel18->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(form1.SSPanel16->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_EQ(form1.SSPanel13->captionAlignment(), Qt::AlignCenter);
+}
+
+TEST_F(LayoutTest, FreeTextsNameTheProgramAndItsVersion) {
+  for (QLabel* label : {forms.form1().Label4, forms.form6().Label1, forms.form6().Label2}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QString text = label->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ruvello II")) || text.contains(QStringLiteral("1.0")))
+        << text.toStdString();
+  }
+  const QString both = forms.form6().Label1->text() + forms.form6().Label2->text();
+  EXPECT_TRUE(both.contains(QStringLiteral("Ruvello II")) && both.contains(QStringLiteral("1.0")));
+}
+
+TEST_F(LayoutTest, OldFacesResolveToMetricCompatibleOnes) {
+  if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+    GTEST_SKIP() << "no Liberation fonts";
+  EXPECT_EQ(QFontInfo(forms.form1().font()).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(forms.form6().Label1->font()).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(forms.form1().SSCommand3->font()).family(),
+            QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(LayoutTest, SetUpWindowTabsThroughComputerBoxesOkThenNames) {
+  Form2& form = forms.form2();
+  form.show();
+  QApplication::setActiveWindow(&form);
+  form.Check1->setFocus();
+  const QStringList expected = {"Check2", "Check3", "Check4", "SSCommand1", "Text1",
+                                "Text2",  "Text3",  "Text4",  "Check1"};
+  QStringList order;
+  for (int step = 0; step < expected.size(); ++step) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QWidget* next = focused->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()) {
+      next = next->nextInFocusChain();
+    }
+    next->setFocus(Qt::TabFocusReason);
+    order.append(next->objectName());
+  }
+  EXPECT_EQ(order, expected);
+}
+
+struct MenuLine {
+  const char* name;
+  const char* menu;  // the menu it stands in, "" for the menu bar
+  QString caption;
+  QKeySequence shortcut;
+  std::optional<bool> checked;  // empty: no check mark
+};
+
+TEST_F(LayoutTest, MenusFollowTheMenuTree) {
+  Form1& form = forms.form1();
+  const MenuLine lines[] = {
+      {"arkiv", "", "&File", {}, {}},
+      {"nytt", "arkiv", "&New game", QKeySequence(Qt::Key_F2), {}},
+      {"hogsta", "arkiv", "&Hi-score list", QKeySequence(Qt::Key_F3), {}},
+      {"trrr", "arkiv", "", {}, {}},
+      {"avsluta", "arkiv", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), {}},
+      {"inst", "", "&Settings", {}, {}},
+      {"ang", "inst", "&Undo in games with Computer", {}, true},
+      {"tip", "inst", "&Tip", {}, true},
+      {"ta", "inst", "&Dices", {}, {}},
+      {"lang", "ta", "Slow", {}, false},
+      {"mellan", "ta", "Medium", {}, true},
+      {"snabb", "ta", "Fast", {}, false},
+      {"da", "inst", "&Time delay between CMP turns", {}, {}},
+      {"lan", "da", "&Long", {}, false},
+      {"kort", "da", "&Medium", {}, true},
+      {"inte", "da", "&Short", {}, false},
+      {"mm", "", "?", {}, {}},
+      {"om", "mm", "About", {}, {}},
+  };
+  std::map<QString, QStringList> shownIn;
+  for (const MenuLine& line : lines) {
+    SCOPED_TRACE(line.name);
+    auto* action = form.findChild<QAction*>(QString::fromLatin1(line.name));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), line.caption);
+    EXPECT_EQ(action->shortcut(), line.shortcut);
+    EXPECT_EQ(action->isCheckable(), line.checked.has_value());
+    if (line.checked) {
+      EXPECT_EQ(action->isChecked(), *line.checked);
+    }
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_EQ(action->isSeparator(), QString::fromLatin1(line.name) == QStringLiteral("trrr"));
+    shownIn[QString::fromLatin1(line.menu)].append(QString::fromLatin1(line.name));
+  }
+  // Display order within each menu.
+  const auto namesIn = [](const QList<QAction*>& actions) {
+    QStringList names;
+    for (QAction* action : actions) names.append(action->objectName());
+    return names;
+  };
+  EXPECT_EQ(namesIn(form.menuBar()->actions()), shownIn[QString()]);
+  EXPECT_EQ(namesIn(form.arkivMenu->actions()), shownIn[QStringLiteral("arkiv")]);
+  EXPECT_EQ(namesIn(form.instMenu->actions()), shownIn[QStringLiteral("inst")]);
+  EXPECT_EQ(namesIn(form.taMenu->actions()), shownIn[QStringLiteral("ta")]);
+  EXPECT_EQ(namesIn(form.daMenu->actions()), shownIn[QStringLiteral("da")]);
+  EXPECT_EQ(namesIn(form.mmMenu->actions()), shownIn[QStringLiteral("mm")]);
+}
+
+TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
+  Form1& form = forms.form1();
+  struct Group {
+    QList<QAction*> items;
+  };
+  for (const Group& group :
+       {Group{{form.lang, form.mellan, form.snabb}}, Group{{form.lan, form.kort, form.inte}}}) {
+    QActionGroup* shared = group.items.front()->actionGroup();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* item : group.items) EXPECT_EQ(item->actionGroup(), shared);
+    // Choosing one item takes the mark from the others.
+    group.items.front()->trigger();
+    for (QAction* item : group.items) EXPECT_EQ(item->isChecked(), item == group.items.front());
+  }
+  EXPECT_EQ(form.ang->actionGroup(), nullptr);
+  EXPECT_EQ(form.tip->actionGroup(), nullptr);
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,218 @@
+// Drawing the window model: each form's sync brings its controls in line with the model and
+// touches nothing that already agrees.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "game/categories.h"
+#include "game/fake_host.h"
+#include "game/game.h"
+#include "game/hints.h"
+#include "game/sheet.h"
+#include "tests/ui/qt_printers.h"
+#include "ui/forms/form_set.h"
+#include "ui/kit/list_box.h"
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+namespace {
+
+class SyncTest : public ::testing::Test {
+ protected:
+  SyncTest() { game.state.currentPlayer = 1; }
+
+  void sync() { forms.sync(game.windows); }
+
+  FakeHost host;
+  Game game{host};
+  FormSet forms;
+};
+
+TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
+  Form1Model& model = game.windows.Form1;
+  model.SSPanel19[0] = {"EVA", kCyan};
+  model.SSPanel19[1] = {"D2", kDarkGrey};
+  RecordScore(game, 1, 24, kSixes);
+  RecordScore(game, 2, 0, kZumbo);
+  UpdateSums(game, 1);
+  ShowOpenCategories(game, 1);
+  model.SSPanel17[0].caption = "EVA 312";
+  sync();
+  Form1& form = forms.form1();
+  EXPECT_EQ(form.SSPanel2[kSixes]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.SSPanel2[kSumRow]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.SSPanel2[kTotalRow]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.SSPanel3[kZumbo]->caption(), QStringLiteral("0"));
+  EXPECT_EQ(form.SSPanel8[kZumbo]->caption(), QString());
+  EXPECT_EQ(form.SSPanel19[0]->caption(), QStringLiteral("EVA"));
+  EXPECT_EQ(form.SSPanel19[0]->backColour(), QColor(0x00, 0x80, 0x80));
+  EXPECT_EQ(form.SSPanel19[1]->backColour(), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(form.SSPanel17[0]->caption(), QStringLiteral("EVA 312"));
+  EXPECT_EQ(form.SSPanel17[1]->caption(), QStringLiteral("ABC 000"));
+  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(form.SSCommand1[static_cast<std::size_t>(button)]->isHidden(),
+              CategoryOfButton(button) == kSixes);
+  }
+}
+
+TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
+  Form1Model& model = game.windows.Form1;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    game.state.dice[static_cast<std::size_t>(die)] = static_cast<std::int16_t>(die);
+    model.Picture1[static_cast<std::size_t>(die)].cell =
+        DieCell(die, die == 3 ? kHeldVariant : kPlainVariant);
+  }
+  MarkScoringCategories(game);
+  ShowExample(game, ButtonOfCategory(kHouse));
+  model.SSCommand4.visible = true;
+  model.SSCommand3 = {kBlue, false, false};
+  model.SSCommand2.enabled = false;
+  model.Label1.caption = "5";
+  model.Label2.visible = true;
+  model.Label3.visible = true;
+  sync();
+  Form1& form = forms.form1();
+  for (int die = 1; die <= kDiceCount; ++die) {
+    SCOPED_TRACE(die);
+    EXPECT_TRUE(
+        form.Picture1[static_cast<std::size_t>(die)]->picture() ==
+        form.PictureClip1.graphicCell(DieCell(die, die == 3 ? kHeldVariant : kPlainVariant)));
+  }
+  // 1 2 3 4 5 6 marks the three straights and nothing else.
+  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+    const bool straight = button >= 12 && button <= 14;
+    EXPECT_EQ(form.SSCommand1[static_cast<std::size_t>(button)]->foreColour(),
+              straight ? QColor(0x80, 0x00, 0x00) : QColor(Qt::black))
+        << "button " << button;
+  }
+  const int house[] = {3, 3, 3, 5, 5, 0};
+  for (int i = 0; i < kDiceCount; ++i) {
+    const Picture& shown = form.Image1[static_cast<std::size_t>(i)]->picture();
+    if (house[i] == 0) {
+      EXPECT_TRUE(shown.isNull());
+    } else {
+      EXPECT_TRUE(shown == form.PictureClip2.graphicCell(SmallDieCell(house[i])));
+    }
+  }
+  EXPECT_FALSE(form.SSCommand4->isHidden());
+  EXPECT_TRUE(form.SSCommand3->isHidden());
+  EXPECT_FALSE(form.SSCommand3->isEnabled());
+  EXPECT_FALSE(form.SSCommand2->isEnabled());
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("5"));
+  EXPECT_FALSE(form.Label2->isHidden());
+  EXPECT_FALSE(form.Label3->isHidden());
+}
+
+TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
+  Form1Model& model = game.windows.Form1;
+  model.ang.checked = false;
+  model.tip.checked = false;
+  model.mellan.checked = false;
+  model.snabb.checked = true;
+  model.kort.checked = false;
+  model.inte.checked = true;
+  model.nytt.enabled = false;
+  sync();
+  Form1& form = forms.form1();
+  EXPECT_FALSE(form.ang->isChecked());
+  EXPECT_FALSE(form.tip->isChecked());
+  EXPECT_FALSE(form.lang->isChecked());
+  EXPECT_FALSE(form.mellan->isChecked());
+  EXPECT_TRUE(form.snabb->isChecked());
+  EXPECT_FALSE(form.lan->isChecked());
+  EXPECT_FALSE(form.kort->isChecked());
+  EXPECT_TRUE(form.inte->isChecked());
+  EXPECT_FALSE(form.nytt->isEnabled());
+  EXPECT_TRUE(form.hogsta->isEnabled());
+
+  std::vector<std::unique_ptr<QSignalSpy>> spies;
+  for (QAction* action : form.findChildren<QAction*>()) {
+    spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::changed));
+  }
+  QSignalSpy listInserts(forms.form3().List1->model(), &QAbstractItemModel::rowsInserted);
+  sync();
+  for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
+  EXPECT_EQ(listInserts.count(), 0);
+}
+
+TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
+  Form1& form = forms.form1();
+  game.windows.Form1.visible = true;
+  sync();
+  QApplication::setActiveWindow(&form);
+  form.SSCommand1[0]->setFocus();
+  game.windows.Form1.throwFocusRequested = true;
+  sync();
+  EXPECT_TRUE(form.SSCommand3->hasFocus());
+}
+
+TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
+  QWidget* windows[] = {&forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(),
+                        &forms.form5(), &forms.form6(), &forms.form7()};
+  bool* flags[] = {&game.windows.Form1.visible, &game.windows.Form2.visible,
+                   &game.windows.Form3.visible, &game.windows.Form4.visible,
+                   &game.windows.Form5.visible, &game.windows.Form6.visible,
+                   &game.windows.Form7.visible};
+  for (std::size_t i = 0; i < std::size(windows); ++i) {
+    SCOPED_TRACE(i + 1);
+    *flags[i] = true;
+    sync();
+    EXPECT_TRUE(windows[i]->isVisible());
+    *flags[i] = false;
+    sync();
+    EXPECT_FALSE(windows[i]->isVisible());
+  }
+  // A hidden window keeps what it showed.
+  game.windows.Form2.Text[3].text = "KIM";
+  sync();
+  game.windows.Form2.visible = true;
+  sync();
+  EXPECT_EQ(forms.form2().Text3->text(), QStringLiteral("KIM"));
+}
+
+TEST_F(SyncTest, SetUpWindowShowsNamesAndComputerMarks) {
+  game.windows.Form2.Text[1].text = "EVA";
+  game.windows.Form2.Text[4].text = "D4";
+  game.windows.Form2.Check[4].value = 1;
+  sync();
+  Form2& form = forms.form2();
+  EXPECT_EQ(form.Text1->text(), QStringLiteral("EVA"));
+  EXPECT_EQ(form.Text2->text(), QString());
+  EXPECT_EQ(form.Text4->text(), QStringLiteral("D4"));
+  EXPECT_TRUE(form.Check4->isChecked());
+  EXPECT_FALSE(form.Check1->isChecked());
+  game.windows.Form2.Check[4].value = 0;
+  sync();
+  EXPECT_FALSE(form.Check4->isChecked());
+}
+
+TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
+  game.windows.Form3.List1 = {"1      \tEVA    \t312", "2      \tABC    \t0"};
+  game.windows.Form4.SSPanel1.caption = "Player:EVA reached the 1 place!";
+  Form6Model& about = game.windows.Form6;
+  about.Image1 = about.Image3;  // one click: picture B in front
+  sync();
+  EXPECT_EQ(forms.form3().List1->lines(), (QStringList{QStringLiteral("1      \tEVA    \t312"),
+                                                       QStringLiteral("2      \tABC    \t0")}));
+  EXPECT_EQ(forms.form4().SSPanel1->caption(), QStringLiteral("Player:EVA reached the 1 place!"));
+  PictureView* image = forms.form6().Image1;
+  EXPECT_EQ(image->geometry(), QRect(240, 40, 150, 87)) << "the top-left corner stays";
+  EXPECT_TRUE(image->picture() == forms.form6().Image3->picture());
+  about.Image1 = about.Image4;
+  sync();
+  EXPECT_EQ(image->geometry(), QRect(240, 40, 79, 118));
+  EXPECT_TRUE(image->picture() == forms.form6().Image4->picture());
+  EXPECT_FALSE(image->picture() == forms.form6().Image3->picture());
+}
+
+}  // namespace
+}  // namespace ruvello

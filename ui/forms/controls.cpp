@@ -1,0 +1,73 @@
+#include "ui/forms/controls.h"
+
+#include <QLabel>
+
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+#include "ui/look.h"
+
+namespace ruvello {
+
+void PlaceWindow(QWidget* window, const QRect& client) {
+  window->setWindowFlags(kFixedWindow);
+  window->setFixedSize(client.size());
+  window->setGeometry(client);
+}
+
+void NameControl(QWidget* control, const QString& name, int index) {
+  control->setObjectName(index == kNotInArray ? name
+                                              : QStringLiteral("%1(%2)").arg(name).arg(index));
+}
+
+SSCommand* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,
+                       const QString& caption, const QFont& font) {
+  auto* command = new SSCommand(parent, index);
+  NameControl(command, name, index);
+  command->setGeometry(place);
+  command->setCaption(caption);
+  command->setFont(font);
+  return command;
+}
+
+SSPanel* MakePanel(QWidget* parent, const QString& name, int index, const QRect& place,
+                   const QString& caption, const QColor& backColour) {
+  auto* panel = new SSPanel(parent, index);
+  NameControl(panel, name, index);
+  panel->setGeometry(place);
+  panel->setCaption(caption);
+  panel->setBackColour(backColour);
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                  const QFont& font, const QColor& backColour, const QColor& textColour) {
+  auto* label = new QLabel(caption, parent);
+  NameControl(label, name);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setMargin(0);
+  label->setIndent(0);
+  SetColours(label, backColour, textColour);
+  return label;
+}
+
+PictureView* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place) {
+  auto* image = new PictureView(parent, index);
+  NameControl(image, name, index);
+  image->setGeometry(place);
+  return image;
+}
+
+void SyncVisible(QWidget* control, bool visible) {
+  if (control->isHidden() == visible) control->setVisible(visible);
+}
+
+void SyncEnabled(QWidget* control, bool enabled) {
+  // The own flag, not the inherited state: a disabled parent must not make this one differ.
+  if (control->testAttribute(Qt::WA_Disabled) == enabled) control->setEnabled(enabled);
+}
+
+}  // namespace ruvello

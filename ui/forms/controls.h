@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+#include "ui/kit/control_index.h"
+
+class QLabel;
+class QWidget;
+
+namespace ruvello {
+
+class SSCommand;
+class SSPanel;
+class PictureView;
+
+// Title bar and border of every window: a title, a close button, no resizing.
+inline constexpr Qt::WindowFlags kFixedWindow =
+    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+inline QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Places a top-level window: its client area at `client` (pixels) and of fixed size.
+void PlaceWindow(QWidget* window, const QRect& client);
+
+// Names a control as the game addresses it: "Label4", or "SSPanel2(5)" for element 5 of an
+// array.
+void NameControl(QWidget* control, const QString& name, int index = kNotInArray);
+
+// Controls of the window layout; `place` is in pixels, relative to the parent.
+SSCommand* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,
+                       const QString& caption, const QFont& font);
+SSPanel* MakePanel(QWidget* parent, const QString& name, int index, const QRect& place,
+                   const QString& caption, const QColor& backColour);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                  const QFont& font, const QColor& backColour,
+                  const QColor& textColour = Qt::black);
+PictureView* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place);
+
+// Brings a control's visibility in line, touching it only when it differs.
+void SyncVisible(QWidget* control, bool visible);
+void SyncEnabled(QWidget* control, bool enabled);
+
+}  // namespace ruvello

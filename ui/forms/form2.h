@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+
+#include "game/constants.h"
+#include "game/windows.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+
+namespace ruvello {
+
+// The player set-up: a name box and a "Computer" box per seat, and "OK".
+class Form2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form2(QWidget* parent = nullptr);
+
+  void sync(const Form2Model& model);
+
+  QCheckBox* Check4 = nullptr;
+  QCheckBox* Check3 = nullptr;
+  QCheckBox* Check2 = nullptr;
+  QCheckBox* Check1 = nullptr;
+  SSCommand* SSCommand1 = nullptr;  // "OK"
+  SSPanel* SSPanel4 = nullptr;
+  QLineEdit* Text4 = nullptr;
+  SSPanel* SSPanel3 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  SSPanel* SSPanel2 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  SSPanel* SSPanel1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+
+  // The name boxes and check boxes by seat 1..4; slot 0 unused.
+  std::array<QLineEdit*, kMaxPlayers + 1> Text{};
+  std::array<QCheckBox*, kMaxPlayers + 1> Check{};
+};
+
+}  // namespace ruvello

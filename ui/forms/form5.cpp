@@ -1,0 +1,38 @@
+#include "ui/forms/form5.h"
+
+#include <QLabel>
+
+#include "ui/forms/controls.h"
+#include "ui/kit/ss_command.h"
+#include "ui/kit/ss_panel.h"
+#include "ui/look.h"
+
+namespace ruvello {
+
+Form5::Form5(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form5"));
+  setWindowTitle(QStringLiteral("Undo"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+  const QColor lightGrey = Colour(kLightGrey);
+  const QFont large = LayoutFont(QStringLiteral("Arial"), 14.25);
+  SSPanel1 = MakePanel(this, QStringLiteral("SSPanel1"), kNotInArray, Twips(120, 120, 4215, 495),
+                       QStringLiteral("Are you satisfied with your selection?"), lightGrey);
+  SSPanel1->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
+  SSPanel1->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
+  SSCommand1 = MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray,
+                           Twips(600, 840, 855, 495), QStringLiteral("No"), large);
+  SSCommand2 = MakeCommand(this, QStringLiteral("SSCommand2"), kNotInArray,
+                           Twips(2880, 840, 855, 495), QStringLiteral("Yes"), large);
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(120, 1680, 4215, 255),
+                     QStringLiteral("This option can  be disabled in the settings menu"),
+                     LayoutFont(QStringLiteral("Arial"), 6.75), lightGrey);
+  ApplyClassicLook(this, lightGrey);
+  PlaceWindow(this, Twips(765, 2175, 4380, 1935));
+}
+
+void Form5::sync(const Form5Model& model) {
+  SyncVisible(this, model.visible);
+}
+
+}  // namespace ruvello

@@ -1,0 +1,72 @@
+#include "ui/forms/form6.h"
+
+#include <QLabel>
+
+#include "ui/forms/controls.h"
+#include "ui/kit/picture_view.h"
+#include "ui/kit/ss_command.h"
+#include "ui/look.h"
+
+namespace ruvello {
+
+Form6::Form6(QWidget* parent)
+    : QWidget(parent),
+      pictureA_(Picture::FromResource(QStringLiteral("picture_a"))),
+      pictureB_(Picture::FromResource(QStringLiteral("picture_b"))) {
+  setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QStringLiteral("About"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+  const QColor black = Colour(kBlack);
+  const QColor green = Colour(kGreen);
+  const QFont lineFont = LayoutFont(QStringLiteral("MS Sans Serif"), 12);
+
+  SSCommand1 =
+      MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray, Twips(3600, 2520, 1695, 615),
+                  QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+  Image1 = MakeImage(this, QStringLiteral("Image1"), kNotInArray, Twips(3600, 600, 1185, 1770));
+  Image1->setPicture(pictureA_);
+  Image2 = MakeImage(this, QStringLiteral("Image2"), kNotInArray, Twips(0, 0, 1530, 1485));
+  Image2->setPicture(Picture::FromResource(QStringLiteral("globe")));
+  Image3 = MakeImage(this, QStringLiteral("Image3"), kNotInArray, Twips(6360, 3000, 2250, 1305));
+  Image3->setPicture(pictureB_);
+  Image4 = MakeImage(this, QStringLiteral("Image4"), kNotInArray, Twips(6480, 720, 1185, 1770));
+  Image4->setPicture(pictureA_);
+  Image5 = MakeImage(this, QStringLiteral("Image5"), kNotInArray, Twips(1560, 0, 2715, 525));
+  Image5->setPicture(Picture::FromResource(QStringLiteral("about_title")));
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(120, 1920, 2655, 495),
+                     QStringLiteral("Ruvello II"), lineFont, black, green);
+  Label2 = MakeLabel(this, QStringLiteral("Label2"), Twips(120, 2400, 2895, 495),
+                     QStringLiteral("Version 1.0"), lineFont, black, green);
+
+  ApplyClassicLook(this, black);
+  PlaceWindow(this, Twips(60, 345, 6120, 3315));
+}
+
+const Picture& Form6::picture(AboutPicture which) const {
+  switch (which) {
+    case AboutPicture::PictureA:
+      return pictureA_;
+    case AboutPicture::PictureB:
+      return pictureB_;
+    case AboutPicture::None:
+      break;
+  }
+  return none_;
+}
+
+void Form6::syncImage(PictureView* view, const AboutImage& model) {
+  view->setPicture(picture(model.picture));
+  // An image takes the size of its picture; its top-left corner stays.
+  const QSize size(model.width, model.height);
+  if (view->size() != size) view->resize(size);
+}
+
+void Form6::sync(const Form6Model& model) {
+  syncImage(Image1, model.Image1);
+  syncImage(Image3, model.Image3);
+  syncImage(Image4, model.Image4);
+  SyncVisible(this, model.visible);
+}
+
+}  // namespace ruvello

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ruvello {
+
+// The bare surface of a window, below its controls. It reports mouse moves over itself only,
+// not the ones its controls pass on.
+class FormSurface : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FormSurface(QWidget* parent = nullptr);
+
+ signals:
+  void mouseMoved();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace ruvello

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/kit/control_index.h"
+#include "ui/kit/picture.h"
+
+namespace ruvello {
+
+// An image or picture box: shows a picture from its top-left corner, or stretched to fill the
+// control, and reports clicks.
+class PictureView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureView(QWidget* parent = nullptr, int index = kNotInArray);
+
+  int index() const { return index_; }
+
+  const Picture& picture() const { return picture_; }
+  void setPicture(const Picture& picture);
+
+  bool stretch() const { return stretch_; }
+  void setStretch(bool stretch);
+
+ signals:
+  void clicked(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  Picture picture_;
+  bool stretch_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace ruvello

@@ -1,0 +1,88 @@
+#include "ui/kit/ss_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ruvello {
+
+namespace {
+
+// Room between the bevels and a caption that sits at an edge.
+constexpr int kCaptionMargin = 2;
+
+}  // namespace
+
+SSPanel::SSPanel(QWidget* parent, int index) : QWidget(parent), index_(index) {
+  setMouseTracking(true);
+}
+
+void SSPanel::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void SSPanel::setCaptionAlignment(Qt::Alignment alignment) {
+  if (alignment == captionAlignment_) return;
+  captionAlignment_ = alignment;
+  update();
+}
+
+void SSPanel::setBackColour(const QColor& colour) {
+  if (colour == backColour_) return;
+  backColour_ = colour;
+  update();
+}
+
+void SSPanel::setBevels(Bevel outer, Bevel inner, int width, int border) {
+  bevelOuter_ = outer;
+  bevelInner_ = inner;
+  bevelWidth_ = width;
+  borderWidth_ = border;
+  update();
+}
+
+QRect SSPanel::captionRect() const {
+  QRect inside = rect();
+  if (bevelOuter_ != Bevel::Flat)
+    inside.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
+  if (bevelInner_ != Bevel::Flat) {
+    const int edge = borderWidth_ + bevelWidth_;
+    inside.adjust(edge, edge, -edge, -edge);
+  }
+  return inside;
+}
+
+void SSPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), backColour_);
+  DrawBevel(painter, rect(), bevelOuter_, bevelWidth_);
+  if (bevelInner_ != Bevel::Flat) {
+    const int offset = (bevelOuter_ != Bevel::Flat ? bevelWidth_ : 0) + borderWidth_;
+    DrawBevel(painter, rect().adjusted(offset, offset, -offset, -offset), bevelInner_, bevelWidth_);
+  }
+  if (caption_.isEmpty()) return;
+  QRect text = captionRect();
+  if (captionAlignment_ & (Qt::AlignLeft | Qt::AlignRight)) {
+    text.adjust(kCaptionMargin, 0, -kCaptionMargin, 0);
+  }
+  if (captionAlignment_ & (Qt::AlignTop | Qt::AlignBottom)) {
+    text.adjust(0, kCaptionMargin, 0, -kCaptionMargin);
+  }
+  painter.setClipRect(captionRect());
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(text, static_cast<int>(captionAlignment_) | Qt::TextWordWrap, caption_);
+}
+
+void SSPanel::mouseMoveEvent(QMouseEvent* event) {
+  // A move that a child control passed on is the child's, not the panel's.
+  if (childAt(event->position().toPoint()) == nullptr) emit mouseMoved(index_);
+}
+
+void SSPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) update();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace ruvello

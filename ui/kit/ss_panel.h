@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "ui/kit/bevel.h"
+#include "ui/kit/control_index.h"
+
+namespace ruvello {
+
+// The 3-D panel: a coloured surface with a caption, an outer and an inner bevel with a border
+// between them, and room for child controls.
+class SSPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SSPanel(QWidget* parent = nullptr, int index = kNotInArray);
+
+  int index() const { return index_; }
+
+  const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption);
+
+  Qt::Alignment captionAlignment() const { return captionAlignment_; }
+  void setCaptionAlignment(Qt::Alignment alignment);
+
+  const QColor& backColour() const { return backColour_; }
+  void setBackColour(const QColor& colour);
+
+  Bevel bevelOuter() const { return bevelOuter_; }
+  Bevel bevelInner() const { return bevelInner_; }
+  int bevelWidth() const { return bevelWidth_; }
+  int borderWidth() const { return borderWidth_; }
+  // The edges at once: outer bevel, then `border` pixels of surface, then the inner bevel.
+  void setBevels(Bevel outer, Bevel inner, int width = 1, int border = 3);
+
+  // The area inside the bevels, where the caption goes.
+  QRect captionRect() const;
+
+ signals:
+  // The mouse moves over the panel's own surface (not over one of its child controls).
+  void mouseMoved(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  int index_;
+  QString caption_;
+  Qt::Alignment captionAlignment_ = Qt::AlignCenter;
+  QColor backColour_{0xC0, 0xC0, 0xC0};
+  Bevel bevelOuter_ = Bevel::Raised;
+  Bevel bevelInner_ = Bevel::Flat;
+  int bevelWidth_ = 1;
+  int borderWidth_ = 3;
+};
+
+}  // namespace ruvello

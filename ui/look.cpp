@@ -1,0 +1,132 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace ruvello {
+
+namespace {
+
+void InstallFontSubstitutes() {
+  static const bool installed = [] {
+    // The old bitmap face is not on modern machines; these share its proportions.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
+    return true;
+  }();
+  (void)installed;
+}
+
+// The classic desktop style, with check box captions set close to their box: the layout's
+// "Computer" boxes are only just wide enough for box and word.
+class ClassicProxyStyle : public QProxyStyle {
+ public:
+  ClassicProxyStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// One style object for all windows, owned by the application.
+QStyle* ClassicStyle() {
+  static QPointer<QStyle> style;
+  if (style.isNull()) {
+    style = new ClassicProxyStyle;
+    style->setParent(qApp);
+  }
+  return style.data();
+}
+
+QPalette ClassicPalette(const QColor& background) {
+  QPalette palette;
+  const QColor face(0xC0, 0xC0, 0xC0);
+  const QColor shadow(0x80, 0x80, 0x80);
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, face);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Button, face);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Light, Qt::white);
+  palette.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+  palette.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA4));
+  palette.setColor(QPalette::Dark, shadow);
+  palette.setColor(QPalette::Shadow, Qt::black);
+  palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, shadow);
+  }
+  return palette;
+}
+
+}  // namespace
+
+QRect Twips(int left, int top, int width, int height) {
+  return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
+}
+
+QColor Colour(Rgb rgb) {
+  return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+QFont LayoutFont(const QString& face, qreal points, int style) {
+  InstallFontSubstitutes();
+  QFont font(face);
+  font.setPointSizeF(points);
+  font.setBold((style & kBold) != 0);
+  font.setUnderline((style & kUnderline) != 0);
+  return font;
+}
+
+QFont WindowDefaultFont() {
+  return LayoutFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+void ApplyClassicLook(QWidget* window, const QColor& background) {
+  const QPalette palette = ClassicPalette(background);
+  window->setPalette(palette);
+  QStyle* style = ClassicStyle();
+  if (style != nullptr) window->setStyle(style);
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (style != nullptr) child->setStyle(style);
+    // Fonts and colours do not pass on to pop-up windows such as menus.
+    if (child->isWindow()) {
+      child->setPalette(ClassicPalette(Colour(kLightGrey)));
+      child->setFont(window->font());
+    }
+  }
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/pictures/icon.png"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/pictures/icon@2x.png"), QSize(64, 64));
+  return icon;
+}
+
+}  // namespace ruvello

@@ -1,0 +1,159 @@
+#include "ui/screenshot/scenes.h"
+
+#include <array>
+#include <string>
+
+#include "game/categories.h"
+#include "game/dice.h"
+#include "game/hints.h"
+#include "game/sheet.h"
+
+namespace ruvello::screenshot {
+
+namespace {
+
+struct HiScore {
+  const char* name;
+  int points;
+};
+
+constexpr std::array<HiScore, kTopTenRows> kTopTen{{
+    {"ANN", 512},
+    {"D3", 488},
+    {"OLE", 471},
+    {"EVA", 455},
+    {"D1", 440},
+    {"BOB", 436},
+    {"KIM", 418},
+    {"D2", 402},
+    {"LIV", 395},
+    {"PER", 377},
+}};
+
+void FillHiScores(Game& game) {
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    const bool sample = row <= kTopTenRows;
+    game.state.hiScores[row][1] =
+        sample ? std::to_string(kTopTen[static_cast<std::size_t>(row - 1)].points) : "0";
+    game.state.hiScores[row][2] = sample ? kTopTen[static_cast<std::size_t>(row - 1)].name : "ABC";
+  }
+}
+
+// Top-ten panels and the list window from the hi-score table, as the menu shows them.
+void ShowHiScores(Game& game) {
+  for (int row = 1; row <= kTopTenRows; ++row) {
+    game.windows.Form1.SSPanel17[static_cast<std::size_t>(row - 1)].caption =
+        game.state.hiScores[row][2] + " " + game.state.hiScores[row][1];
+  }
+  game.windows.Form3.List1.clear();
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    game.windows.Form3.List1.push_back(std::to_string(row) + "      \t" +
+                                       game.state.hiScores[row][2] + "    \t" +
+                                       game.state.hiScores[row][1]);
+  }
+}
+
+// Puts a total below the rows with as many or more points; returns its row.
+int PlaceInHiScores(Game& game, const std::string& name, const std::string& total) {
+  const int points = CellValue(total);
+  int place = 1;
+  while (place <= kHiScoreRows && CellValue(game.state.hiScores[place][1]) >= points) ++place;
+  if (place > kHiScoreRows) return 0;
+  for (int row = kHiScoreRows; row > place; --row)
+    game.state.hiScores[row] = game.state.hiScores[row - 1];
+  game.state.hiScores[place] = {"", total, name};
+  return place;
+}
+
+void SeatPlayers(Game& game, std::int16_t current) {
+  const std::array<std::string, 2> names{"EVA", "BOB"};
+  game.state.playerCount = 2;
+  for (int player = 1; player <= 2; ++player) {
+    game.state.playerNames[static_cast<std::size_t>(player)] =
+        names[static_cast<std::size_t>(player - 1)];
+    Panel& panel = game.windows.Form1.SSPanel19[static_cast<std::size_t>(player - 1)];
+    panel.caption = names[static_cast<std::size_t>(player - 1)];
+    panel.backColour = player == current ? kCyan : kDarkGrey;
+  }
+  game.state.currentPlayer = current;
+  game.windows.Form2.Text[1].text = "EVA";
+  game.windows.Form2.Text[2].text = "BOB";
+}
+
+struct Entry {
+  int category;
+  int score;
+};
+
+void Enter(Game& game, std::int16_t player, std::initializer_list<Entry> entries) {
+  for (const Entry& entry : entries) {
+    RecordScore(game, player, entry.score, static_cast<std::int16_t>(entry.category));
+    UpdateSums(game, player);
+  }
+}
+
+void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kDiceCount> held) {
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const auto slot = static_cast<std::size_t>(die);
+    game.state.dice[slot] = static_cast<std::int16_t>(faces[slot - 1]);
+    game.state.held[slot] = held[slot - 1] ? 1 : 0;
+    game.windows.Form1.Picture1[slot].cell =
+        DieCell(faces[slot - 1], held[slot - 1] ? kHeldVariant : kPlainVariant);
+  }
+  game.state.diceThrown = 1;
+}
+
+}  // namespace
+
+void SetUpStart(Game& game) {
+  FillHiScores(game);
+  ClearSheet(game);
+  ShowHiScores(game);
+  game.windows.Form1.visible = true;
+}
+
+void SetUpGameInProgress(Game& game) {
+  SetUpStart(game);
+  SeatPlayers(game, 2);
+  Enter(game, 1, {{kSixes, 24}, {kHouse, 23}, {kThrees, 9}, {kOnePair, 10}});
+  Enter(game, 2, {{kFives, 20}, {kSmall, 15}, {kChance, 21}});
+  ShowOpenCategories(game, 2);
+  game.state.throwsLeft[1] = 1;
+  game.state.throwsLeft[2] = 4;
+  game.windows.Form1.Label1.caption = "4";
+  // Bob has thrown once and holds the third die; the sixes and fives score.
+  ShowDice(game, {6, 5, 6, 5, 6, 1}, {false, false, true, false, false, false});
+  MarkScoringCategories(game);
+  ShowExample(game, ButtonOfCategory(kHouse));
+  game.windows.Form1.SSCommand4.visible = true;
+  game.windows.Form1.Label2.visible = true;
+  game.windows.Form1.Label3.visible = true;
+  game.windows.Form1.nytt.enabled = false;
+}
+
+void SetUpGameOver(Game& game) {
+  SetUpStart(game);
+  SeatPlayers(game, 1);
+  Enter(game, 1, {{kOnes, 3},        {kTwos, 8},          {kThrees, 12},      {kFours, 16},
+                  {kFives, 20},      {kSixes, 30},        {kOnePair, 12},     {kTwoPairs, 22},
+                  {kThreePairs, 18}, {kThreeOfAKind, 15}, {kFourOfAKind, 20}, {kFiveOfAKind, 0},
+                  {kSmall, 15},      {kMedium, 20},       {kFull, 25},        {kHouse, 24},
+                  {kCottage, 27},    {kTower, 26},        {kChance, 25},      {kZumbo, 0}});
+  Enter(game, 2, {{kOnes, 2},       {kTwos, 6},          {kThrees, 9},       {kFours, 12},
+                  {kFives, 15},     {kSixes, 24},        {kOnePair, 10},     {kTwoPairs, 18},
+                  {kThreePairs, 0}, {kThreeOfAKind, 12}, {kFourOfAKind, 16}, {kFiveOfAKind, 25},
+                  {kSmall, 15},     {kMedium, 0},        {kFull, 25},        {kHouse, 22},
+                  {kCottage, 0},    {kTower, 24},        {kChance, 23},      {kZumbo, 50}});
+  ShowOpenCategories(game, 1);
+  ClearDice(game);
+  Form1Model& form = game.windows.Form1;
+  form.SSCommand3.visible = false;
+  form.Label1.caption = "2";
+  const int evaPlace = PlaceInHiScores(game, "EVA", form.SSPanel2[kTotalRow].caption);
+  PlaceInHiScores(game, "BOB", form.SSPanel3[kTotalRow].caption);
+  ShowHiScores(game);
+  game.windows.Form4.SSPanel1.caption =
+      "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
+}
+
+}  // namespace ruvello::screenshot

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/fake_host.h"
+#include "game/game.h"
+
+namespace ruvello::screenshot {
+
+// Window models for the pictures: each scene fills a fresh game's model the way the game
+// would have left it.
+void SetUpStart(Game& game);           // after start-up, no game yet
+void SetUpGameInProgress(Game& game);  // a two-player game in the second player's turn
+void SetUpGameOver(Game& game);        // the same game at its end, with the announcement
+
+}  // namespace ruvello::screenshot
