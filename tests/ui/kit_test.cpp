@@ -174,6 +174,8 @@ QColor BodyOf(const QPixmap& pixmap) {
 TEST(PictureClipTest, DieStripCellsRunRowByRowFacesDownVariantsAcross) {
   const PictureClip clip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
   ASSERT_EQ(clip.cellCount(), 18);
+  EXPECT_EQ(clip.rows(), 6);
+  EXPECT_EQ(clip.columns(), 3);
   EXPECT_EQ(clip.cellSize(), QSize(32, 32));
   for (int face = 1; face <= 6; ++face) {
     for (int variant = 0; variant < 3; ++variant) {

@@ -260,7 +260,7 @@ void Form1::buildThrowArea() {
   Image2 = MakeImage(surface, QStringLiteral("Image2"), kNotInArray, Twips(960, 120, 2190, 570));
   Image2->setPicture(Picture::FromResource(QStringLiteral("title")));
   Label4 = MakeLabel(surface, QStringLiteral("Label4"), Twips(0, 4920, 2295, 255),
-                     QStringLiteral("Ruvello II, version 1.0"),
+                     QStringLiteral("%1, version %2").arg(kProgramTitle, kProgramVersion),
                      LayoutFont(QStringLiteral("MS Sans Serif"), 9.75), kGrey);
 }
 

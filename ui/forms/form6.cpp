@@ -34,10 +34,10 @@ Form6::Form6(QWidget* parent)
   Image4->setPicture(pictureA_);
   Image5 = MakeImage(this, QStringLiteral("Image5"), kNotInArray, Twips(1560, 0, 2715, 525));
   Image5->setPicture(Picture::FromResource(QStringLiteral("about_title")));
-  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(120, 1920, 2655, 495),
-                     QStringLiteral("Ruvello II"), lineFont, black, green);
+  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(120, 1920, 2655, 495), kProgramTitle,
+                     lineFont, black, green);
   Label2 = MakeLabel(this, QStringLiteral("Label2"), Twips(120, 2400, 2895, 495),
-                     QStringLiteral("Version 1.0"), lineFont, black, green);
+                     QStringLiteral("Version ") + kProgramVersion, lineFont, black, green);
 
   ApplyClassicLook(this, black);
   PlaceWindow(this, Twips(60, 345, 6120, 3315));

@@ -45,11 +45,6 @@ void SSCommand::setDown(bool down) {
   update();
 }
 
-QSize SSCommand::sizeHint() const {
-  const QSize text = fontMetrics().size(Qt::TextSingleLine, caption_);
-  return text.expandedTo(picture_.size()) + QSize(4 * bevelWidth_ + 4, 2 * bevelWidth_ + 4);
-}
-
 void SSCommand::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect all = rect();

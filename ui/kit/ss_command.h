@@ -35,8 +35,6 @@ class SSCommand : public QWidget {
   bool isDown() const { return down_; }
   void setDown(bool down);
 
-  QSize sizeHint() const override;
-
  signals:
   void clicked(int index);
   void mouseMoved(int index);

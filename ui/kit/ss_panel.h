@@ -35,9 +35,6 @@ class SSPanel : public QWidget {
   // The edges at once: outer bevel, then `border` pixels of surface, then the inner bevel.
   void setBevels(Bevel outer, Bevel inner, int width = 1, int border = 3);
 
-  // The area inside the bevels, where the caption goes.
-  QRect captionRect() const;
-
  signals:
   // The mouse moves over the panel's own surface (not over one of its child controls).
   void mouseMoved(int index);
@@ -48,6 +45,9 @@ class SSPanel : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The area inside the bevels, where the caption goes.
+  QRect captionRect() const;
+
   int index_;
   QString caption_;
   Qt::Alignment captionAlignment_ = Qt::AlignCenter;
