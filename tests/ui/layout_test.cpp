@@ -178,19 +178,20 @@ std::vector<Control> Form1Controls() {
     if (row == 8) return 0x80FFFF;
     return 0xFFFFFF;
   };
-  const auto column = [&](const char* name, int left, bool tallCombinationRows) {
+  const auto column = [&](const char* name, int left, bool tallCombinationRows,
+                          const QString& caption) {
     for (int row = 1; row <= 23; ++row) {
       const int height = tallCombinationRows && row >= 9 && row <= 19 ? 240 : 225;
       c.push_back({Element(name, row),
                    Kind::Panel,
                    "",
                    {left, 420 + 210 * (row - 1), 375, height},
-                   "",
+                   caption,
                    kWindowFont,
                    rowColour(row)});
     }
   };
-  column("SSPanel14", 6480, false);
+  column("SSPanel14", 6480, false, "");
   c.push_back(
       {"SSPanel13", Kind::Panel, "", {4440, 210, 975, 225}, "Name", kWindowFont, kPanelLabelGrey});
   c.push_back({"SSPanel12",
@@ -224,9 +225,9 @@ std::vector<Control> Form1Controls() {
                  {},
                  0x000000});
   }
-  column("SSPanel8", 6120, false);
-  column("SSPanel3", 5760, true);
-  column("SSPanel2", 5400, false);
+  column("SSPanel8", 6120, false, "");
+  column("SSPanel3", 5760, true, "");
+  column("SSPanel2", 5400, false, " ");  // one blank
   c.push_back({"SSPanel7", Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
   const char* frames[] = {"",         "SSPanel1(1)", "SSPanel9", "SSPanel4",
                           "SSPanel5", "SSPanel6",    "SSPanel7"};

@@ -157,6 +157,7 @@ void Form1::buildDice() {
 void Form1::buildScoreBoard() {
   const QColor labelGrey = Colour(kLabelGrey);
   // The four score columns, player 1 at the left; player 2's rows 9..19 are a pixel taller.
+  // Player 1's cells are designed with one blank; the game empties them before use.
   const std::array<std::pair<ScorePanels*, QString>, kMaxPlayers> columns{{
       {&SSPanel2, QStringLiteral("SSPanel2")},
       {&SSPanel3, QStringLiteral("SSPanel3")},
@@ -170,7 +171,7 @@ void Form1::buildScoreBoard() {
       const int height = player == 2 && row >= 9 && row <= 19 ? 240 : 225;
       SSPanel* cell = MakePanel(
           surface, name, row, Twips(5400 + 360 * (player - 1), 420 + 210 * (row - 1), 375, height),
-          {}, RowColour(row));
+          player == 1 ? QStringLiteral(" ") : QString(), RowColour(row));
       cell->setBevels(Bevel::Sunken, Bevel::Flat);
       (*panels)[static_cast<std::size_t>(row)] = cell;
     }
