@@ -20,7 +20,7 @@ std::string DefaultFile(const char* name) {
 
 }  // namespace
 
-AppTest::AppTest()
+Program::Program()
     : host(forms,
            [this] {
              if (!faces_.empty()) {
@@ -39,18 +39,18 @@ AppTest::AppTest()
   controller.start();
 }
 
-AppTest::~AppTest() {
+Program::~Program() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 }
 
-bool AppTest::Start() {
+bool Program::Start() {
   Click(forms.form7().SSCommand1);
   if (!forms.form1().isVisible()) return false;
   // Shortcuts need the main window active.
   return QTest::qWaitForWindowActive(&forms.form1());
 }
 
-void AppTest::NewGame(const std::vector<std::string>& names) {
+void Program::NewGame(const std::vector<std::string>& names) {
   WhenModal([this, names](QWidget* window) {
     EXPECT_EQ(window, &forms.form2());
     Form2& setup = forms.form2();
@@ -72,24 +72,24 @@ void AppTest::NewGame(const std::vector<std::string>& names) {
   QTest::keyClick(&forms.form1(), Qt::Key_F2);
 }
 
-void AppTest::Click(QWidget* widget) {
+void Program::Click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void AppTest::Hover(QWidget* widget) {
+void Program::Hover(QWidget* widget) {
   const QPointF inside(widget->width() / 2.0, widget->height() / 2.0);
   QMouseEvent move(QEvent::MouseMove, inside, widget->mapToGlobal(inside), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &move);
 }
 
-void AppTest::Type(char key) {
+void Program::Type(char key) {
   QWidget* focus = QApplication::focusWidget();
   QTest::keyClick(focus != nullptr && focus->window() == &forms.form1() ? focus : &forms.form1(),
                   key);
 }
 
-void AppTest::WhenModal(std::function<void(QWidget*)> answer) {
+void Program::WhenModal(std::function<void(QWidget*)> answer) {
   auto* timer = new QTimer;
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
@@ -102,7 +102,7 @@ void AppTest::WhenModal(std::function<void(QWidget*)> answer) {
   timer->start();
 }
 
-void AppTest::AnswerAll(bool confirmYes) {
+void Program::AnswerAll(bool confirmYes) {
   auto* timer = new QTimer;
   answerer_.reset(timer);
   timer->setInterval(0);
@@ -119,7 +119,7 @@ void AppTest::AnswerAll(bool confirmYes) {
   timer->start();
 }
 
-std::string AppTest::Cell(int player, int row) {
+std::string Program::Cell(int player, int row) {
   return forms.form1().column(player)[row]->caption().toStdString();
 }
 

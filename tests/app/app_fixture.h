@@ -20,10 +20,12 @@ namespace ruvello::testing {
 
 // The program as main() builds it, in a temporary data folder seeded with the default files,
 // with scripted faces and the end of the program recorded instead of performed.
-class AppTest : public ::testing::Test {
- protected:
-  AppTest();
-  ~AppTest() override;
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   // Form7's "OK"; true when the main window came up.
   bool Start();
@@ -56,5 +58,7 @@ class AppTest : public ::testing::Test {
   std::uint64_t next_ = 12345;
   std::unique_ptr<QObject> answerer_;
 };
+
+class AppTest : public ::testing::Test, public Program {};
 
 }  // namespace ruvello::testing
