@@ -19,7 +19,7 @@ TEST_F(DialogsTest, SetupCheckBoxesWriteComputerNamesAndKeepThemBetweenGames) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
   Form2& setup = forms.form2();
-  WhenModal([this, &setup](QWidget*) {
+  WhenModal([&setup](QWidget*) {
     QTest::mouseClick(setup.Check3, Qt::LeftButton, {}, QPoint(6, setup.Check3->height() / 2));
     EXPECT_EQ(setup.Text3->text(), "D3");
     QTest::mouseClick(setup.Check3, Qt::LeftButton, {}, QPoint(6, setup.Check3->height() / 2));
