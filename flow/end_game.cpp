@@ -41,7 +41,8 @@ int PlaceOf(const GameState& state, const std::string& total) {
 }  // namespace
 
 void EndGame(Game& game) {
-  std::array<SeatResult, kMaxPlayers + 1> seats{};
+  // Parenthesised for cppcheck 2.10, which reads `kMaxPlayers + 1` here as kMaxPlayers.
+  std::array<SeatResult, (kMaxPlayers + 1)> seats{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     seats[seat] = {(*PlayerColumn(game.windows.Form1, seat))[kTotalRow].caption,
                    game.windows.Form1.SSPanel19[seat - 1].caption};

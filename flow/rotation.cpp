@@ -93,7 +93,6 @@ void StartGame(Game& game, int playerCount) {
 
 void NextPlayer(Game& game) {
   GameState& state = game.state;
-  Form1Model& form = game.windows.Form1;
   PaintCombinationsBlack(game);
   state.diceThrown = 0;
   PaintNamePanel(game, state.currentPlayer, kDarkGrey);
@@ -105,6 +104,7 @@ void NextPlayer(Game& game) {
   PaintNamePanel(game, state.currentPlayer, kCyan);
   ClearDice(game);
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
+    Form1Model& form = game.windows.Form1;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
     form.SSCommand4.visible = false;
     EndGame(game);

@@ -12,7 +12,7 @@ namespace ruvello {
 
 namespace {
 
-constexpr std::size_t kHiScoreLines = 2 * kHiScoreRows;
+constexpr std::size_t kHiScoreLines = 2 * static_cast<std::size_t>(kHiScoreRows);
 constexpr int kPointsColumn = 1;
 constexpr int kNameColumn = 2;
 
@@ -99,6 +99,7 @@ std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::p
       }
       points = std::to_string(*value);
     }
+    // cppcheck-suppress uninitvar ; the strings of `table` are initialised by their constructors
     table[row][kPointsColumn] = std::move(points);
     table[row][kNameColumn] = TrimBlanks(lines[pointsLine + 1]);
   }

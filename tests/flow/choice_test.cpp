@@ -18,8 +18,10 @@ class ChoiceTest : public GameTest {
     game.state.diceSpeed = 2;
     host.onModal = [this](WindowId window) {
       modals.push_back(window);
-      if (window == WindowId::Form5) game.state.confirmAnswer = answerNo ? 1 : 0;
-      if (window == WindowId::Form5) game.windows.Form5.visible = false;
+      if (window == WindowId::Form5) {
+        game.state.confirmAnswer = answerNo ? 1 : 0;
+        game.windows.Form5.visible = false;
+      }
       if (window == WindowId::Form4) game.windows.Form4.visible = false;
     };
   }

@@ -10,7 +10,7 @@
 #include "temp_folder.h"
 
 #ifndef _WIN32
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill() is POSIX, declared here
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -72,6 +72,7 @@ TEST(SaveHiScoresCrash, KilledWhileSavingLeavesTheOldOrTheNewFileComplete) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
 
     const std::string bytes = folder.Read("hi.dat");
+    // cppcheck-suppress knownConditionTrueFalse ; each Read sees the file as it is then
     ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
         << "kill " << kill << ": hi.dat has " << bytes.size() << " bytes, a mix or a truncation";
     GameState loaded;

@@ -185,7 +185,7 @@ TEST_P(BadHiScoreFileTest, ReadsOrRefusesLeavingTheTableAsItWas) {
   EXPECT_EQ(state.hiScores[1][2], "Old");
 }
 
-std::string WithLineEnds(std::string text, const std::string& lineEnd) {
+std::string WithLineEnds(const std::string& text, const std::string& lineEnd) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find("\r\n", at);
@@ -263,6 +263,7 @@ TEST(HiScoreFile, SaveLoadSaveRoundTrip) {
   ASSERT_FALSE(LoadHiScores(loaded, folder.path()).has_value());
   EXPECT_EQ(loaded.hiScores, written.hiScores);
   ASSERT_FALSE(SaveHiScores(loaded, folder.path()).has_value());
+  // cppcheck-suppress knownConditionTrueFalse ; each Read sees the file as it is then
   EXPECT_EQ(folder.Read("hi.dat"), firstBytes);
 }
 

@@ -26,8 +26,8 @@ std::string DefaultFile(const char* name) {
 std::string HiScoresWithBo() {
   std::vector<std::string> lines = {"0250", "Bo"};
   for (int row = 2; row <= kHiScoreRows; ++row) {
-    lines.push_back("000");
-    lines.push_back("ABC");
+    lines.emplace_back("000");
+    lines.emplace_back("ABC");
   }
   return CrlfLines(lines);
 }
