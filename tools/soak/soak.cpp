@@ -1,0 +1,204 @@
+// ruvello-soak: plays many complete four-seat computer games in one process, checks every
+// game's invariants, and shows that resident memory stays flat once the process is warm.
+//
+//   ruvello-soak [--games N] [--seed S]
+//
+// Exits with 1 when an invariant breaks or when resident memory after N games differs from
+// that after the first 1,000 by 1 MiB or more; with 2 for bad arguments.
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/rotation.h"
+#include "game/categories.h"
+#include "game/constants.h"
+#include "game/fake_host.h"
+#include "game/game.h"
+#include "store/hiscores.h"
+#include "tools/soak/resident_memory.h"
+
+namespace ruvello::soak {
+
+namespace {
+
+constexpr long long kWarmGames = 1000;
+constexpr std::int64_t kAllowedDrift = 1 << 20;
+constexpr int kMostThrows = kThrowsPerTurn * kCategoriesPerPlayer;
+
+struct Options {
+  long long games = 200000;
+  std::uint64_t seed = 1;
+};
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && ptr == end;
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    if (i + 1 == args.size()) return std::nullopt;
+    const std::string& flag = args[i];
+    const std::string& value = args[i + 1];
+    if (flag == "--games" && ParseNumber(value, options.games) && options.games >= kWarmGames) {
+      continue;
+    }
+    if (flag == "--seed" && ParseNumber(value, options.seed)) continue;
+    return std::nullopt;
+  }
+  return options;
+}
+
+// The number a score cell holds; nothing for an empty cell or one that is not plain digits.
+std::optional<int> CellNumber(const std::string& text) {
+  int value = 0;
+  if (text.empty() || text.size() > 4 || !ParseNumber(text, value) || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The first broken invariant of a finished game, or nothing.
+std::optional<std::string> BrokenInvariant(const Game& game) {
+  const Form1Model& form = game.windows.Form1;
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    const std::string where = "seat " + std::to_string(seat) + ": ";
+    const ScoreColumn& column = *PlayerColumn(form, seat);
+    int upper = 0;
+    int lower = 0;
+    for (const Category& category : kCategories) {
+      const std::optional<int> value = CellNumber(column[category.number].caption);
+      if (!value) {
+        return where + "category row " + std::to_string(category.number) + " holds '" +
+               column[category.number].caption + "', not a score";
+      }
+      (category.number <= kSixes ? upper : lower) += *value;
+    }
+    const int bonus = upper > kBonusThreshold ? kBonusAmount : 0;
+    const std::string expectedBonus = bonus > 0 ? std::to_string(bonus) : "";
+    if (column[kSumRow].caption != std::to_string(upper)) {
+      return where + "Sum reads '" + column[kSumRow].caption + "', the cells add up to " +
+             std::to_string(upper);
+    }
+    if (column[kBonusRow].caption != expectedBonus) {
+      return where + "Bonus reads '" + column[kBonusRow].caption + "' for a Sum of " +
+             std::to_string(upper);
+    }
+    if (column[kTotalRow].caption != std::to_string(upper + bonus + lower)) {
+      return where + "Total sum reads '" + column[kTotalRow].caption + "', not " +
+             std::to_string(upper + bonus + lower);
+    }
+    const int stock = game.state.throwsLeft[seat];
+    if (stock < 0 || stock > kMostThrows) {
+      return where + "the stock of throws is " + std::to_string(stock);
+    }
+  }
+  for (int row = 2; row <= kHiScoreRows; ++row) {
+    if (PointsValue(game.state.hiScores[row - 1][1]) < PointsValue(game.state.hiScores[row][1])) {
+      return "hi-score row " + std::to_string(row) + " scores more than the row above it";
+    }
+  }
+  if (form.SSCommand3.visible || !form.nytt.enabled) {
+    return "the finished game still offers a throw or refuses a new game";
+  }
+  return std::nullopt;
+}
+
+std::string Kibibytes(std::optional<std::uint64_t> bytes) {
+  return bytes ? std::to_string(*bytes / 1024) + " KiB" : "unknown";
+}
+
+int Run(const Options& options) {
+  FakeHost host(options.seed);
+  host.recordRepaints = false;
+  Game game(host);
+  game.state.diceSpeed = 2;
+  game.state.computerDelay = 0;
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    game.state.hiScores[row] = {"", kResetPoints, kResetName};
+  }
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    game.windows.Form2.Text[seat].text = "D" + std::to_string(seat);
+  }
+
+  // The stock is checked whenever the game hands control to the host in the middle of a turn.
+  std::optional<std::string> midTurnFault;
+  const auto checkStock = [&game, &midTurnFault] {
+    for (int seat = 1; seat <= kMaxPlayers && !midTurnFault; ++seat) {
+      const int stock = game.state.throwsLeft[seat];
+      if (stock < 0 || stock > kMostThrows) {
+        midTurnFault = "seat " + std::to_string(seat) + " has a stock of " + std::to_string(stock) +
+                       " throws during a turn";
+      }
+    }
+  };
+  long long midTurnChecks = 0;
+  host.onProcessEvents = [&] {
+    ++midTurnChecks;
+    checkStock();
+  };
+  host.onRepaintDie = [&](int) {
+    ++midTurnChecks;
+    checkStock();
+  };
+  host.onModal = [&game](WindowId) { game.windows.Form4.visible = false; };
+
+  std::optional<std::uint64_t> warmBytes;
+  const auto started = std::chrono::steady_clock::now();
+  for (long long number = 1; number <= options.games; ++number) {
+    ConfirmSetup(game);
+    // The fake host keeps a record of every modal window; a real one keeps none.
+    host.modalsShown.clear();
+    std::optional<std::string> fault = midTurnFault ? midTurnFault : BrokenInvariant(game);
+    if (fault) {
+      std::cerr << "ruvello-soak: game " << number << ": " << *fault << '\n';
+      return 1;
+    }
+    if (number == kWarmGames) warmBytes = ResidentBytes();
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const std::optional<std::uint64_t> endBytes = ResidentBytes();
+
+  std::printf("games %lld, seats 4, every game's invariants held (%lld mid-turn stock checks)\n",
+              options.games, midTurnChecks);
+  std::printf("%.1f s, %.0f games/s\n", seconds, static_cast<double>(options.games) / seconds);
+  std::cout << "resident memory after " << kWarmGames << " games: " << Kibibytes(warmBytes)
+            << ", after " << options.games << ": " << Kibibytes(endBytes) << '\n';
+  if (!warmBytes || !endBytes) {
+    std::cout << "resident memory cannot be measured here; drift not checked\n";
+    return 0;
+  }
+  const std::int64_t drift =
+      static_cast<std::int64_t>(*endBytes) - static_cast<std::int64_t>(*warmBytes);
+  std::cout << "drift " << drift / 1024 << " KiB (allowed: less than " << kAllowedDrift / 1024
+            << " KiB either way)\n";
+  if (drift >= kAllowedDrift || drift <= -kAllowedDrift) {
+    std::cerr << "ruvello-soak: resident memory drifted by " << drift / 1024 << " KiB\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace ruvello::soak
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::optional<ruvello::soak::Options> options = ruvello::soak::ParseOptions(args);
+  if (!options) {
+    std::cerr << "usage: ruvello-soak [--games N] [--seed S]   (N at least "
+              << ruvello::soak::kWarmGames << ")\n";
+    return 2;
+  }
+  return ruvello::soak::Run(*options);
+}
