@@ -1,0 +1,69 @@
+// cfg.dat as the game reads it at start-up: any bytes either load into one consistent set of
+// menu marks, which saving and reading again reproduces, or fail with a message naming the file
+// and change nothing.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/fake_host.h"
+#include "game/game.h"
+#include "store/settings.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+using ruvello::fuzz::Check;
+
+struct Marks {
+  std::array<bool, 8> checked{};
+  int diceSpeed = 0;
+  bool operator==(const Marks&) const = default;
+};
+
+Marks MarksOf(const ruvello::Game& game) {
+  const ruvello::Form1Model& form = game.windows.Form1;
+  return {{form.ang.checked, form.tip.checked, form.lang.checked, form.mellan.checked,
+           form.snabb.checked, form.lan.checked, form.kort.checked, form.inte.checked},
+          game.state.diceSpeed};
+}
+
+int CheckedCount(bool first, bool second, bool third) {
+  return (first ? 1 : 0) + (second ? 1 : 0) + (third ? 1 : 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const ruvello::fuzz::FuzzFolder input("cfg-in");
+  static const ruvello::fuzz::FuzzFolder saved("cfg-saved");
+  input.Write(ruvello::kSettingsFileName, ruvello::fuzz::Bytes(data, size));
+
+  ruvello::FakeHost host;
+  ruvello::Game game(host);
+  const Marks designed = MarksOf(game);
+  const std::optional<ruvello::FileError> error = ruvello::LoadSettings(game, input.path());
+  if (error) {
+    Check(MarksOf(game) == designed, "a failed load changes no mark");
+    const std::string message = error->Message();
+    Check(message.find("\"cfg.dat\"") != std::string::npos, "the message names cfg.dat");
+    return 0;
+  }
+
+  const ruvello::Form1Model& form = game.windows.Form1;
+  Check(CheckedCount(form.lang.checked, form.mellan.checked, form.snabb.checked) == 1,
+        "exactly one dice speed is checked");
+  Check(CheckedCount(form.lan.checked, form.kort.checked, form.inte.checked) == 1,
+        "exactly one delay is checked");
+  Check(game.state.diceSpeed == (form.lang.checked     ? 0
+                                 : form.mellan.checked ? 1
+                                                       : 2),
+        "diceSpeed follows its marks");
+
+  Check(!ruvello::SaveSettings(game, saved.path()).has_value(), "what was loaded can be saved");
+  ruvello::Game again(host);
+  Check(!ruvello::LoadSettings(again, saved.path()).has_value(), "what was saved can be loaded");
+  Check(MarksOf(again) == MarksOf(game), "saving and loading again keeps every mark");
+  return 0;
+}
