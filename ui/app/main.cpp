@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Lets desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.ruvello.Ruvello"));
   // The program ends only through the main window, the start window or "&Exit".
   QApplication::setQuitOnLastWindowClosed(false);
   ruvello::FormSet forms;
