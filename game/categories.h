@@ -72,12 +72,24 @@ constexpr int CategoryOfButton(int button) {
   return kCategories.at(button).number;
 }
 
-// Button index of a category number, or -1 for the computed rows and anything else.
+namespace detail {
+
+// Button index by row 0..kTotalRow, -1 for the rows that are no category.
+constexpr std::array<int, kTotalRow + 1> MakeButtonOfRow() {
+  std::array<int, kTotalRow + 1> buttons{};
+  buttons.fill(-1);
+  for (const Category& category : kCategories) buttons[category.number] = category.button;
+  return buttons;
+}
+inline constexpr std::array<int, kTotalRow + 1> kButtonOfRow = MakeButtonOfRow();
+
+}  // namespace detail
+
+// Button index of a category number, or -1 for the computed rows and anything else. A lookup,
+// not a search: the computer asks this for every category it probes.
 constexpr int ButtonOfCategory(int number) {
-  for (const Category& category : kCategories) {
-    if (category.number == number) return category.button;
-  }
-  return -1;
+  if (number < 0 || number > kTotalRow) return -1;
+  return detail::kButtonOfRow[static_cast<std::size_t>(number)];
 }
 
 // Runs the evaluation of category `number`; it enters the score unless evaluateOnly is set.

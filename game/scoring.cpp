@@ -1,224 +1,225 @@
 #include "game/scoring.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "game/categories.h"
-#include "game/dice.h"
 #include "game/game.h"
+#include "game/scoring_reference.h"
 #include "game/sheet.h"
 
+// The combination evaluations sort the dice and reduce groups, some twenty steps each, and they
+// run thousands of times a game (the marks after every throw, the computer's probing). What
+// they leave behind depends only on which faces were thrown, not on their order, so each result
+// is looked up in a table made once by running the reference procedures on one throw of every
+// kind. The number categories need no sorting and stay the plain procedures.
 namespace ruvello {
 
 namespace {
 
+constexpr int kCombinations = kCategoriesPerPlayer - kFirstCombinationButton;  // with Chance
+
+// Throws of six dice in order, and their kinds: the multisets of six faces, C(11, 5).
+constexpr int kThrows = 46656;
+constexpr int kThrowKinds = 462;
+
+// Weights by face whose sums over six dice differ for every kind of throw (a greedy search
+// found them), so the sum names the kind whatever the order of the dice. Indexed by face - 1
+// in three bits; "faces" 7 and 8 push the sum past every kind.
+constexpr int kKeyCount = kDiceCount * 668 + 1;
+constexpr std::array<std::uint16_t, 8> kWeightOfFace{0, 1, 7, 43, 154, 668, kKeyCount, kKeyCount};
+
+// What one evaluation leaves for one kind of throw, laid out as sortedDice: slots 1..6 the dice
+// it leaves there; slot 0 holds its score instead.
+using Outcome = std::array<std::int16_t, 8>;
+
+struct OutcomeTable {
+  std::array<std::uint16_t, kKeyCount> kindOfKey{};
+  std::array<std::array<Outcome, kCombinations>, kThrowKinds> outcomes{};
+};
+
+// The key of the dice, or kKeyCount when a die shows no face 1..6.
+int KeyOf(const DiceArray& dice) {
+  unsigned outside = 0;
+  int key = 0;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const unsigned index = static_cast<std::uint16_t>(dice[die] - 1);  // a blank die wraps round
+    outside |= index;
+    key += kWeightOfFace[index & 7];
+  }
+  return outside < kWeightOfFace.size() ? std::min(key, kKeyCount) : kKeyCount;
+}
+
+Outcome OutcomeOf(const GameState& state) {
+  Outcome outcome = {};
+  outcome[0] = static_cast<std::int16_t>(state.lastScore);
+  for (int i = 1; i <= kDiceCount; ++i) outcome[i] = state.sortedDice[i];
+  return outcome;
+}
+
+// The reference procedures touch nothing of the host; the table's scratch game needs one all
+// the same.
+class NoHost : public Host {
+ public:
+  double random() override { return 0; }
+  void processEvents() override {}
+  void repaintDie(int) override {}
+  void wait(double) override {}
+  void showModal(WindowId) override {}
+  void showFileError(const std::string&) override {}
+};
+
+OutcomeTable BuildOutcomeTable() {
+  OutcomeTable table;
+  NoHost host;
+  const auto game = std::make_unique<Game>(host);
+  GameState& state = game->state;
+  state.evaluateOnly = 1;
+  int kind = 0;
+  // One throw of each kind: the faces in descending order.
+  for (int code = 0; code < kThrows; ++code) {
+    int rest = code;
+    bool descending = true;
+    for (int die = 1; die <= kDiceCount; ++die) {
+      state.dice[die] = static_cast<std::int16_t>(rest % kFaces + 1);
+      rest /= kFaces;
+      descending = descending && (die == 1 || state.dice[die] <= state.dice[die - 1]);
+    }
+    if (!descending) continue;
+    table.kindOfKey[KeyOf(state.dice)] = static_cast<std::uint16_t>(kind);
+    for (int c = 0; c < kCombinations; ++c) {
+      reference::kEvaluations[kFirstCombinationButton + c](*game);
+      table.outcomes[kind][c] = OutcomeOf(state);
+    }
+    ++kind;
+  }
+  return table;
+}
+
+const OutcomeTable& Outcomes() {
+  static const OutcomeTable table = BuildOutcomeTable();
+  return table;
+}
+
+using OutcomeRow = std::array<Outcome, kCombinations>;
+
+// The evaluations come in runs on the same dice (the marks after a throw, the computer's
+// probes), so the row of the last dice looked up is kept, with the dice it belongs to.
+struct LastLookup {
+  std::array<std::int16_t, kDiceCount> dice{};  // no face 0: matches no thrown dice at first
+  const OutcomeRow* row = nullptr;
+};
+thread_local LastLookup lastLookup;
+
+// The outcomes for the dice, or nullptr when a die shows no face 1..6.
+const OutcomeRow* LookUpOutcomes(const DiceArray& dice) {
+  const int key = KeyOf(dice);
+  if (key == kKeyCount) return nullptr;
+  const OutcomeTable& table = Outcomes();
+  std::memcpy(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice);
+  lastLookup.row = &table.outcomes[table.kindOfKey[key]];
+  return lastLookup.row;
+}
+
+// The same, with the dice of the last look-up compared first.
+inline const OutcomeRow* OutcomesOf(const DiceArray& dice) {
+  if (std::memcmp(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice) == 0) {
+    return lastLookup.row;
+  }
+  return LookUpOutcomes(dice);
+}
+
 void Enter(Game& game, int category, int score) {
   game.state.lastScore = score;
+  // RecordScore returns at once while evaluateOnly is set; probing spares the call.
+  if (game.state.evaluateOnly != 0) return;
   RecordScore(game, game.state.currentPlayer, game.state.lastScore,
               static_cast<std::int16_t>(category));
 }
 
-int ScoreFace(const Game& game, int face) {
-  int score = 0;
-  for (int die = 1; die <= kDiceCount; ++die) {
-    if (game.state.dice[die] == face) score += face;
+// The evaluation of a combination (or Chance), for any dice: the table covers thrown dice, and
+// only the reference knows what the procedure makes of a blank die.
+template <int Category>
+void EvaluateCombination(Game& game) {
+  constexpr int button = ButtonOfCategory(Category);
+  static_assert(button >= kFirstCombinationButton);
+  GameState& state = game.state;
+  const OutcomeRow* row = OutcomesOf(state.dice);
+  if (row == nullptr) {
+    reference::kEvaluations[button](game);
+    return;
   }
-  return score;
-}
-
-// Positions j from `from` to 6 whose sorted die equals the one at position i.
-int CountEqual(const DiceArray& sorted, int i, int from) {
-  int count = 0;
-  for (int j = from; j <= kDiceCount; ++j) {
-    if (sorted[j] == sorted[i]) ++count;
-  }
-  return count;
-}
-
-// The run-of-a-kind test on sortedDice: a die with more than `threshold` equal dice at or
-// after it scores `factor` times its face. The scan either stops at the first hit (the
-// highest face, the dice being sorted) or goes on, which can only meet the same face again.
-int RunOfAKind(Game& game, int threshold, int factor, bool stopAtFirst) {
-  SortDice(game);
-  const DiceArray& sorted = game.state.sortedDice;
-  int score = 0;
-  for (int i = 1; i <= kDiceCount; ++i) {
-    if (CountEqual(sorted, i, i) > threshold) {
-      score = factor * sorted[i];
-      if (stopAtFirst) break;
-    }
-  }
-  return score;
-}
-
-// Reduces each group of equal dice in sortedDice to the largest allowed size it reaches;
-// `onCount` sees every count before the die is kept or cleared.
-template <typename OnCount>
-void ReduceGroups(Game& game, std::initializer_list<int> allowedSizes, OnCount onCount) {
-  DiceArray& sorted = game.state.sortedDice;
-  for (int i = 1; i <= kDiceCount; ++i) {
-    const int count = CountEqual(sorted, i, 1);
-    onCount(count);
-    bool allowed = false;
-    for (const int size : allowedSizes) allowed = allowed || count == size;
-    if (!allowed) sorted[i] = 0;
-  }
-}
-
-void ReduceGroups(Game& game, std::initializer_list<int> allowedSizes) {
-  ReduceGroups(game, allowedSizes, [](int) {});
-}
-
-// Leaves one die of every face in sortedDice.
-void ReduceToSingles(Game& game) {
-  DiceArray& sorted = game.state.sortedDice;
-  for (int i = 1; i <= kDiceCount; ++i) {
-    if (CountEqual(sorted, i, 1) > 1) sorted[i] = 0;
-  }
-}
-
-bool StartsWith(const DiceArray& sorted, std::initializer_list<int> faces) {
-  int position = 1;
-  for (const int face : faces) {
-    if (sorted[position++] != face) return false;
-  }
-  return true;
-}
-
-int SumAllDice(const Game& game) {
-  int sum = 0;
-  for (int die = 1; die <= kDiceCount; ++die) sum += game.state.dice[die];
-  return sum;
+  const Outcome& outcome = (*row)[button - kFirstCombinationButton];
+  state.sortedDice[0] = state.dice[0];  // the sort copies the whole array, unused slot too
+  std::memcpy(&state.sortedDice[1], &outcome[1], kDiceCount * sizeof outcome[1]);
+  Enter(game, Category, outcome[0]);
 }
 
 }  // namespace
 
 void ScoreOnes(Game& game) {
-  Enter(game, kOnes, ScoreFace(game, 1));
+  reference::ScoreOnes(game);
 }
 void ScoreTwos(Game& game) {
-  Enter(game, kTwos, ScoreFace(game, 2));
+  reference::ScoreTwos(game);
 }
 void ScoreThrees(Game& game) {
-  Enter(game, kThrees, ScoreFace(game, 3));
+  reference::ScoreThrees(game);
 }
 void ScoreFours(Game& game) {
-  Enter(game, kFours, ScoreFace(game, 4));
+  reference::ScoreFours(game);
 }
 void ScoreFives(Game& game) {
-  Enter(game, kFives, ScoreFace(game, 5));
+  reference::ScoreFives(game);
 }
 void ScoreSixes(Game& game) {
-  Enter(game, kSixes, ScoreFace(game, 6));
+  reference::ScoreSixes(game);
 }
 
 void ScoreOnePair(Game& game) {
-  Enter(game, kOnePair, RunOfAKind(game, 1, 2, true));
+  EvaluateCombination<kOnePair>(game);
+}
+void ScoreTwoPairs(Game& game) {
+  EvaluateCombination<kTwoPairs>(game);
+}
+void ScoreThreePairs(Game& game) {
+  EvaluateCombination<kThreePairs>(game);
 }
 void ScoreThreeOfAKind(Game& game) {
-  Enter(game, kThreeOfAKind, RunOfAKind(game, 2, 3, true));
+  EvaluateCombination<kThreeOfAKind>(game);
 }
 void ScoreFourOfAKind(Game& game) {
-  Enter(game, kFourOfAKind, RunOfAKind(game, 3, 4, false));
+  EvaluateCombination<kFourOfAKind>(game);
 }
 void ScoreFiveOfAKind(Game& game) {
-  Enter(game, kFiveOfAKind, RunOfAKind(game, 4, 5, false));
+  EvaluateCombination<kFiveOfAKind>(game);
 }
-
-void ScoreZumbo(Game& game) {
-  const bool sixAlike = RunOfAKind(game, 5, 1, false) > 0;
-  Enter(game, kZumbo, sixAlike ? kZumboScore : 0);
-}
-
-void ScoreTwoPairs(Game& game) {
-  SortDice(game);
-  ReduceGroups(game, {2});
-  ResortDice(game);
-  int total = 0;
-  int nonZero = 0;
-  for (int i = 1; i <= 4; ++i) {
-    total += game.state.sortedDice[i];
-    if (game.state.sortedDice[i] != 0) ++nonZero;
-  }
-  Enter(game, kTwoPairs, total > 0 && nonZero > 3 ? total : 0);
-}
-
-void ScoreThreePairs(Game& game) {
-  SortDice(game);
-  ReduceGroups(game, {2});
-  int total = 0;
-  int nonZero = 0;
-  for (int i = 1; i <= kDiceCount; ++i) {
-    total += game.state.sortedDice[i];
-    if (game.state.sortedDice[i] != 0) ++nonZero;
-  }
-  Enter(game, kThreePairs, total > 0 && nonZero == kDiceCount ? total : 0);
-}
-
-void ScoreHouse(Game& game) {
-  SortDice(game);
-  bool triple = false;
-  ReduceGroups(game, {2, 3}, [&triple](int count) { triple = triple || count >= 3; });
-  ResortDice(game);
-  int total = 0;
-  int nonZero = 0;
-  for (int i = 1; i <= 5; ++i) {
-    total += game.state.sortedDice[i];
-    if (game.state.sortedDice[i] != 0) ++nonZero;
-  }
-  Enter(game, kHouse, nonZero > 4 && triple ? total : 0);
-}
-
-void ScoreCottage(Game& game) {
-  SortDice(game);
-  ReduceGroups(game, {3});
-  int zeros = 0;
-  for (int i = 1; i <= kDiceCount; ++i) {
-    if (game.state.sortedDice[i] == 0) ++zeros;
-  }
-  Enter(game, kCottage, zeros == 0 ? SumSortedDice(game) : 0);
-}
-
-void ScoreTower(Game& game) {
-  SortDice(game);
-  bool four = false;
-  bool two = false;
-  ReduceGroups(game, {2, 4}, [&four, &two](int count) {
-    four = four || count == 4;
-    two = two || count == 2;
-  });
-  int zeros = 0;
-  for (int i = 1; i <= kDiceCount; ++i) {
-    if (game.state.sortedDice[i] == 0) ++zeros;
-  }
-  Enter(game, kTower, zeros == 0 && four && two ? SumSortedDice(game) : 0);
-}
-
 void ScoreSmall(Game& game) {
-  SortDice(game);
-  ReduceToSingles(game);
-  ResortDice(game);
-  for (int i = 1; i <= kDiceCount; ++i) {
-    if (game.state.sortedDice[i] == 6) game.state.sortedDice[i] = 0;
-  }
-  ResortDice(game);
-  Enter(game, kSmall, StartsWith(game.state.sortedDice, {5, 4, 3, 2, 1}) ? kSmallScore : 0);
+  EvaluateCombination<kSmall>(game);
 }
-
 void ScoreMedium(Game& game) {
-  SortDice(game);
-  ReduceToSingles(game);
-  ResortDice(game);
-  Enter(game, kMedium, StartsWith(game.state.sortedDice, {6, 5, 4, 3, 2}) ? kMediumScore : 0);
+  EvaluateCombination<kMedium>(game);
 }
-
 void ScoreFull(Game& game) {
-  SortDice(game);
-  Enter(game, kFull, StartsWith(game.state.sortedDice, {6, 5, 4, 3, 2, 1}) ? kFullScore : 0);
+  EvaluateCombination<kFull>(game);
 }
-
+void ScoreHouse(Game& game) {
+  EvaluateCombination<kHouse>(game);
+}
+void ScoreCottage(Game& game) {
+  EvaluateCombination<kCottage>(game);
+}
+void ScoreTower(Game& game) {
+  EvaluateCombination<kTower>(game);
+}
 void ScoreChance(Game& game) {
-  SortDice(game);  // the evaluations all leave sortedDice freshly built
-  Enter(game, kChance, SumAllDice(game));
+  EvaluateCombination<kChance>(game);
+}
+void ScoreZumbo(Game& game) {
+  EvaluateCombination<kZumbo>(game);
 }
 
 void EvaluateButton(Game& game, int button) {
