@@ -34,10 +34,9 @@ constexpr std::array<EarlyEntry, 19> kEarlyEntries{{
 }};
 
 void RebuildCategoryOpen(Game& game) {
-  auto& categoryOpen = game.state.categoryOpen;
-  categoryOpen.fill(0);
+  // Every flag is written, without a branch on it: which buttons are open is anybody's guess.
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    if (game.windows.Form1.SSCommand1[button].visible) categoryOpen[button] = 1;
+    game.state.categoryOpen[button] = game.windows.Form1.SSCommand1[button].visible ? 1 : 0;
   }
 }
 

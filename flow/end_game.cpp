@@ -1,5 +1,8 @@
 #include "flow/end_game.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,11 +32,20 @@ void Place(GameState& state, const SeatResult& seat) {
   }
 }
 
+using RowPoints = std::array<std::int64_t, kHiScoreRows + 1>;
+
+// The points of rows 1..100 as values: read once for all the seats, not once per seat and row.
+RowPoints PointsOfRows(const GameState& state) {
+  RowPoints points{};
+  for (int j = 1; j <= kHiScoreRows; ++j) points[j] = PointsValue(state.hiScores[j][1]);
+  return points;
+}
+
 // The place to announce: the row above the first row that scores less, or 0 for none.
-int PlaceOf(const GameState& state, const std::string& total) {
+int PlaceOf(const RowPoints& rows, const std::string& total) {
   const std::int64_t points = PointsValue(total);
   for (int j = 1; j <= kHiScoreRows; ++j) {
-    if (PointsValue(state.hiScores[j][1]) < points) return j - 1;
+    if (rows[j] < points) return j - 1;
   }
   return 0;
 }
@@ -52,14 +64,17 @@ void EndGame(Game& game) {
   }
   RefreshTopTen(game, TopTenForm::OneBlank);
   // All placings come first, so every announced place counts the whole game.
+  std::optional<RowPoints> rows;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     if (seats[seat].total.empty()) continue;
-    const int place = PlaceOf(game.state, seats[seat].total);
+    if (!rows) rows = PointsOfRows(game.state);
+    const int place = PlaceOf(*rows, seats[seat].total);
     if (place == 0) continue;
     game.windows.Form4.SSPanel1.caption =
         "Player:" + seats[seat].name + " reached the " + std::to_string(place) + " place!";
     game.windows.Form4.visible = true;
     game.host.showModal(WindowId::Form4);
+    rows.reset();  // read the list again after a window: nothing may be assumed about it
   }
 }
 

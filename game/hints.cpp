@@ -1,9 +1,12 @@
 #include "game/hints.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/scoring.h"
 
 namespace ruvello {
 
@@ -35,10 +38,20 @@ constexpr std::array<Faces, kCategoriesPerPlayer - kFirstCombinationButton> kExa
 }  // namespace
 
 void MarkScoringCategories(Game& game) {
+  auto mark = [&game](int button) { game.windows.Form1.SSCommand1[button].foreColour = kDarkRed; };
   game.state.evaluateOnly = 1;
-  for (const int button : kMarkedButtons) {
-    EvaluateButton(game, button);
-    if (game.state.lastScore > 0) game.windows.Form1.SSCommand1[button].foreColour = kDarkRed;
+  if (const std::optional<std::uint32_t> scoring = ScoringButtons(game.state.dice)) {
+    // Thrown dice: which evaluations score is known at once, and only the last one runs, for
+    // what it leaves in lastScore and sortedDice.
+    for (const int button : kMarkedButtons) {
+      if ((*scoring >> button & 1U) != 0) mark(button);
+    }
+    EvaluateButton(game, kMarkedButtons.back());
+  } else {
+    for (const int button : kMarkedButtons) {
+      EvaluateButton(game, button);
+      if (game.state.lastScore > 0) mark(button);
+    }
   }
   game.state.evaluateOnly = 0;
 }

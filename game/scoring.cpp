@@ -36,9 +36,15 @@ constexpr std::array<std::uint16_t, 8> kWeightOfFace{0, 1, 7, 43, 154, 668, kKey
 // it leaves there; slot 0 holds its score instead.
 using Outcome = std::array<std::int16_t, 8>;
 
+// Everything the combination evaluations leave for one kind of throw.
+struct KindOutcomes {
+  std::array<Outcome, kCombinations> byButton{};  // from button kFirstCombinationButton on
+  std::uint32_t scoringButtons = 0;               // bit b: button b scores more than 0
+};
+
 struct OutcomeTable {
   std::array<std::uint16_t, kKeyCount> kindOfKey{};
-  std::array<std::array<Outcome, kCombinations>, kThrowKinds> outcomes{};
+  std::array<KindOutcomes, kThrowKinds> kinds{};
 };
 
 // The key of the dice, or kKeyCount when a die shows no face 1..6.
@@ -90,9 +96,12 @@ OutcomeTable BuildOutcomeTable() {
     }
     if (!descending) continue;
     table.kindOfKey[KeyOf(state.dice)] = static_cast<std::uint16_t>(kind);
+    KindOutcomes& outcomes = table.kinds[kind];
     for (int c = 0; c < kCombinations; ++c) {
-      reference::kEvaluations[kFirstCombinationButton + c](*game);
-      table.outcomes[kind][c] = OutcomeOf(state);
+      const int button = kFirstCombinationButton + c;
+      reference::kEvaluations[button](*game);
+      outcomes.byButton[c] = OutcomeOf(state);
+      if (state.lastScore > 0) outcomes.scoringButtons |= std::uint32_t{1} << button;
     }
     ++kind;
   }
@@ -104,30 +113,28 @@ const OutcomeTable& Outcomes() {
   return table;
 }
 
-using OutcomeRow = std::array<Outcome, kCombinations>;
-
 // The evaluations come in runs on the same dice (the marks after a throw, the computer's
 // probes), so the row of the last dice looked up is kept, with the dice it belongs to.
 struct LastLookup {
   std::array<std::int16_t, kDiceCount> dice{};  // no face 0: matches no thrown dice at first
-  const OutcomeRow* row = nullptr;
+  const KindOutcomes* kind = nullptr;
 };
 thread_local LastLookup lastLookup;
 
 // The outcomes for the dice, or nullptr when a die shows no face 1..6.
-const OutcomeRow* LookUpOutcomes(const DiceArray& dice) {
+const KindOutcomes* LookUpOutcomes(const DiceArray& dice) {
   const int key = KeyOf(dice);
   if (key == kKeyCount) return nullptr;
   const OutcomeTable& table = Outcomes();
   std::memcpy(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice);
-  lastLookup.row = &table.outcomes[table.kindOfKey[key]];
-  return lastLookup.row;
+  lastLookup.kind = &table.kinds[table.kindOfKey[key]];
+  return lastLookup.kind;
 }
 
 // The same, with the dice of the last look-up compared first.
-inline const OutcomeRow* OutcomesOf(const DiceArray& dice) {
+inline const KindOutcomes* OutcomesOf(const DiceArray& dice) {
   if (std::memcmp(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice) == 0) {
-    return lastLookup.row;
+    return lastLookup.kind;
   }
   return LookUpOutcomes(dice);
 }
@@ -147,12 +154,12 @@ void EvaluateCombination(Game& game) {
   constexpr int button = ButtonOfCategory(Category);
   static_assert(button >= kFirstCombinationButton);
   GameState& state = game.state;
-  const OutcomeRow* row = OutcomesOf(state.dice);
-  if (row == nullptr) {
+  const KindOutcomes* outcomes = OutcomesOf(state.dice);
+  if (outcomes == nullptr) {
     reference::kEvaluations[button](game);
     return;
   }
-  const Outcome& outcome = (*row)[button - kFirstCombinationButton];
+  const Outcome& outcome = outcomes->byButton[button - kFirstCombinationButton];
   state.sortedDice[0] = state.dice[0];  // the sort copies the whole array, unused slot too
   std::memcpy(&state.sortedDice[1], &outcome[1], kDiceCount * sizeof outcome[1]);
   Enter(game, Category, outcome[0]);
@@ -224,6 +231,12 @@ void ScoreZumbo(Game& game) {
 
 void EvaluateButton(Game& game, int button) {
   kCategories.at(button).evaluate(game);
+}
+
+std::optional<std::uint32_t> ScoringButtons(const DiceArray& dice) {
+  const KindOutcomes* outcomes = OutcomesOf(dice);
+  if (outcomes == nullptr) return std::nullopt;
+  return outcomes->scoringButtons;
 }
 
 }  // namespace ruvello

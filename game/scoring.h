@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "game/state.h"
+
 namespace ruvello {
 
 struct Game;
@@ -29,5 +34,10 @@ void ScoreZumbo(Game& game);
 
 // Runs the evaluation of the category behind button index 0..19.
 void EvaluateButton(Game& game, int button);
+
+// The combination buttons (6..19, "Chance" among them) whose evaluation would score more than
+// 0 for the dice, as bit b for button b, found without running any evaluation; nothing while a
+// die shows no face 1..6.
+std::optional<std::uint32_t> ScoringButtons(const DiceArray& dice);
 
 }  // namespace ruvello

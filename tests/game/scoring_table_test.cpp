@@ -1,7 +1,9 @@
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "game/hints.h"
 #include "game/scoring.h"
 #include "game/scoring_reference.h"
 #include "tests/support/game_fixture.h"
@@ -78,6 +80,52 @@ TEST_F(ScoringTableTest, EveryThrowWithBlankDiceTooMatchesTheReference) {
         ExpectSameOutcome(dice, button, evaluateOnly);
         if (HasFatalFailure()) return;
       }
+    }
+  }
+}
+
+// The marks after a throw, as running the reference procedures one after the other gives them:
+// every combination but Chance, Zumbo last.
+TEST_F(ScoringTableTest, MarksAndWhatMarkingLeavesMatchTheReference) {
+  constexpr std::array<int, 13> kMarkedInOrder{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
+  constexpr int kValues = 7;  // faces, and 0 for a blank die
+  for (int code = 0; code < kValues * kValues * kValues * kValues * kValues * kValues; ++code) {
+    DiceArray dice{};
+    bool allFaces = true;
+    int rest = code;
+    for (int die = 1; die <= kDiceCount; ++die) {
+      dice[die] = static_cast<std::int16_t>(rest % kValues);
+      allFaces = allFaces && dice[die] != 0;
+      rest /= kValues;
+    }
+    fast_.state.dice = dice;
+    plain_.state.dice = dice;
+    for (CommandButton& button : fast_.windows.Form1.SSCommand1) button.foreColour = kBlack;
+    MarkScoringCategories(fast_);
+    plain_.state.evaluateOnly = 1;
+    std::uint32_t marked = 0;
+    for (const int button : kMarkedInOrder) {
+      reference::kEvaluations[button](plain_);
+      if (plain_.state.lastScore > 0) marked |= std::uint32_t{1} << button;
+    }
+    std::uint32_t fastMarked = 0;
+    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+      if (fast_.windows.Form1.SSCommand1[button].foreColour == kDarkRed) {
+        fastMarked |= std::uint32_t{1} << button;
+      }
+    }
+    const std::optional<std::uint32_t> scoring = ScoringButtons(dice);
+    ASSERT_TRUE(fastMarked == marked && fast_.state.lastScore == plain_.state.lastScore &&
+                fast_.state.sortedDice == plain_.state.sortedDice &&
+                fast_.state.evaluateOnly == 0 && scoring.has_value() == allFaces)
+        << "dice " << DiceText(dice) << ": marks " << fastMarked << " (reference " << marked << ")";
+    if (scoring) {
+      std::uint32_t scores = 0;  // Chance as well, which marking leaves out
+      for (int button = kFirstCombinationButton; button < kCategoriesPerPlayer; ++button) {
+        reference::kEvaluations[button](plain_);
+        if (plain_.state.lastScore > 0) scores |= std::uint32_t{1} << button;
+      }
+      ASSERT_EQ(*scoring, scores) << "dice " << DiceText(dice);
     }
   }
 }
