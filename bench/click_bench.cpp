@@ -1,0 +1,51 @@
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "bench/figures.h"
+#include "bench/seated_game.h"
+#include "flow/choice.h"
+#include "flow/rotation.h"
+#include "flow/turn.h"
+#include "game/categories.h"
+
+namespace ruvello::bench {
+
+namespace {
+
+// A click on an open category in a game of two humans, timed from the click until the entry
+// is on the sheet, the sums are updated and the turn has passed; each turn throws once first
+// (not timed). The game-ending click, with its hi-score placing, is among them.
+void CategoryClick(benchmark::State& state) {
+  SeatedGame seated(1, {"Ann", "Bob"});
+  Game& game = seated.game;
+  std::mt19937 choices(1);
+  std::vector<int> open;
+  ConfirmSetup(game);
+  for (auto _ : state) {
+    if (!game.windows.Form1.SSCommand3.visible) ConfirmSetup(game);  // the last game is over
+    HumanThrow(game, ThrowRequest::Button);
+    open.clear();
+    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+      if (game.windows.Form1.SSCommand1[button].visible) open.push_back(button);
+    }
+    const int button = open[choices() % open.size()];
+    const int player = game.state.currentPlayer;
+    const auto started = std::chrono::steady_clock::now();
+    ChooseCategory(game, button);
+    const auto ended = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+    if ((*PlayerColumn(game.windows.Form1, player))[CategoryOfButton(button)].caption.empty()) {
+      state.SkipWithError("the click entered nothing");
+      break;
+    }
+  }
+}
+
+const auto* const kRegistered = AddFigure({"click", "a category click in a two-human game (core)",
+                                           1'000'000, benchmark::kMicrosecond},
+                                          CategoryClick) -> UseManualTime();
+
+}  // namespace
+
+}  // namespace ruvello::bench

@@ -1,0 +1,23 @@
+#include "bench/figures.h"
+#include "bench/seated_game.h"
+#include "flow/rotation.h"
+
+namespace ruvello::bench {
+
+namespace {
+
+// One complete game of four computer seats, from "OK" of the set-up to the last placing.
+void FourSeatComputerGame(benchmark::State& state) {
+  SeatedGame seated(1, {"D1", "D2", "D3", "D4"});
+  for (auto _ : state) ConfirmSetup(seated.game);
+  if (seated.game.windows.Form1.SSCommand3.visible) state.SkipWithError("the game did not end");
+  state.SetItemsProcessed(state.iterations());  // games per second
+}
+
+const auto* const kRegistered =
+    AddFigure({"engine", "one complete four-seat computer game", 25'000, benchmark::kMicrosecond},
+              FourSeatComputerGame);
+
+}  // namespace
+
+}  // namespace ruvello::bench

@@ -1,0 +1,18 @@
+#include "bench/seated_game.h"
+
+namespace ruvello::bench {
+
+SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names) : host(seed) {
+  host.recordRepaints = false;
+  GameState& state = game.state;
+  state.diceSpeed = 2;
+  state.computerDelay = 0;
+  for (int row = 1; row <= kHiScoreRows; ++row) state.hiScores[row] = {"", "000", "ABC"};
+  host.onModal = [this](WindowId) { game.windows.Form4.visible = false; };
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    const std::size_t index = static_cast<std::size_t>(seat) - 1;
+    game.windows.Form2.Text[seat].text = index < names.size() ? names[index] : "";
+  }
+}
+
+}  // namespace ruvello::bench
