@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "computer/final_choice.h"
@@ -9,6 +10,7 @@
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
+#include "game/scoring.h"
 #include "game/sheet.h"
 
 namespace ruvello {
@@ -61,14 +63,27 @@ bool AllDiceShowFaces(const Game& game) {
 
 // Probes the early-entry rows in order (evaluateOnly must be set); 0 when none is chosen.
 int FindEarlyEntry(Game& game) {
+  // With thrown dice every probe's score is known at once, without running it.
+  const std::optional<CategoryScores> scores = ScoresOf(game.state.dice);
+  auto probe = [&game, &scores](int category) {
+    if (scores) return static_cast<int>((*scores)[ButtonOfCategory(category)]);
+    EvaluateCategory(game, category);
+    return game.state.lastScore;
+  };
+  int chosen = 0;
+  int lastProbed = 0;
   for (const EarlyEntry& entry : kEarlyEntries) {
-    EvaluateCategory(game, entry.category);
-    if (game.state.lastScore >= entry.minimumScore &&
+    lastProbed = entry.category;
+    if (probe(entry.category) >= entry.minimumScore &&
         game.state.categoryOpen[ButtonOfCategory(entry.category)] == 1) {
-      return entry.category;
+      chosen = entry.category;
+      break;
     }
   }
-  return 0;
+  // Probes read from the table have not run: the last one does now, for the lastScore (which an
+  // early entry takes) and the sortedDice that probing leaves.
+  if (scores) EvaluateCategory(game, lastProbed);
+  return chosen;
 }
 
 // The throws of the turn up to its one entry.

@@ -1,7 +1,6 @@
 #include "game/hints.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include "game/categories.h"
@@ -40,11 +39,11 @@ constexpr std::array<Faces, kCategoriesPerPlayer - kFirstCombinationButton> kExa
 void MarkScoringCategories(Game& game) {
   auto mark = [&game](int button) { game.windows.Form1.SSCommand1[button].foreColour = kDarkRed; };
   game.state.evaluateOnly = 1;
-  if (const std::optional<std::uint32_t> scoring = ScoringButtons(game.state.dice)) {
-    // Thrown dice: which evaluations score is known at once, and only the last one runs, for
-    // what it leaves in lastScore and sortedDice.
+  if (const std::optional<CategoryScores> scores = ScoresOf(game.state.dice)) {
+    // Thrown dice: what the evaluations score is known at once, and only the last one runs,
+    // for what it leaves in lastScore and sortedDice.
     for (const int button : kMarkedButtons) {
-      if ((*scoring >> button & 1U) != 0) mark(button);
+      if ((*scores)[button] > 0) mark(button);
     }
     EvaluateButton(game, kMarkedButtons.back());
   } else {

@@ -36,10 +36,10 @@ constexpr std::array<std::uint16_t, 8> kWeightOfFace{0, 1, 7, 43, 154, 668, kKey
 // it leaves there; slot 0 holds its score instead.
 using Outcome = std::array<std::int16_t, 8>;
 
-// Everything the combination evaluations leave for one kind of throw.
+// Everything the evaluations leave for one kind of throw.
 struct KindOutcomes {
   std::array<Outcome, kCombinations> byButton{};  // from button kFirstCombinationButton on
-  std::uint32_t scoringButtons = 0;               // bit b: button b scores more than 0
+  CategoryScores scores{};                        // all twenty, by button
 };
 
 struct OutcomeTable {
@@ -97,11 +97,12 @@ OutcomeTable BuildOutcomeTable() {
     if (!descending) continue;
     table.kindOfKey[KeyOf(state.dice)] = static_cast<std::uint16_t>(kind);
     KindOutcomes& outcomes = table.kinds[kind];
-    for (int c = 0; c < kCombinations; ++c) {
-      const int button = kFirstCombinationButton + c;
+    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
       reference::kEvaluations[button](*game);
-      outcomes.byButton[c] = OutcomeOf(state);
-      if (state.lastScore > 0) outcomes.scoringButtons |= std::uint32_t{1} << button;
+      outcomes.scores[button] = static_cast<std::uint8_t>(state.lastScore);
+      if (button >= kFirstCombinationButton) {
+        outcomes.byButton[button - kFirstCombinationButton] = OutcomeOf(state);
+      }
     }
     ++kind;
   }
@@ -233,10 +234,10 @@ void EvaluateButton(Game& game, int button) {
   kCategories.at(button).evaluate(game);
 }
 
-std::optional<std::uint32_t> ScoringButtons(const DiceArray& dice) {
+std::optional<CategoryScores> ScoresOf(const DiceArray& dice) {
   const KindOutcomes* outcomes = OutcomesOf(dice);
   if (outcomes == nullptr) return std::nullopt;
-  return outcomes->scoringButtons;
+  return outcomes->scores;
 }
 
 }  // namespace ruvello

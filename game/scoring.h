@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "game/constants.h"
 #include "game/state.h"
 
 namespace ruvello {
@@ -35,9 +37,9 @@ void ScoreZumbo(Game& game);
 // Runs the evaluation of the category behind button index 0..19.
 void EvaluateButton(Game& game, int button);
 
-// The combination buttons (6..19, "Chance" among them) whose evaluation would score more than
-// 0 for the dice, as bit b for button b, found without running any evaluation; nothing while a
-// die shows no face 1..6.
-std::optional<std::uint32_t> ScoringButtons(const DiceArray& dice);
+// What each of the twenty evaluations would leave in lastScore for the dice, by button index,
+// found without running any of them; nothing while a die shows no face 1..6.
+using CategoryScores = std::array<std::uint8_t, kCategoriesPerPlayer>;
+std::optional<CategoryScores> ScoresOf(const DiceArray& dice);
 
 }  // namespace ruvello

@@ -84,8 +84,9 @@ TEST_F(ScoringTableTest, EveryThrowWithBlankDiceTooMatchesTheReference) {
   }
 }
 
-// The marks after a throw, as running the reference procedures one after the other gives them:
-// every combination but Chance, Zumbo last.
+// The marks after a throw, as running the reference procedures one after the other gives them
+// (every combination but Chance, Zumbo last), and the scores of all twenty that marking and the
+// computer read.
 TEST_F(ScoringTableTest, MarksAndWhatMarkingLeavesMatchTheReference) {
   constexpr std::array<int, 13> kMarkedInOrder{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
   constexpr int kValues = 7;  // faces, and 0 for a blank die
@@ -114,18 +115,15 @@ TEST_F(ScoringTableTest, MarksAndWhatMarkingLeavesMatchTheReference) {
         fastMarked |= std::uint32_t{1} << button;
       }
     }
-    const std::optional<std::uint32_t> scoring = ScoringButtons(dice);
+    const std::optional<CategoryScores> scores = ScoresOf(dice);
     ASSERT_TRUE(fastMarked == marked && fast_.state.lastScore == plain_.state.lastScore &&
                 fast_.state.sortedDice == plain_.state.sortedDice &&
-                fast_.state.evaluateOnly == 0 && scoring.has_value() == allFaces)
+                fast_.state.evaluateOnly == 0 && scores.has_value() == allFaces)
         << "dice " << DiceText(dice) << ": marks " << fastMarked << " (reference " << marked << ")";
-    if (scoring) {
-      std::uint32_t scores = 0;  // Chance as well, which marking leaves out
-      for (int button = kFirstCombinationButton; button < kCategoriesPerPlayer; ++button) {
-        reference::kEvaluations[button](plain_);
-        if (plain_.state.lastScore > 0) scores |= std::uint32_t{1} << button;
-      }
-      ASSERT_EQ(*scoring, scores) << "dice " << DiceText(dice);
+    for (int button = 0; scores && button < kCategoriesPerPlayer; ++button) {
+      reference::kEvaluations[button](plain_);
+      ASSERT_EQ(static_cast<int>((*scores)[button]), plain_.state.lastScore)
+          << kCategories[button].caption << " for dice " << DiceText(dice);
     }
   }
 }
