@@ -12,8 +12,6 @@ if [ ! -f "$build/compile_commands.json" ]; then
   echo "static analysis: no $build/compile_commands.json; build the asan preset first" >&2
   exit 1
 fi
-# The front end is still being written: its findings are listed but do not fail the run yet.
-report_only='^(ui|tests/ui|tests/app)/'
 jobs=$(nproc)
 root_pattern=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
 own="$root_pattern/(game|flow|computer|store|tools|tests|bench|ui)/"
@@ -46,13 +44,9 @@ cppcheck --project="$build/compile_commands.json" -i"$build" --std=c++20 \
   --template='{file}:{line}: {severity}: {message} [{id}]' 2>>"$findings"
 
 sort -u -o "$findings" "$findings"
-if grep -Eq "$report_only" "$findings"; then
-  echo "not enforced yet (the front end is being written):"
-  grep -E "$report_only" "$findings" | sed 's/^/  /'
-fi
-if grep -Ev "$report_only" "$findings" | grep -q .; then
+if [ -s "$findings" ]; then
   echo "static analysis: findings:" >&2
-  grep -Ev "$report_only" "$findings" >&2
+  cat "$findings" >&2
   exit 1
 fi
 echo "static analysis: no findings"

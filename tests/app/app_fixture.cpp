@@ -51,7 +51,7 @@ bool Program::Start() {
 }
 
 void Program::NewGame(const std::vector<std::string>& names) {
-  WhenModal([this, names](QWidget* window) {
+  WhenModal([this, names](const QWidget* window) {
     EXPECT_EQ(window, &forms.form2());
     Form2& setup = forms.form2();
     for (int seat = 1; seat <= 4; ++seat) {
@@ -92,7 +92,7 @@ void Program::Type(char key) {
 void Program::WhenModal(std::function<void(QWidget*)> answer) {
   auto* timer = new QTimer;
   timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       timer->stop();
       timer->deleteLater();

@@ -24,8 +24,8 @@ TEST_F(FilesTest, ExitWritesBothFiles) {
   EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "0", "2", "3"}));
   std::vector<std::string> reset;
   for (int row = 1; row <= 100; ++row) {
-    reset.push_back("000");
-    reset.push_back("ABC");
+    reset.emplace_back("000");
+    reset.emplace_back("ABC");
   }
   EXPECT_EQ(folder.Read("hi.dat"), CrlfLines(reset));
 }

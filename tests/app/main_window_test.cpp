@@ -23,8 +23,8 @@ TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
   folder.Write("cfg.dat", CrlfLines({"0", "0", "1", "1"}));
   std::vector<std::string> hi;
   for (int row = 1; row <= 100; ++row) {
-    hi.push_back(row == 1 ? "250" : "000");
-    hi.push_back(row == 1 ? "Eva" : "ABC");
+    hi.emplace_back(row == 1 ? "250" : "000");
+    hi.emplace_back(row == 1 ? "Eva" : "ABC");
   }
   folder.Write("hi.dat", CrlfLines(hi));
   EXPECT_TRUE(forms.form7().isVisible());
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
 
   Faces({2, 2, 2, 2, 3, 3});
   Click(form.SSCommand3);
-  WhenModal([this](QWidget* window) {
+  WhenModal([this](const QWidget* window) {
     EXPECT_EQ(window, &forms.form5());
     Click(forms.form5().SSCommand1);  // "No"
   });

@@ -220,6 +220,7 @@ TEST(PictureClipTest, SmallDiceAreOneColumnOfSixFaces) {
 
 TEST(PictureClipTest, TheSameCellIsTheSamePicture) {
   const PictureClip clip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
+  // cppcheck-suppress duplicateExpression ; what is tested is that the clip cuts a cell once
   EXPECT_TRUE(clip.graphicCell(4) == clip.graphicCell(4));
   EXPECT_FALSE(clip.graphicCell(4) == clip.graphicCell(5));
 }

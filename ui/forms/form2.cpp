@@ -20,8 +20,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
   const QFont nameFont = LayoutFont(QStringLiteral("Arial"), 9);
 
   // One line per seat, player 1 at the top; built from the highest control number down.
-  constexpr std::array<int, kMaxPlayers + 1> checkTops{0, 255, 780, 1305, 1830};
-  constexpr std::array<int, kMaxPlayers + 1> frameTops{0, 360, 885, 1410, 1935};
+  constexpr std::array<int, (kMaxPlayers + 1)> checkTops{0, 255, 780, 1305, 1830};
+  constexpr std::array<int, (kMaxPlayers + 1)> frameTops{0, 360, 885, 1410, 1935};
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
     auto* check = new QCheckBox(QStringLiteral("Computer"), this);
     NameControl(check, QStringLiteral("Check%1").arg(seat));
@@ -32,7 +32,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
   SSCommand1 =
       MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray, Twips(600, 2565, 1455, 540),
                   QStringLiteral("OK"), LayoutFont(QStringLiteral("Arial"), 14.25));
-  std::array<SSPanel*, kMaxPlayers + 1> frames{};
+  std::array<SSPanel*, (kMaxPlayers + 1)> frames{};
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
     SSPanel* frame =
         MakePanel(this, QStringLiteral("SSPanel%1").arg(seat), kNotInArray,

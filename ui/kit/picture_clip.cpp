@@ -8,7 +8,7 @@ PictureClip::PictureClip(const Picture& picture, int rows, int columns)
       cellSize_(picture.size().width() / columns, picture.size().height() / rows) {
   // Cut once: every request of a cell then returns the same picture, so a view can tell
   // whether it already shows it.
-  cells_.reserve(static_cast<std::size_t>(rows * columns));
+  cells_.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const QRect cell(column * cellSize_.width(), row * cellSize_.height(), cellSize_.width(),

@@ -81,7 +81,7 @@ class Shooter {
         painter.drawPixmap(menu->geometry().topLeft() - origin, menu->grab());
     }
     save(picture, name);
-    for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->hide();
+    for (QMenu* menu : std::vector<QMenu*>(open.rbegin(), open.rend())) menu->hide();
     form.menuBar()->setActiveAction(nullptr);
     QApplication::processEvents();
   }
