@@ -11,11 +11,11 @@
 #include "game/scoring_reference.h"
 #include "game/sheet.h"
 
-// The combination evaluations sort the dice and reduce groups, some twenty steps each, and they
-// run thousands of times a game (the marks after every throw, the computer's probing). What
-// they leave behind depends only on which faces were thrown, not on their order, so each result
-// is looked up in a table made once by running the reference procedures on one throw of every
-// kind. The number categories need no sorting and stay the plain procedures.
+// The combination evaluations sort the dice and reduce groups, some twenty steps each, and the
+// evaluations run thousands of times a game (the marks after every throw, the computer's
+// probing). What each leaves behind depends only on which faces were thrown, not on their
+// order, so every result is looked up in a table made once by running the reference procedures
+// on one throw of every kind.
 namespace ruvello {
 
 namespace {
@@ -166,25 +166,38 @@ void EvaluateCombination(Game& game) {
   Enter(game, Category, outcome[0]);
 }
 
+// A number category: it leaves sortedDice alone, so only its score comes from the table.
+template <int Category>
+void EvaluateNumber(Game& game) {
+  constexpr int button = ButtonOfCategory(Category);
+  static_assert(button < kFirstCombinationButton);
+  const KindOutcomes* outcomes = OutcomesOf(game.state.dice);
+  if (outcomes == nullptr) {
+    reference::kEvaluations[button](game);
+    return;
+  }
+  Enter(game, Category, outcomes->scores[button]);
+}
+
 }  // namespace
 
 void ScoreOnes(Game& game) {
-  reference::ScoreOnes(game);
+  EvaluateNumber<kOnes>(game);
 }
 void ScoreTwos(Game& game) {
-  reference::ScoreTwos(game);
+  EvaluateNumber<kTwos>(game);
 }
 void ScoreThrees(Game& game) {
-  reference::ScoreThrees(game);
+  EvaluateNumber<kThrees>(game);
 }
 void ScoreFours(Game& game) {
-  reference::ScoreFours(game);
+  EvaluateNumber<kFours>(game);
 }
 void ScoreFives(Game& game) {
-  reference::ScoreFives(game);
+  EvaluateNumber<kFives>(game);
 }
 void ScoreSixes(Game& game) {
-  reference::ScoreSixes(game);
+  EvaluateNumber<kSixes>(game);
 }
 
 void ScoreOnePair(Game& game) {
