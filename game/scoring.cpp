@@ -29,8 +29,10 @@ constexpr int kThrowKinds = 462;
 // Weights by face whose sums over six dice differ for every kind of throw (a greedy search
 // found them), so the sum names the kind whatever the order of the dice. Indexed by face - 1
 // in three bits; "faces" 7 and 8 push the sum past every kind.
-constexpr int kKeyCount = kDiceCount * 668 + 1;
-constexpr std::array<std::uint16_t, 8> kWeightOfFace{0, 1, 7, 43, 154, 668, kKeyCount, kKeyCount};
+constexpr int kWeightOfSix = 668;
+constexpr int kKeyCount = kDiceCount * kWeightOfSix + 1;
+using Weights = std::array<std::uint16_t, 8>;
+constexpr Weights kWeightOfFace{0, 1, 7, 43, 154, kWeightOfSix, kKeyCount, kKeyCount};
 
 // What one evaluation leaves for one kind of throw, laid out as sortedDice: slots 1..6 the dice
 // it leaves there; slot 0 holds its score instead.
@@ -115,9 +117,9 @@ const OutcomeTable& Outcomes() {
 }
 
 // The evaluations come in runs on the same dice (the marks after a throw, the computer's
-// probes), so the row of the last dice looked up is kept, with the dice it belongs to.
+// probes), so the outcomes of the last dice looked up are kept, with those dice.
 struct LastLookup {
-  std::array<std::int16_t, kDiceCount> dice{};  // no face 0: matches no thrown dice at first
+  std::array<std::int16_t, kDiceCount> dice{};  // blank at first: no outcomes, as for blank dice
   const KindOutcomes* kind = nullptr;
 };
 thread_local LastLookup lastLookup;
