@@ -46,6 +46,29 @@ TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
   EXPECT_EQ(game.state.dice[1], 0) << "no throw before a game";
 }
 
+// The other windows are built once the start window has been drawn: an "OK" after that must
+// find them wired once, so that a click acts once.
+TEST_F(MainWindowTest, OkAfterTheStartWindowWasDrawnGivesOneActionPerClick) {
+  struct PaintSeen : QObject {
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+      seen = seen || event->type() == QEvent::Paint;
+      return false;
+    }
+  } paint;
+  forms.form7().installEventFilter(&paint);
+  ASSERT_TRUE(QTest::qWaitFor([&paint] { return paint.seen; }));
+  QTest::qWait(10);  // the windows built after the drawing
+  forms.form7().removeEventFilter(&paint);
+  ASSERT_TRUE(Start());
+  game.state.diceSpeed = 2;
+  NewGame({"Ann"});
+  Click(form.SSCommand3);
+  EXPECT_EQ(form.Label1->text(), "2");
+  Click(form.Picture1[1]);
+  EXPECT_EQ(game.state.held[1], 1) << "a second wiring would hold and release at once";
+}
+
 TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <utility>
 
 #include "flow/choice.h"
@@ -34,14 +35,22 @@ Controller::Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem
       host_(host),
       dataFolder_(std::move(dataFolder)),
       endProgram_(std::move(endProgram)) {
-  connectMainWindow();
-  connectMenus();
-  connectDialogs();
-  watchWindows();
+  connectStartWindow();
 }
 
 void Controller::start() {
   ShowStartWindow(game_);
+  // The start window alone, so that it is on the screen before the others are built.
+  forms_.form7().sync(game_.windows.Form7);
+}
+
+void Controller::buildOtherWindows() {
+  if (otherWindowsBuilt_) return;
+  otherWindowsBuilt_ = true;
+  connectMainWindow();
+  connectMenus();
+  connectDialogs();
+  watchWindows();
   host_.sync();
 }
 
@@ -146,8 +155,11 @@ void Controller::connectDialogs() {
   });
   connect(about.Image1, &PictureView::clicked, this,
           [this] { act([this] { ClickAboutImage(game_); }); });
+}
 
+void Controller::connectStartWindow() {
   connect(forms_.form7().SSCommand1, &SSCommand::clicked, this, [this] {
+    buildOtherWindows();
     bool started = false;
     act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });
     if (started) {
@@ -156,6 +168,7 @@ void Controller::connectDialogs() {
       endProgram_(1);
     }
   });
+  forms_.form7().installEventFilter(this);
 }
 
 void Controller::watchWindows() {
@@ -165,12 +178,16 @@ void Controller::watchWindows() {
   for (QWidget* window :
        {static_cast<QWidget*>(&forms_.form2()), static_cast<QWidget*>(&forms_.form3()),
         static_cast<QWidget*>(&forms_.form4()), static_cast<QWidget*>(&forms_.form5()),
-        static_cast<QWidget*>(&forms_.form6()), static_cast<QWidget*>(&forms_.form7())}) {
+        static_cast<QWidget*>(&forms_.form6())}) {
     window->installEventFilter(this);
   }
 }
 
 bool Controller::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && watched == &forms_.form7()) {
+    // Drawn: the rest once this drawing is on the screen.
+    QTimer::singleShot(0, this, &Controller::buildOtherWindows);
+  }
   if (event->type() == QEvent::Close) return closeWindow(watched);
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
@@ -188,7 +205,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
 // no game, the confirmation keeps its last answer).
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = game_.windows;
-  if (window == &forms_.form1() || window == &forms_.form7()) {
+  if (window == &forms_.form7() || window == &forms_.form1()) {
     endProgram_(0);
     return false;
   }

@@ -23,7 +23,8 @@ class Controller : public QObject {
   Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem::path dataFolder,
              EndProgram endProgram);
 
-  // Shows the start window.
+  // Shows the start window; the other windows are built and wired once it has been drawn, or
+  // at its "OK" if that comes first.
   void start();
 
  protected:
@@ -34,6 +35,8 @@ class Controller : public QObject {
   template <typename Operation>
   void act(Operation operation);
 
+  void connectStartWindow();
+  void buildOtherWindows();
   void connectMainWindow();
   void connectMenus();
   void connectDialogs();
@@ -47,6 +50,7 @@ class Controller : public QObject {
   QtHost& host_;
   std::filesystem::path dataFolder_;
   EndProgram endProgram_;
+  bool otherWindowsBuilt_ = false;
 };
 
 }  // namespace ruvello

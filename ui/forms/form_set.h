@@ -14,22 +14,28 @@
 namespace ruvello {
 
 // The seven windows, created once for the whole run and afterwards only shown and hidden.
+// Each is built when first asked for, so that the start window can be on the screen before
+// the others are built.
 class FormSet {
  public:
-  FormSet();
-
   // Brings every window in line with the window model.
   void sync(const Windows& windows);
 
-  Form1& form1() { return *form1_; }
-  Form2& form2() { return *form2_; }
-  Form3& form3() { return *form3_; }
-  Form4& form4() { return *form4_; }
-  Form5& form5() { return *form5_; }
-  Form6& form6() { return *form6_; }
-  Form7& form7() { return *form7_; }
+  Form1& form1() { return built(form1_); }
+  Form2& form2() { return built(form2_); }
+  Form3& form3() { return built(form3_); }
+  Form4& form4() { return built(form4_); }
+  Form5& form5() { return built(form5_); }
+  Form6& form6() { return built(form6_); }
+  Form7& form7() { return built(form7_); }
 
  private:
+  template <typename Form>
+  static Form& built(std::unique_ptr<Form>& form) {
+    if (!form) form = std::make_unique<Form>();
+    return *form;
+  }
+
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<Form3> form3_;

@@ -4,11 +4,13 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 namespace ruvello {
 
 // A picture drawn at one and at two device pixels per logical pixel, so that it stays crisp on
-// high-density screens. Copies share the pixel data.
+// high-density screens. Copies share the pixel data. A compiled-in picture reads its
+// double-density pixels only when they are first wanted: most screens never need them.
 class Picture {
  public:
   Picture() = default;
@@ -30,12 +32,17 @@ class Picture {
 
   friend bool operator==(const Picture& a, const Picture& b) {
     return a.single_.cacheKey() == b.single_.cacheKey() &&
-           a.twice_.cacheKey() == b.twice_.cacheKey();
+           a.twice_.cacheKey() == b.twice_.cacheKey() && a.deferred_ == b.deferred_;
   }
 
  private:
+  class DeferredTwice;
+
+  const QPixmap& twice() const;
+
   QPixmap single_;
-  QPixmap twice_;
+  QPixmap twice_;                            // when given ready
+  std::shared_ptr<DeferredTwice> deferred_;  // else read on first use, shared by the copies
 };
 
 }  // namespace ruvello
