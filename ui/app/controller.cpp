@@ -62,7 +62,7 @@ void Controller::act(Operation operation) {
 }
 
 void Controller::connectMainWindow() {
-  Form1& form = forms_.form1();
+  const Form1& form = forms_.form1();
   connect(form.SSCommand3, &SSCommand::clicked, this,
           [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
   connect(form.SSCommand2, &SSCommand::clicked, this,
@@ -117,7 +117,7 @@ void Controller::connectMenus() {
 }
 
 void Controller::connectDialogs() {
-  Form2& setup = forms_.form2();
+  const Form2& setup = forms_.form2();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     connect(setup.Text[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
       act([this, seat, &text] { game_.windows.Form2.Text[seat].text = text.toStdString(); });
@@ -132,7 +132,7 @@ void Controller::connectDialogs() {
   connect(setup.SSCommand1, &SSCommand::clicked, this,
           [this] { act([this] { ConfirmSetup(game_); }); });
 
-  Form3& list = forms_.form3();
+  const Form3& list = forms_.form3();
   connect(list.SSCommand3, &SSCommand::clicked, this,
           [this] { act([this] { ResetHiScores(game_); }); });
   connect(list.SSCommand1, &SSCommand::clicked, this, [this] {
@@ -148,7 +148,7 @@ void Controller::connectDialogs() {
   connect(forms_.form5().SSCommand1, &SSCommand::clicked, this,
           [this] { act([this] { AnswerNo(game_); }); });
 
-  Form6& about = forms_.form6();
+  const Form6& about = forms_.form6();
   connect(about.SSCommand1, &SSCommand::clicked, this, [this] {
     act([this] { CloseAbout(game_); });
     bringMainWindowToFront();
