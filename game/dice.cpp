@@ -44,9 +44,11 @@ void ThrowDice(Game& game) {
   game.host.processEvents();
   state.diceThrown = 1;
   const double frameDelay = FrameDelay(state.diceSpeed);
+  // Frames nobody sees are not drawn; the dice end on the same cells either way.
+  const bool animate = game.host.showsFrames();
   for (int die = 1; die <= kDiceCount; ++die) {
     if (state.held[die] == 1) continue;
-    for (int face = 1; face <= kFaces; ++face) {
+    for (int face = 1; animate && face <= kFaces; ++face) {
       form.Picture1[die].cell = DieCell(face, kPlainVariant);
       if (frameDelay > 0) game.host.wait(frameDelay);
       game.host.repaintDie(die);

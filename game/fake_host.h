@@ -45,6 +45,10 @@ class FakeHost : public Host {
   void wait(double seconds) override;
   void showModal(WindowId window) override;
   void showFileError(const std::string& message) override;
+  // Frames are seen while recording or while any callback that a throw reaches is set.
+  bool showsFrames() const override {
+    return recordRepaints || onRepaintDie || onWait || onProcessEvents;
+  }
 
   std::size_t facesLeft() const { return faces_.size(); }
   std::uint64_t facesDrawn() const { return facesDrawn_; }

@@ -51,6 +51,69 @@ TEST_F(DiceTest, FrameDelayFollowsTheDiceSpeed) {
   }
 }
 
+// A host that shows nothing is spared the frames; one that records or is observed by any
+// callback a throw reaches sees them all, and the dice end the same either way.
+TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
+  struct Case {
+    const char* what;
+    void (*configure)(FakeHost&);
+    std::size_t frames;
+  };
+  const Case cases[] = {
+      {"recording", [](FakeHost&) {}, 30},
+      {"silent", [](FakeHost& h) { h.recordRepaints = false; }, 0},
+      {"repaint callback",
+       [](FakeHost& h) {
+         h.recordRepaints = false;
+         h.onRepaintDie = [](int) {};
+       },
+       30},
+      {"wait callback",
+       [](FakeHost& h) {
+         h.recordRepaints = false;
+         h.onWait = [](double) {};
+       },
+       30},
+      {"events callback",
+       [](FakeHost& h) {
+         h.recordRepaints = false;
+         h.onProcessEvents = [] {};
+       },
+       30},
+  };
+  for (const Case& c : cases) {
+    FakeHost seeded(77);
+    Game seededGame(seeded);
+    seededGame.state.diceSpeed = 2;
+    seededGame.state.held[3] = 1;
+    c.configure(seeded);
+    int repainted = 0;
+    if (seeded.onRepaintDie) seeded.onRepaintDie = [&repainted](int) { ++repainted; };
+    ThrowDice(seededGame);
+
+    FakeHost reference(77);
+    Game referenceGame(reference);
+    referenceGame.state.diceSpeed = 2;
+    referenceGame.state.held[3] = 1;
+    ThrowDice(referenceGame);
+
+    EXPECT_EQ(seeded.showsFrames(), c.frames > 0) << c.what;
+    if (seeded.recordRepaints) {
+      EXPECT_EQ(seeded.repaints.size(), c.frames) << c.what;
+    }
+    if (seeded.onRepaintDie) {
+      EXPECT_EQ(repainted, 30) << c.what;
+    }
+    EXPECT_EQ(seededGame.state.dice, referenceGame.state.dice) << c.what;
+    EXPECT_EQ(seeded.facesDrawn(), 5u) << c.what;
+    for (int die = 1; die <= 6; ++die) {
+      EXPECT_EQ(seededGame.windows.Form1.Picture1[die].cell,
+                referenceGame.windows.Form1.Picture1[die].cell)
+          << c.what << ", die " << die;
+    }
+  }
+}
+
 TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   SetDice({3, 3, 3, 3, 3, 3});
   SetHeld({1, 1, 1, 1, 1, 1});
