@@ -148,8 +148,9 @@ class Program {
     settle();
     const double seconds = SecondsBetween(clicked, Clock::now());
     cell->removeEventFilter(&counter);
-    if (humansOnly &&
-        (counter.paints == 0 || cell->caption().isEmpty() || game.state.currentPlayer == player)) {
+    const bool turnPassed = game.state.currentPlayer != player;
+    // cppcheck-suppress knownConditionTrueFalse ; it cannot see that the click passes the turn
+    if (humansOnly && (counter.paints == 0 || cell->caption().isEmpty() || !turnPassed)) {
       throw std::runtime_error("the click did not enter, draw and pass the turn");
     }
     return seconds;
@@ -239,6 +240,8 @@ int Run() {
   program.newGame({"Ann", "Bob"});
   std::vector<ThrowFigures> slow;
   std::vector<ThrowFigures> medium;
+  slow.reserve(kRepeats);
+  medium.reserve(kRepeats);
   program.chooseSpeed(form.lang);
   for (int run = 0; run < kRepeats; ++run) slow.push_back(program.throwDice());
   program.chooseSpeed(form.snabb);
@@ -267,7 +270,7 @@ int Run() {
   std::vector<double> slowest;
   for (int run = 0; run < kRepeats; ++run) {
     std::vector<double> clicks;
-    while (!(program.game.state.currentPlayer == 2 && program.categoriesLeftOfPlayer() == 1)) {
+    while (program.game.state.currentPlayer != 2 || program.categoriesLeftOfPlayer() != 1) {
       clicks.push_back(program.clickCategory());
     }
     program.endGame();

@@ -126,8 +126,8 @@ RunFigures MeasureRun(XSession& x, const DataFolder& folder) {
   const Process game(RUVELLO_PROGRAM, folder.path());
   const Window start = x.waitForMap(kStartTitle, kWindowTimeout).window;
   x.click(start, kStartOkX, kStartOkY);
-  const auto main = x.waitForMap(kMainTitle, kWindowTimeout);
-  std::this_thread::sleep_until(main.when + seconds(2));
+  const auto mainWindow = x.waitForMap(kMainTitle, kWindowTimeout);
+  std::this_thread::sleep_until(mainWindow.when + seconds(2));
   figures.gameHighWaterKb = static_cast<double>(game.statusKilobytes("VmHWM"));
   figures.gameResident = game.residentByKind();
 
@@ -138,17 +138,17 @@ RunFigures MeasureRun(XSession& x, const DataFolder& folder) {
   figures.idleCpuFromStat = game.cpuSecondsFromStat() - idleFromStat;
 
   // A game for one human: F2, a name, "OK"; then "k" throws all six dice at "Slow".
-  x.key(main.window, "F2");
+  x.key(mainWindow.window, "F2");
   const Window setup = x.waitForMap(kSetupTitle, kWindowTimeout).window;
   x.click(setup, kSetupNameX, kSetupNameY);
   x.type(setup, "Ann");
   x.click(setup, kSetupOkX, kSetupOkY);
   x.waitForUnmap(setup, kWindowTimeout);
-  x.watchDrawing(main.window, [&game] { return game.cpuSeconds(); });
+  x.watchDrawing(mainWindow.window, [&game] { return game.cpuSeconds(); });
   x.collectDrawing(milliseconds(500), seconds(5));  // the new game's board settles
   const double throwFrom = game.cpuSeconds();
   const auto pressed = Clock::now();
-  x.key(main.window, "k");
+  x.key(mainWindow.window, "k");
   const std::vector<Damage> drawing = x.collectDrawing(seconds(1), seconds(10));
   x.stopWatching();
   if (drawing.empty()) throw std::runtime_error("the throw drew nothing");
@@ -181,6 +181,7 @@ int Run() {
   ReportStartUp(x, folder, report);
 
   std::vector<RunFigures> runs;
+  runs.reserve(kRepeats);
   for (int run = 0; run < kRepeats; ++run) runs.push_back(MeasureRun(x, folder));
   const auto worst = [&runs](double RunFigures::*field) {
     double value = runs.front().*field;

@@ -1,8 +1,8 @@
 #include "bench/qt/process.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <sstream>

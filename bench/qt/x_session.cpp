@@ -57,14 +57,14 @@ void XSession::handleDamage(const XEvent& event) {
 std::string XSession::title(Window window) {
   const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
   const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-  Atom type = None;
+  Atom actualType = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::string text;
-  if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &actualType, &format,
+                         &count, &after, &data) == Success &&
       data != nullptr) {
     text.assign(reinterpret_cast<const char*>(data), count);
     XFree(data);

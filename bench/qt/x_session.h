@@ -33,7 +33,7 @@ class XSession {
     Window window;
     Clock::time_point when;
   };
-  Mapped waitForMap(const std::string& title, std::chrono::milliseconds timeout);
+  Mapped waitForMap(const std::string& wanted, std::chrono::milliseconds timeout);
   void waitForUnmap(Window window, std::chrono::milliseconds timeout);
 
   // A left click at a point of the window's client area.
