@@ -9,7 +9,22 @@
 namespace ruvello {
 
 int CellValue(const std::string& text) {
+  // Score cells hold a few plain digits and every entry reads a whole column: those are read
+  // directly. Anything else (a sign, an odd text) takes the general road.
+  constexpr std::size_t kPlainDigits = 4;
   int value = 0;
+  if (text.size() <= kPlainDigits) {
+    bool plain = true;
+    for (const char c : text) {
+      if (c < '0' || c > '9') {
+        plain = false;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (plain) return value;
+    value = 0;
+  }
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
@@ -38,7 +53,8 @@ void UpdateSums(Game& game, std::int16_t player) {
   (*column)[kSumRow].caption = std::to_string(sum);
   // The bonus is only ever added here; taking it away is Undo's business.
   if (sum > kBonusThreshold) (*column)[kBonusRow].caption = std::to_string(kBonusAmount);
-  (*column)[kTotalRow].caption = std::to_string(SumOfRows(*column, kSumRow, kZumbo));
+  // The Sum row reads back as `sum`, so it is not parsed again.
+  (*column)[kTotalRow].caption = std::to_string(sum + SumOfRows(*column, kBonusRow, kZumbo));
 }
 
 void ShowOpenCategories(Game& game, std::int16_t player) {

@@ -15,6 +15,28 @@ class SheetTest : public GameTest {
   }
 };
 
+// Plain digits are read directly; every other text reads as a leading decimal number does.
+TEST(CellValue, ReadsTheLeadingNumberAndCountsAnythingElseAsZero) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"", 0},
+               {"0", 0},
+               {"7", 7},
+               {"42", 42},
+               {"506", 506},
+               {"9999", 9999},
+               {"12345", 12345},
+               {"-3", -3},
+               {"+7", 0},
+               {"7x", 7},
+               {"x7", 0},
+               {" 7", 0},
+               {"2147483647", 2147483647},
+               {"99999999999", 0}};
+  for (const auto& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST_F(SheetTest, BonusNeedsASumAboveEightyThree) {
   struct Case {
     std::array<const char*, 6> upper;

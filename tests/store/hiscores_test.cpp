@@ -102,12 +102,22 @@ TEST(PointsValue, WholeNumbersCountOthersAreZero) {
   const struct {
     const char* points;
     std::int64_t value;
-  } cases[] = {{"000", 0}, {"250", 250},
-               {"-3", -3}, {"+7", 7},
-               {" 7 ", 7}, {"", 0},
-               {"abc", 0}, {"12.5", 0},
-               {"1e3", 0}, {"7x", 0},
-               {"-", 0},   {"99999999999999999999999", std::numeric_limits<std::int64_t>::max()}};
+  } cases[] = {{"000", 0},
+               {"250", 250},
+               {"-3", -3},
+               {"+7", 7},
+               {" 7 ", 7},
+               {"", 0},
+               {"abc", 0},
+               {"12.5", 0},
+               {"1e3", 0},
+               {"7x", 0},
+               {"-", 0},
+               {"99999999999999999999999", std::numeric_limits<std::int64_t>::max()},
+               {"999999999999999999", 999'999'999'999'999'999},
+               {"0000000000000000001", 1},
+               {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+               {"9223372036854775808", std::numeric_limits<std::int64_t>::max()}};
   for (const auto& c : cases) EXPECT_EQ(PointsValue(c.points), c.value) << '"' << c.points << '"';
 }
 
