@@ -1,6 +1,7 @@
 #include "computer/holds.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -18,12 +19,7 @@ class CategorySet {
     for (const int number : numbers) bits_ |= std::uint32_t{1} << number;
   }
 
-  bool AnyOpen(const Game& game) const {
-    for (const Category& category : kCategories) {
-      if ((bits_ >> category.number & 1U) != 0 && IsOpen(game, category.number)) return true;
-    }
-    return false;
-  }
+  bool AnyOpen(std::uint32_t open) const { return (bits_ & open) != 0; }
 
  private:
   std::uint32_t bits_ = 0;
@@ -47,7 +43,6 @@ constexpr std::array<TopFaceRule, 3> kSeveralAlike{{
 constexpr TopFaceRule kPairRule{
     2, {kZumbo, kFiveOfAKind, kFourOfAKind, kHouse, kCottage, kTower, kThreeOfAKind}};
 
-constexpr std::array<int, kFaces> kLowestFaceFirst{1, 2, 3, 4, 5, 6};
 constexpr std::array<int, kFaces> kHighestFaceFirst{6, 5, 4, 3, 2, 1};
 
 // For the last category "Cottage" or "Tower": every rule that applies adds its two faces.
@@ -126,23 +121,35 @@ TopCount FindTopCount(const DiceArray& counts) {
   return top;
 }
 
-// Holds the first face, in the given order, that shows on exactly `count` dice and whose
-// upper category is open.
-bool HoldUpperFace(Game& game, const DiceArray& counts, int count,
-                   const std::array<int, kFaces>& order) {
-  for (const int face : order) {
-    if (counts[face] == count && IsOpen(game, face)) {
-      HoldFaces(game, face, 0, 0);
-      return true;
-    }
+// The open categories of the player whose buttons are shown, as bits by category number.
+std::uint32_t OpenCategories(const Game& game) {
+  std::uint32_t open = 0;
+  for (const Category& category : kCategories) {
+    open |= static_cast<std::uint32_t>(game.windows.Form1.SSCommand1[category.button].visible)
+            << category.number;
   }
-  return false;
+  return open;
 }
 
-bool HoldTopFace(Game& game, const TopCount& top, const TopFaceRule& rule) {
-  if (top.count != rule.topCount || !rule.aims.AnyOpen(game)) return false;
-  HoldFaces(game, top.face, 0, 0);
-  return true;
+// The faces, as bits by face, that show on exactly `count` dice and whose upper category is
+// open. Built without a branch per face: the rules below look at several counts at once.
+std::uint32_t OpenFacesShowing(const DiceArray& counts, int count, std::uint32_t open) {
+  std::uint32_t faces = 0;
+  for (int face = 1; face <= kFaces; ++face) {
+    faces |= static_cast<std::uint32_t>(counts[face] == count) << face;
+  }
+  return faces & open;
+}
+
+int LowestFace(std::uint32_t faces) {
+  return std::countr_zero(faces);
+}
+int HighestFace(std::uint32_t faces) {
+  return std::bit_width(faces) - 1;
+}
+
+bool TopFaceRuleApplies(const TopCount& top, const TopFaceRule& rule, std::uint32_t open) {
+  return top.count == rule.topCount && rule.aims.AnyOpen(open);
 }
 
 // The open category, when only one is: the last available button.
@@ -179,9 +186,14 @@ bool Applies(const TwinRule& rule, const DiceArray& counts) {
 }  // namespace
 
 void HoldFaces(Game& game, int a, int b, int c) {
+  // Every die is looked at without a branch on its face, which is the throw's to decide.
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = game.state.dice[die];
-    if (face != 0 && (face == a || face == b || face == c)) Hold(game, die);
+    const bool match = face != 0 && (face == a || face == b || face == c);
+    std::int16_t& held = game.state.held[die];
+    int& cell = game.windows.Form1.Picture1[die].cell;
+    held = match ? std::int16_t{1} : held;
+    cell = match ? DieCell(face, kHeldVariant) : cell;
   }
 }
 
@@ -200,14 +212,27 @@ void ChooseHolds(Game& game) {
   game.state.faceCount = CountFaces(game);
   const DiceArray& counts = game.state.faceCount;
   const TopCount top = FindTopCount(counts);
-  // The upper section first: three of a face, then two, before any combination.
-  if (HoldUpperFace(game, counts, 3, kLowestFaceFirst)) return;
-  if (HoldUpperFace(game, counts, 2, kHighestFaceFirst)) return;
-  for (const TopFaceRule& rule : kSeveralAlike) {
-    if (HoldTopFace(game, top, rule)) return;
+  const std::uint32_t open = OpenCategories(game);
+  // The upper section first: three of a face (the lowest), then two (the highest), before any
+  // combination; then a single upper die (the highest), and last a pair for what grows from it.
+  const std::uint32_t threes = OpenFacesShowing(counts, 3, open);
+  const std::uint32_t twos = OpenFacesShowing(counts, 2, open);
+  const std::uint32_t ones = OpenFacesShowing(counts, 1, open);
+  int face = 0;
+  if (threes != 0) {
+    face = LowestFace(threes);
+  } else if (twos != 0) {
+    face = HighestFace(twos);
+  } else if (TopFaceRuleApplies(top, kSeveralAlike[0], open) ||
+             TopFaceRuleApplies(top, kSeveralAlike[1], open) ||
+             TopFaceRuleApplies(top, kSeveralAlike[2], open)) {
+    face = top.face;
+  } else if (ones != 0) {
+    face = HighestFace(ones);
+  } else if (TopFaceRuleApplies(top, kPairRule, open)) {
+    face = top.face;
   }
-  if (HoldUpperFace(game, counts, 1, kHighestFaceFirst)) return;
-  HoldTopFace(game, top, kPairRule);
+  if (face != 0) HoldFaces(game, face, 0, 0);
 }
 
 void ChooseHoldsForLastCategory(Game& game) {
