@@ -1,5 +1,6 @@
 #include "game/dice.h"
 
+#include <array>
 #include <utility>
 
 #include "game/categories.h"
@@ -46,8 +47,16 @@ void ThrowDice(Game& game) {
   const double frameDelay = FrameDelay(state.diceSpeed);
   // Frames nobody sees are not drawn; the dice end on the same cells either way.
   const bool animate = game.host.showsFrames();
+  // The free dice are listed first, without a branch per die: which dice are held is the
+  // player's choice, and a branch on it is mispredicted about every other die.
+  std::array<int, kDiceCount> freeDice{};
+  int freeCount = 0;
   for (int die = 1; die <= kDiceCount; ++die) {
-    if (state.held[die] == 1) continue;
+    freeDice[static_cast<std::size_t>(freeCount)] = die;
+    freeCount += static_cast<int>(state.held[die] != 1);
+  }
+  for (int i = 0; i < freeCount; ++i) {
+    const int die = freeDice[static_cast<std::size_t>(i)];
     for (int face = 1; animate && face <= kFaces; ++face) {
       form.Picture1[die].cell = DieCell(face, kPlainVariant);
       if (frameDelay > 0) game.host.wait(frameDelay);
