@@ -145,7 +145,7 @@ int LowestFace(std::uint32_t faces) {
   return std::countr_zero(faces);
 }
 int HighestFace(std::uint32_t faces) {
-  return std::bit_width(faces) - 1;
+  return static_cast<int>(std::bit_width(faces)) - 1;
 }
 
 bool TopFaceRuleApplies(const TopCount& top, const TopFaceRule& rule, std::uint32_t open) {
@@ -219,6 +219,9 @@ void ChooseHolds(Game& game) {
   const std::uint32_t twos = OpenFacesShowing(counts, 2, open);
   const std::uint32_t ones = OpenFacesShowing(counts, 1, open);
   int face = 0;
+  // The pair rule holds the top face as the "several alike" rules do, but only after the single
+  // upper dice: the order of the branches is the priority.
+  // NOLINTBEGIN(bugprone-branch-clone)
   if (threes != 0) {
     face = LowestFace(threes);
   } else if (twos != 0) {
@@ -232,6 +235,7 @@ void ChooseHolds(Game& game) {
   } else if (TopFaceRuleApplies(top, kPairRule, open)) {
     face = top.face;
   }
+  // NOLINTEND(bugprone-branch-clone)
   if (face != 0) HoldFaces(game, face, 0, 0);
 }
 
