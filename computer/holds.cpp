@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "game/categories.h"
+#include "game/dice.h"
 #include "game/game.h"
 
 namespace ruvello {
@@ -66,13 +67,6 @@ constexpr std::array<TwinRule, 7> kTwinRules{{
     {TwinCondition::BothTwoOrThree, 4, 3},
     {TwinCondition::NoHighPairsYet, 6, 5},
 }};
-
-// A die's picture follows its hold: the held image while held, the plain one otherwise.
-void ShowDie(Game& game, int die) {
-  const int face = game.state.dice[die];
-  const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-  game.windows.Form1.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
-}
 
 void Hold(Game& game, int die) {
   game.state.held[die] = 1;

@@ -48,9 +48,8 @@ bool ThrowIfThrowsLeft(Game& game) {
   if (CellValue(form.Label1.caption) == 0) return false;
   form.SSCommand4.visible = false;
   ThrowDice(game);
-  std::int16_t& stock = game.state.throwsLeft[game.state.currentPlayer];
-  --stock;
-  form.Label1.caption = std::to_string(stock);
+  --game.state.throwsLeft[game.state.currentPlayer];
+  ShowThrowsLeft(game);
   return true;
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::size_t kNameLength = 3;
 
-void ShowThrowsLeft(Game& game) {
-  game.windows.Form1.Label1.caption =
-      std::to_string(game.state.throwsLeft[game.state.currentPlayer]);
-}
-
 void PaintNamePanel(Game& game, int player, Rgb colour) {
   game.windows.Form1.SSPanel19[player - 1].backColour = colour;
 }

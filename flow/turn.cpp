@@ -9,19 +9,6 @@
 
 namespace ruvello {
 
-namespace {
-
-void ShowThrowsLeft(Game& game) {
-  game.windows.Form1.Label1.caption =
-      std::to_string(game.state.throwsLeft[game.state.currentPlayer]);
-}
-
-int DiePicture(int face, int variant) {
-  return face != 0 ? DieCell(face, variant) : kNoPicture;
-}
-
-}  // namespace
-
 void HumanThrow(Game& game, ThrowRequest request) {
   if (game.busy > 0) return;
   Form1Model& form = game.windows.Form1;
@@ -42,10 +29,10 @@ void ToggleHold(Game& game, int die) {
   if (state.diceThrown != 1) return;
   if (state.held[die] == 0) {
     state.held[die] = 1;
-    game.windows.Form1.Picture1[die].cell = DiePicture(state.dice[die], kHeldVariant);
+    ShowDie(game, die);
   } else if (state.held[die] == 1) {
     state.held[die] = 0;
-    game.windows.Form1.Picture1[die].cell = DiePicture(state.dice[die], kPlainVariant);
+    ShowDie(game, die);
   }
 }
 
@@ -53,7 +40,7 @@ void ResetHolds(Game& game) {
   if (game.busy > 0) return;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.held[die] = 0;
-    game.windows.Form1.Picture1[die].cell = DiePicture(game.state.dice[die], kPlainVariant);
+    ShowDie(game, die);
   }
 }
 
@@ -77,7 +64,7 @@ void UndoLastEntry(Game& game) {
   state.diceThrown = 1;
   for (int die = 1; die <= kDiceCount; ++die) {
     state.dice[die] = state.undoDice[die];
-    form.Picture1[die].cell = DiePicture(state.dice[die], kPlainVariant);
+    ShowDie(game, die);
   }
 }
 

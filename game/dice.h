@@ -22,6 +22,12 @@ std::int16_t SumSortedDice(const Game& game);
 // disables "Reset hold" and "Throw".
 void ClearDice(Game& game);
 
+// Die 1..6 shows its face, with the held picture while it is held; a blank die shows nothing.
+void ShowDie(Game& game, int die);
+
+// Label1 shows the current player's stock of throws; every change of either rewrites it.
+void ShowThrowsLeft(Game& game);
+
 // Frame delay of the throw animation for a dice speed (0 Slow, 1 Medium, anything else none).
 double FrameDelay(int diceSpeed);
 
