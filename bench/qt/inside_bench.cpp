@@ -35,16 +35,6 @@ constexpr double kMediumFrame = 0.05;
 constexpr int kFramesOfSixDice = 36;
 constexpr double kOneFrameAt60Hz = 1.0 / 60;
 
-double SecondsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-std::string Format(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // Counts the paint events of one widget.
 class PaintCounter : public QObject {
  public:

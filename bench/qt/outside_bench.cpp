@@ -32,16 +32,6 @@ const char* const kSetupTitle = "Ruvello II";
 // Settings for every run: undo with computer, tip, dice "Slow", delay "&Long".
 constexpr std::array<int, 4> kSettings{1, 1, 1, 1};
 
-double SecondsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-std::string Format(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // Process start to the window's map notification.
 double StartUp(XSession& x, const std::filesystem::path& program, const char* title,
                const DataFolder& folder) {

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace ruvello::qtbench {
+
+double SecondsBetween(std::chrono::steady_clock::time_point from,
+                      std::chrono::steady_clock::time_point to);
+
+// A number in a printf format, e.g. "%.0f kB".
+std::string Format(const char* format, double value);
 
 double Median(std::vector<double> values);
 double Largest(const std::vector<double>& values);
