@@ -1,5 +1,7 @@
 #include "bench/seated_game.h"
 
+#include "store/hiscores.h"
+
 namespace ruvello::bench {
 
 SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names) : host(seed) {
@@ -7,7 +9,7 @@ SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names
   GameState& state = game.state;
   state.diceSpeed = 2;
   state.computerDelay = 0;
-  for (int row = 1; row <= kHiScoreRows; ++row) state.hiScores[row] = {"", "000", "ABC"};
+  FillDesignedHiScores(state);
   host.onModal = [this](WindowId) { game.windows.Form4.visible = false; };
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const std::size_t index = static_cast<std::size_t>(seat) - 1;

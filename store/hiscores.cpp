@@ -77,12 +77,18 @@ void ShowHiScoreList(Game& game) {
   }
 }
 
+void FillDesignedHiScores(GameState& state) {
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    state.hiScores[row][kPointsColumn] = kResetPoints;
+    state.hiScores[row][kNameColumn] = kResetName;
+  }
+}
+
 void ResetHiScores(Game& game) {
   Form3Model& form3 = game.windows.Form3;
+  FillDesignedHiScores(game.state);
   form3.List1.clear();
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    game.state.hiScores[row][kPointsColumn] = kResetPoints;
-    game.state.hiScores[row][kNameColumn] = kResetName;
     form3.List1.push_back(ResetListLine(game.state, row));
   }
   RefreshTopTen(game, TopTenForm::FourBlanks);

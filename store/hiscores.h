@@ -36,6 +36,9 @@ void RefreshTopTen(Game& game, TopTenForm form);
 // "&Hi-score list": shows Form3 beside the main window and fills its list once.
 void ShowHiScoreList(Game& game);
 
+// Every row ("000", "ABC"): the designed table of a fresh installation and of "Reset".
+void FillDesignedHiScores(GameState& state);
+
 // "Reset" of Form3: every row becomes ("000", "ABC"), without asking. The file is untouched
 // until the program is left through "&Exit".
 void ResetHiScores(Game& game);

@@ -12,6 +12,7 @@
 #include "game/categories.h"
 #include "game/fake_host.h"
 #include "game/game.h"
+#include "store/hiscores.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/play_options.h"
 
@@ -107,7 +108,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   Game game(host);
   game.state.diceSpeed = 2;
   game.state.computerDelay = 0;
-  for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+  FillDesignedHiScores(game.state);
   host.onModal = [&game](WindowId) { game.windows.Form4.visible = false; };
   std::vector<std::string> names;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {

@@ -122,9 +122,7 @@ int Run(const Options& options) {
   Game game(host);
   game.state.diceSpeed = 2;
   game.state.computerDelay = 0;
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    game.state.hiScores[row] = {"", kResetPoints, kResetName};
-  }
+  FillDesignedHiScores(game.state);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     game.windows.Form2.Text[seat].text = "D" + std::to_string(seat);
   }
