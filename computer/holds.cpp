@@ -8,6 +8,7 @@
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
+#include "game/sheet.h"
 
 namespace ruvello {
 
@@ -117,12 +118,7 @@ TopCount FindTopCount(const DiceArray& counts) {
 
 // The open categories of the player whose buttons are shown, as bits by category number.
 std::uint32_t OpenCategories(const Game& game) {
-  std::uint32_t open = 0;
-  for (const Category& category : kCategories) {
-    open |= static_cast<std::uint32_t>(game.windows.Form1.SSCommand1[category.button].visible)
-            << category.number;
-  }
-  return open;
+  return CategoryBitsOfButtons(ShownCategoryButtons(game.windows.Form1));
 }
 
 // The faces, as bits by face, that show on exactly `count` dice and whose upper category is
@@ -135,24 +131,22 @@ std::uint32_t OpenFacesShowing(const DiceArray& counts, int count, std::uint32_t
   return faces & open;
 }
 
-int LowestFace(std::uint32_t faces) {
-  return std::countr_zero(faces);
+// The lowest and highest member of a non-empty set of faces or category numbers.
+int LowestMember(std::uint32_t members) {
+  return std::countr_zero(members);
 }
-int HighestFace(std::uint32_t faces) {
-  return static_cast<int>(std::bit_width(faces)) - 1;
+int HighestMember(std::uint32_t members) {
+  return static_cast<int>(std::bit_width(members)) - 1;
 }
 
 bool TopFaceRuleApplies(const TopCount& top, const TopFaceRule& rule, std::uint32_t open) {
   return top.count == rule.topCount && rule.aims.AnyOpen(open);
 }
 
-// The open category, when only one is: the last available button.
+// The open category, when only one is: the last available button (0 when none is).
 int LastOpenCategory(const Game& game) {
-  int open = 0;
-  for (const Category& category : kCategories) {
-    if (game.windows.Form1.SSCommand1[category.button].visible) open = category.number;
-  }
-  return open;
+  const std::uint32_t open = OpenCategories(game);
+  return open == 0 ? 0 : HighestMember(open);
 }
 
 // The face to collect for "3/4/5 of a kind": the highest of 6..3 already on two dice, else 6.
@@ -217,15 +211,15 @@ void ChooseHolds(Game& game) {
   // upper dice: the order of the branches is the priority.
   // NOLINTBEGIN(bugprone-branch-clone)
   if (threes != 0) {
-    face = LowestFace(threes);
+    face = LowestMember(threes);
   } else if (twos != 0) {
-    face = HighestFace(twos);
+    face = HighestMember(twos);
   } else if (TopFaceRuleApplies(top, kSeveralAlike[0], open) ||
              TopFaceRuleApplies(top, kSeveralAlike[1], open) ||
              TopFaceRuleApplies(top, kSeveralAlike[2], open)) {
     face = top.face;
   } else if (ones != 0) {
-    face = HighestFace(ones);
+    face = HighestMember(ones);
   } else if (TopFaceRuleApplies(top, kPairRule, open)) {
     face = top.face;
   }

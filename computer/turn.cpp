@@ -35,10 +35,10 @@ constexpr std::array<EarlyEntry, 19> kEarlyEntries{{
     {kTwoPairs, 18},    {kOnePair, 10},       // two fives or two sixes
 }};
 
-void RebuildCategoryOpen(Game& game) {
+void RebuildCategoryOpen(Game& game, std::uint32_t shownButtons) {
   // Every flag is written, without a branch on it: which buttons are open is anybody's guess.
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    game.state.categoryOpen[button] = game.windows.Form1.SSCommand1[button].visible ? 1 : 0;
+    game.state.categoryOpen[button] = static_cast<std::int16_t>((shownButtons >> button) & 1U);
   }
 }
 
@@ -90,12 +90,14 @@ void PlayPasses(Game& game) {
   GameState& state = game.state;
   const std::int16_t player = state.currentPlayer;
   for (;;) {
-    RebuildCategoryOpen(game);
+    // The buttons stay as they are for the whole pass: the throw drops all input.
+    const std::uint32_t shownButtons = ShownCategoryButtons(game.windows.Form1);
+    RebuildCategoryOpen(game, shownButtons);
     const bool threw = ThrowIfThrowsLeft(game);
     // Without a throw the dice are still blank (a display out of step with the stock): there
     // is nothing to judge, and entering a score for dice never thrown would be wrong.
     if (!AllDiceShowFaces(game)) return;
-    if (CountUsedCategories(game) == kCategoriesPerPlayer - 1) {
+    if (CountBits(shownButtons) == 1) {
       // The last category gets every throw the player has: no early entry.
       ChooseHoldsForLastCategory(game);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "game/constants.h"
@@ -91,6 +92,25 @@ constexpr int ButtonOfCategory(int number) {
   if (number < 0 || number > kTotalRow) return -1;
   return detail::kButtonOfRow[static_cast<std::size_t>(number)];
 }
+
+// Bits by button index turned into bits by category number: the upper section's buttons 0..5
+// are rows 1..6, the combinations' buttons 6..19 rows 9..22.
+constexpr std::uint32_t CategoryBitsOfButtons(std::uint32_t buttons) {
+  constexpr std::uint32_t kUpperButtons = (1U << kFirstCombinationButton) - 1;
+  return ((buttons & kUpperButtons) << kOnes) | ((buttons >> kFirstCombinationButton) << kOnePair);
+}
+
+namespace detail {
+
+constexpr bool EachButtonLandsOnItsRow() {
+  for (const Category& category : kCategories) {
+    if (CategoryBitsOfButtons(1U << category.button) != 1U << category.number) return false;
+  }
+  return CategoryBitsOfButtons((1U << kCategoriesPerPlayer) - 1) >> (kZumbo + 1) == 0;
+}
+static_assert(EachButtonLandsOnItsRow());
+
+}  // namespace detail
 
 // Runs the evaluation of category `number`; it enters the score unless evaluateOnly is set.
 void EvaluateCategory(Game& game, int number);

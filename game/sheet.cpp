@@ -1,37 +1,15 @@
 #include "game/sheet.h"
 
-#include <charconv>
-#include <string>
+#include <utility>
 
 #include "game/categories.h"
 #include "game/game.h"
 
 namespace ruvello {
 
-int CellValue(const std::string& text) {
-  // Score cells hold a few plain digits and every entry reads a whole column: those are read
-  // directly. Anything else (a sign, an odd text) takes the general road.
-  constexpr std::size_t kPlainDigits = 4;
-  int value = 0;
-  if (text.size() <= kPlainDigits) {
-    bool plain = true;
-    for (const char c : text) {
-      if (c < '0' || c > '9') {
-        plain = false;
-        break;
-      }
-      value = value * 10 + (c - '0');
-    }
-    if (plain) return value;
-    value = 0;
-  }
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 int SumOfRows(const ScoreColumn& column, int first, int last) {
   int sum = 0;
-  for (int row = first; row <= last; ++row) sum += CellValue(column[row].caption);
+  for (int row = first; row <= last; ++row) sum += column[row].caption.value();
   return sum;
 }
 
@@ -42,7 +20,7 @@ void RecordScore(Game& game, int player, int score, std::int16_t category) {
   state.undoCategory = category;
   state.undoDice = state.dice;
   if (ScoreColumn* column = PlayerColumn(game.windows.Form1, player)) {
-    (*column)[category].caption = std::to_string(score);
+    (*column)[category].caption.SetNumber(score);
   }
 }
 
@@ -50,11 +28,10 @@ void UpdateSums(Game& game, std::int16_t player) {
   ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
   if (column == nullptr) return;
   const int sum = SumOfRows(*column, kOnes, kSixes);
-  (*column)[kSumRow].caption = std::to_string(sum);
+  (*column)[kSumRow].caption.SetNumber(sum);
   // The bonus is only ever added here; taking it away is Undo's business.
-  if (sum > kBonusThreshold) (*column)[kBonusRow].caption = std::to_string(kBonusAmount);
-  // The Sum row reads back as `sum`, so it is not parsed again.
-  (*column)[kTotalRow].caption = std::to_string(sum + SumOfRows(*column, kBonusRow, kZumbo));
+  if (sum > kBonusThreshold) (*column)[kBonusRow].caption.SetNumber(kBonusAmount);
+  (*column)[kTotalRow].caption.SetNumber(sum + SumOfRows(*column, kBonusRow, kZumbo));
 }
 
 void ShowOpenCategories(Game& game, std::int16_t player) {
@@ -66,12 +43,23 @@ void ShowOpenCategories(Game& game, std::int16_t player) {
   }
 }
 
+namespace {
+
+// All twenty flags in one expression: no loop to leave, and every load independent.
+template <std::size_t... Buttons>
+std::uint32_t ShownButtons(const Form1Model& form, std::index_sequence<Buttons...> /*buttons*/) {
+  return ((static_cast<std::uint32_t>(form.SSCommand1[Buttons].visible) << Buttons) | ...);
+}
+
+}  // namespace
+
+std::uint32_t ShownCategoryButtons(const Form1Model& form) {
+  return ShownButtons(form, std::make_index_sequence<kCategoriesPerPlayer>{});
+}
+
 std::int16_t CountUsedCategories(const Game& game) {
-  std::int16_t used = 0;
-  for (const CommandButton& button : game.windows.Form1.SSCommand1) {
-    if (!button.visible) ++used;
-  }
-  return used;
+  const int shown = CountBits(ShownCategoryButtons(game.windows.Form1));
+  return static_cast<std::int16_t>(kCategoriesPerPlayer - shown);
 }
 
 void ClearSheet(Game& game) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cell_text.h"
 #include "game/constants.h"
 
 namespace ruvello {
@@ -46,8 +47,14 @@ struct CheckBox {
   int value = 0;  // 0 unchecked, 1 checked
 };
 
+// A panel of a score column: its caption carries the value it reads as.
+struct ScoreCell {
+  CellText caption;
+  Rgb backColour = kLightGrey;
+};
+
 // Score column of one player: index = sheet row 1..23, slot 0 unused.
-using ScoreColumn = std::array<Panel, kSheetRows + 1>;
+using ScoreColumn = std::array<ScoreCell, kSheetRows + 1>;
 
 struct Form1Model {
   bool visible = false;

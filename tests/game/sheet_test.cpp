@@ -1,4 +1,6 @@
 #include <array>
+#include <limits>
+#include <string>
 
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
@@ -35,6 +37,27 @@ TEST(CellValue, ReadsTheLeadingNumberAndCountsAnythingElseAsZero) {
                {"2147483647", 2147483647},
                {"99999999999", 0}};
   for (const auto& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A score cell's value is always what its text reads as, however the text was written.
+TEST(CellText, ValueFollowsEveryWriteOfTheText) {
+  for (const char* text : {"", "0", "42", "9999", "12345", "-3", "7x", " 7", "99999999999"}) {
+    CellText cell;
+    cell = text;
+    EXPECT_EQ(cell.value(), CellValue(text)) << '"' << text << '"';
+    const CellText copy = cell;
+    EXPECT_EQ(copy.value(), CellValue(text));
+    cell.clear();
+    EXPECT_TRUE(cell.empty());
+    EXPECT_EQ(cell.value(), 0);
+  }
+  for (const int number : {0, 7, 50, 9999, -3, 123456, std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max()}) {
+    CellText cell{"old"};
+    cell.SetNumber(number);
+    EXPECT_EQ(cell.text(), std::to_string(number));
+    EXPECT_EQ(cell.value(), number);
+  }
 }
 
 TEST_F(SheetTest, BonusNeedsASumAboveEightyThree) {

@@ -78,22 +78,22 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
       const std::optional<int> value = CellNumber(column[category.number].caption);
       if (!value) {
         return where + "category row " + std::to_string(category.number) + " holds '" +
-               column[category.number].caption + "', not a score";
+               column[category.number].caption.text() + "', not a score";
       }
       (category.number <= kSixes ? upper : lower) += *value;
     }
     const int bonus = upper > kBonusThreshold ? kBonusAmount : 0;
     const std::string expectedBonus = bonus > 0 ? std::to_string(bonus) : "";
     if (column[kSumRow].caption != std::to_string(upper)) {
-      return where + "Sum reads '" + column[kSumRow].caption + "', the cells add up to " +
+      return where + "Sum reads '" + column[kSumRow].caption.text() + "', the cells add up to " +
              std::to_string(upper);
     }
     if (column[kBonusRow].caption != expectedBonus) {
-      return where + "Bonus reads '" + column[kBonusRow].caption + "' for a Sum of " +
+      return where + "Bonus reads '" + column[kBonusRow].caption.text() + "' for a Sum of " +
              std::to_string(upper);
     }
     if (column[kTotalRow].caption != std::to_string(upper + bonus + lower)) {
-      return where + "Total sum reads '" + column[kTotalRow].caption + "', not " +
+      return where + "Total sum reads '" + column[kTotalRow].caption.text() + "', not " +
              std::to_string(upper + bonus + lower);
     }
     const int stock = game.state.throwsLeft[seat];

@@ -286,7 +286,9 @@ void SyncCommand(SSCommand* command, const CommandButton& model) {
   SyncVisible(command, model.visible);
 }
 
-void SyncPanel(SSPanel* panel, const Panel& model) {
+// A panel of any kind: name and list panels, and score cells.
+template <typename PanelModel>
+void SyncPanel(SSPanel* panel, const PanelModel& model) {
   panel->setCaption(QString::fromStdString(model.caption));
   panel->setBackColour(Colour(model.backColour));
 }
