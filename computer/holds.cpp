@@ -45,8 +45,6 @@ constexpr std::array<TopFaceRule, 3> kSeveralAlike{{
 constexpr TopFaceRule kPairRule{
     2, {kZumbo, kFiveOfAKind, kFourOfAKind, kHouse, kCottage, kTower, kThreeOfAKind}};
 
-constexpr std::array<int, kFaces> kHighestFaceFirst{6, 5, 4, 3, 2, 1};
-
 // For the last category "Cottage" or "Tower": every rule that applies adds its two faces.
 enum class TwinCondition {
   BothTwoOrThree,  // the two faces each show on two or three dice
@@ -93,13 +91,35 @@ void HoldStraight(Game& game, int lowestFace, int highestFace) {
   }
 }
 
+// The lowest and highest member of a non-empty set of faces or category numbers.
+int LowestMember(std::uint32_t members) {
+  return std::countr_zero(members);
+}
+int HighestMember(std::uint32_t members) {
+  return static_cast<int>(std::bit_width(members)) - 1;
+}
+
 DiceArray CountFaces(const Game& game) {
+  // Tallied without a branch per die: a die showing no face 1..6 lands in slot 0, cleared after.
   DiceArray counts{};
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = game.state.dice[die];
-    if (face >= 1 && face <= kFaces) ++counts[face];
+    const bool shown = face >= 1 && face <= kFaces;
+    ++counts[static_cast<std::size_t>(shown ? face : 0)];
   }
+  counts[0] = 0;
   return counts;
+}
+
+// The faces by how many dice show them: bits by face, indexed by the count 0..6.
+using FacesByCount = std::array<std::uint32_t, kDiceCount + 1>;
+
+FacesByCount SortFacesByCount(const DiceArray& counts) {
+  FacesByCount faces{};
+  for (int face = 1; face <= kFaces; ++face) {
+    faces[static_cast<std::size_t>(counts[face])] |= 1U << face;
+  }
+  return faces;
 }
 
 struct TopCount {
@@ -107,36 +127,19 @@ struct TopCount {
   int face = 0;
 };
 
-// Ties go to the higher face.
-TopCount FindTopCount(const DiceArray& counts) {
-  TopCount top;
-  for (const int face : kHighestFaceFirst) {
-    if (counts[face] > top.count) top = {counts[face], face};
+// The largest count and its face; ties go to the higher face.
+TopCount FindTopCount(const FacesByCount& faces) {
+  for (int count = kDiceCount; count >= 1; --count) {
+    if (faces[static_cast<std::size_t>(count)] != 0) {
+      return {count, HighestMember(faces[static_cast<std::size_t>(count)])};
+    }
   }
-  return top;
+  return {};
 }
 
 // The open categories of the player whose buttons are shown, as bits by category number.
 std::uint32_t OpenCategories(const Game& game) {
   return CategoryBitsOfButtons(ShownCategoryButtons(game.windows.Form1));
-}
-
-// The faces, as bits by face, that show on exactly `count` dice and whose upper category is
-// open. Built without a branch per face: the rules below look at several counts at once.
-std::uint32_t OpenFacesShowing(const DiceArray& counts, int count, std::uint32_t open) {
-  std::uint32_t faces = 0;
-  for (int face = 1; face <= kFaces; ++face) {
-    faces |= static_cast<std::uint32_t>(counts[face] == count) << face;
-  }
-  return faces & open;
-}
-
-// The lowest and highest member of a non-empty set of faces or category numbers.
-int LowestMember(std::uint32_t members) {
-  return std::countr_zero(members);
-}
-int HighestMember(std::uint32_t members) {
-  return static_cast<int>(std::bit_width(members)) - 1;
 }
 
 bool TopFaceRuleApplies(const TopCount& top, const TopFaceRule& rule, std::uint32_t open) {
@@ -198,14 +201,16 @@ void HoldFullStraight(Game& game) {
 void ChooseHolds(Game& game) {
   ReleaseAll(game);
   game.state.faceCount = CountFaces(game);
-  const DiceArray& counts = game.state.faceCount;
-  const TopCount top = FindTopCount(counts);
+  const FacesByCount faces = SortFacesByCount(game.state.faceCount);
+  const TopCount top = FindTopCount(faces);
   const std::uint32_t open = OpenCategories(game);
   // The upper section first: three of a face (the lowest), then two (the highest), before any
   // combination; then a single upper die (the highest), and last a pair for what grows from it.
-  const std::uint32_t threes = OpenFacesShowing(counts, 3, open);
-  const std::uint32_t twos = OpenFacesShowing(counts, 2, open);
-  const std::uint32_t ones = OpenFacesShowing(counts, 1, open);
+  // Faces are bits 1..6, as their upper categories are: the open faces are one mask away.
+  static_assert(kOnes == 1 && kSixes == kFaces);
+  const std::uint32_t threes = faces[3] & open;
+  const std::uint32_t twos = faces[2] & open;
+  const std::uint32_t ones = faces[1] & open;
   int face = 0;
   // The pair rule holds the top face as the "several alike" rules do, but only after the single
   // upper dice: the order of the branches is the priority.

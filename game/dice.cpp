@@ -23,12 +23,6 @@ void SortDescending(DiceArray& values) {
 
 }  // namespace
 
-void ShowDie(Game& game, int die) {
-  const int face = game.state.dice[die];
-  const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-  game.windows.Form1.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
-}
-
 void ShowThrowsLeft(Game& game) {
   game.windows.Form1.Label1.caption =
       std::to_string(game.state.throwsLeft[game.state.currentPlayer]);

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-namespace ruvello {
+#include "game/constants.h"
+#include "game/game.h"
 
-struct Game;
+namespace ruvello {
 
 // Throws every die that is not held, with its six-frame animation, then marks the scoring
 // categories. Neither checks nor changes the stock of throws.
@@ -23,7 +24,12 @@ std::int16_t SumSortedDice(const Game& game);
 void ClearDice(Game& game);
 
 // Die 1..6 shows its face, with the held picture while it is held; a blank die shows nothing.
-void ShowDie(Game& game, int die);
+// Inline: the computer shows all six dice with every choice of holds.
+inline void ShowDie(Game& game, int die) {
+  const int face = game.state.dice[die];
+  const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
+  game.windows.Form1.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
+}
 
 // Label1 shows the current player's stock of throws; every change of either rewrites it.
 void ShowThrowsLeft(Game& game);
