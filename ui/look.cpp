@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "ui/kit/picture.h"
+
 namespace ruvello {
 
 namespace {
@@ -123,9 +125,12 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
 }
 
 QIcon ProgramIcon() {
+  // From the compiled-in pixels: an icon read from a file would first look through every
+  // image-format plugin Qt has.
+  const Picture picture = Picture::FromResource(QStringLiteral("icon"));
   QIcon icon;
-  icon.addFile(QStringLiteral(":/pictures/icon.png"), QSize(32, 32));
-  icon.addFile(QStringLiteral(":/pictures/icon@2x.png"), QSize(64, 64));
+  icon.addPixmap(picture.pixmapFor(1.0));
+  icon.addPixmap(picture.pixmapFor(2.0));
   return icon;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "ui/kit/picture_view.h"
 #include "ui/kit/ss_command.h"
 #include "ui/kit/ss_panel.h"
+#include "ui/look.h"
 
 namespace ruvello {
 namespace {
@@ -153,6 +156,41 @@ TEST(PictureTest, EveryPictureIsThereAtBothScales) {
   }
 }
 
+QImage Premultiplied(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage FileImage(const QString& file) {
+  return Premultiplied(QImage(QStringLiteral(RUVELLO_PICTURES_DIR "/") + file));
+}
+
+// The pixels compiled into the program are those of the PNG files, for every file there.
+TEST(PictureTest, CompiledInPixelsAreThoseOfThePngFiles) {
+  const QStringList files =
+      QDir(QStringLiteral(RUVELLO_PICTURES_DIR)).entryList({QStringLiteral("*.png")});
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    const bool twice = file.endsWith(QStringLiteral("@2x.png"));
+    const QString name = file.chopped(twice ? 7 : 4);
+    const Picture picture = Picture::FromResource(name);
+    ASSERT_FALSE(picture.isNull());
+    const QImage expected = FileImage(file);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(Premultiplied(picture.pixmapFor(twice ? 2.0 : 1.0).toImage()), expected);
+  }
+  EXPECT_TRUE(Picture::FromResource(QStringLiteral("no_such_picture")).isNull());
+}
+
+TEST(PictureTest, ProgramIconIsTheIconFiles) {
+  const QIcon icon = ProgramIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
+  EXPECT_EQ(Premultiplied(icon.pixmap(QSize(32, 32), 1.0).toImage()),
+            FileImage(QStringLiteral("icon.png")));
+  EXPECT_EQ(Premultiplied(icon.pixmap(QSize(32, 32), 2.0).toImage()),
+            FileImage(QStringLiteral("icon@2x.png")));
+}
+
 TEST(PictureTest, StretchedPictureUsesTheSharperScaleWhenShownLarger) {
   const Picture stripes = Picture::FromResource(QStringLiteral("warning_stripes"));
   EXPECT_EQ(stripes.pixmapFor(QSize(70, 23), 1.0).width(), 70);
@@ -215,6 +253,29 @@ TEST(PictureClipTest, SmallDiceAreOneColumnOfSixFaces) {
     const int contrast =
         std::abs(image.pixelColor(8, 9).lightness() - image.pixelColor(8, 4).lightness());
     EXPECT_EQ(contrast > 60, face % 2 == 1) << "face " << face;
+  }
+}
+
+// Each cell shows its own part of the file, at both scales: the cells read the compiled-in
+// pixels in place, row by row through the whole picture.
+TEST(PictureClipTest, CellsAreTheirPartsOfTheFiles) {
+  const struct {
+    const char* name;
+    int rows;
+    int columns;
+  } clips[] = {{"dice", 6, 3}, {"small_dice", 6, 1}};
+  for (const auto& [name, rows, columns] : clips) {
+    SCOPED_TRACE(name);
+    const PictureClip clip(Picture::FromResource(QString::fromLatin1(name)), rows, columns);
+    for (const int scale : {1, 2}) {
+      const QImage file = FileImage(QString::fromLatin1(name) + (scale == 1 ? ".png" : "@2x.png"));
+      const QSize cell = clip.cellSize() * scale;
+      for (int n = 0; n < clip.cellCount(); ++n) {
+        SCOPED_TRACE(n);
+        const QRect part(QPoint(n % columns * cell.width(), n / columns * cell.height()), cell);
+        EXPECT_EQ(Premultiplied(clip.graphicCell(n).pixmapFor(scale).toImage()), file.copy(part));
+      }
+    }
   }
 }
 

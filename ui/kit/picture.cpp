@@ -1,51 +1,29 @@
 #include "ui/kit/picture.h"
 
+#include <QImage>
 #include <utility>
+
+#include "ui/kit/compiled_pictures.h"
 
 namespace ruvello {
 
-// The double-density pixels of a part of a compiled-in picture: the file is read when the
-// first part is wanted, and every part cut from it shares the reading.
-class Picture::DeferredTwice {
- public:
-  DeferredTwice(const QString& file, const QSize& size)
-      : file_(std::make_shared<File>(File{file, false, {}})), part_(QPoint(0, 0), size) {}
-  // The part of `whole` inside `rect`, in double-density pixels of `whole`.
-  DeferredTwice(const DeferredTwice& whole, const QRect& rect)
-      : file_(whole.file_), part_(rect.translated(whole.part_.topLeft())) {}
+namespace {
 
-  const QPixmap& pixmap() {
-    if (!cut_) {
-      cut_ = true;
-      const QPixmap& all = file_->pixmap();
-      if (all.isNull() || part_ == all.rect()) {
-        pixmap_ = all;
-      } else {
-        pixmap_ = all.copy(part_);
-        pixmap_.setDevicePixelRatio(2.0);
-      }
-    }
-    return pixmap_;
-  }
+// A pixmap over `part` of compiled-in pixels, reading them in place. The raster pixmap keeps
+// the image as it is when its format is already the one it paints with, so nothing is copied
+// or read now. Qt only reads these pixels: nothing ever paints on a picture (a write would
+// fault on the read-only page rather than change the picture).
+QPixmap PixmapOver(const CompiledPixels& pixels, const QRect& part, qreal devicePixelRatio) {
+  const std::uint32_t* first =
+      pixels.pixels + static_cast<std::ptrdiff_t>(part.y()) * pixels.width + part.x();
+  QImage image(reinterpret_cast<uchar*>(const_cast<std::uint32_t*>(first)), part.width(),
+               part.height(), static_cast<qsizetype>(pixels.width) * 4,
+               pixels.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
 
- private:
-  struct File {
-    QString name;
-    bool read;
-    QPixmap pixels;
-
-    const QPixmap& pixmap() {
-      if (!read && pixels.load(name)) pixels.setDevicePixelRatio(2.0);
-      read = true;
-      return pixels;
-    }
-  };
-
-  std::shared_ptr<File> file_;
-  QRect part_;
-  bool cut_ = false;
-  QPixmap pixmap_;
-};
+}  // namespace
 
 Picture::Picture(QPixmap single, QPixmap twice)
     : single_(std::move(single)), twice_(std::move(twice)) {
@@ -53,14 +31,21 @@ Picture::Picture(QPixmap single, QPixmap twice)
   if (!twice_.isNull()) twice_.setDevicePixelRatio(2.0);
 }
 
+Picture::Picture(const CompiledPicture& compiled, const QRect& logicalPart)
+    : single_(PixmapOver(compiled.single, logicalPart, 1.0)),
+      twice_(PixmapOver(compiled.twice, QRect(logicalPart.topLeft() * 2, logicalPart.size() * 2),
+                        2.0)),
+      compiled_(&compiled),
+      origin_(logicalPart.topLeft()) {}
+
 Picture Picture::FromResource(const QString& name) {
-  const QString base = QStringLiteral(":/pictures/") + name;
-  Picture picture(QPixmap(base + QStringLiteral(".png")), QPixmap());
-  if (!picture.isNull()) {
-    picture.deferred_ =
-        std::make_shared<DeferredTwice>(base + QStringLiteral("@2x.png"), picture.size() * 2);
+  for (const CompiledPicture& compiled : CompiledPictures()) {
+    if (name ==
+        QLatin1StringView(compiled.name.data(), static_cast<qsizetype>(compiled.name.size()))) {
+      return Picture(compiled, QRect(0, 0, compiled.single.width, compiled.single.height));
+    }
   }
-  return picture;
+  return {};
 }
 
 QSize Picture::size() const {
@@ -70,22 +55,21 @@ QSize Picture::size() const {
 QPixmap Picture::pixmapFor(QSize logicalSize, qreal devicePixelRatio) const {
   const bool singleCovers = single_.width() >= logicalSize.width() * devicePixelRatio &&
                             single_.height() >= logicalSize.height() * devicePixelRatio;
-  if (singleCovers || twice().isNull()) return single_;
-  return twice();
-}
-
-const QPixmap& Picture::twice() const {
-  return deferred_ ? deferred_->pixmap() : twice_;
+  if (singleCovers || twice_.isNull()) return single_;
+  return twice_;
 }
 
 Picture Picture::copy(const QRect& logicalRect) const {
   if (isNull()) return {};
+  if (compiled_ != nullptr) {
+    const QRect part = logicalRect.intersected(single_.rect());
+    if (part.isEmpty()) return {};
+    return Picture(*compiled_, part.translated(origin_));
+  }
   const QRect twiceRect(logicalRect.topLeft() * 2, logicalRect.size() * 2);
   QPixmap twicePart;
   if (!twice_.isNull()) twicePart = twice_.copy(twiceRect);
-  Picture part(single_.copy(logicalRect), std::move(twicePart));
-  if (deferred_) part.deferred_ = std::make_shared<DeferredTwice>(*deferred_, twiceRect);
-  return part;
+  return Picture(single_.copy(logicalRect), std::move(twicePart));
 }
 
 }  // namespace ruvello

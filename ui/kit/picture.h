@@ -4,19 +4,21 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <memory>
 
 namespace ruvello {
 
+struct CompiledPicture;
+
 // A picture drawn at one and at two device pixels per logical pixel, so that it stays crisp on
-// high-density screens. Copies share the pixel data. A compiled-in picture reads its
-// double-density pixels only when they are first wanted: most screens never need them.
+// high-density screens. Copies share the pixel data.
 class Picture {
  public:
   Picture() = default;
   Picture(QPixmap single, QPixmap twice);
 
-  // The compiled-in picture `name`: ":/pictures/<name>.png" and its "@2x" companion.
+  // The compiled-in picture `name` (assets/pictures/<name>.png and its "@2x" companion), or
+  // the null picture for a name that is not compiled in. Its pixmaps read the pixels where
+  // they lie in the program's file, so the double-density ones are paged in only when drawn.
   static Picture FromResource(const QString& name);
 
   bool isNull() const { return single_.isNull(); }
@@ -27,22 +29,21 @@ class Picture {
   QPixmap pixmapFor(QSize logicalSize, qreal devicePixelRatio) const;
   QPixmap pixmapFor(qreal devicePixelRatio) const { return pixmapFor(size(), devicePixelRatio); }
 
-  // The part of the picture inside `logicalRect`.
+  // The part of the picture inside `logicalRect`; of a compiled-in picture, without a copy.
   Picture copy(const QRect& logicalRect) const;
 
   friend bool operator==(const Picture& a, const Picture& b) {
     return a.single_.cacheKey() == b.single_.cacheKey() &&
-           a.twice_.cacheKey() == b.twice_.cacheKey() && a.deferred_ == b.deferred_;
+           a.twice_.cacheKey() == b.twice_.cacheKey();
   }
 
  private:
-  class DeferredTwice;
-
-  const QPixmap& twice() const;
+  Picture(const CompiledPicture& compiled, const QRect& logicalPart);
 
   QPixmap single_;
-  QPixmap twice_;                            // when given ready
-  std::shared_ptr<DeferredTwice> deferred_;  // else read on first use, shared by the copies
+  QPixmap twice_;
+  const CompiledPicture* compiled_ = nullptr;  // where the pixels lie, when compiled in
+  QPoint origin_;                              // of this part in compiled_, logical pixels
 };
 
 }  // namespace ruvello
