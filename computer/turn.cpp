@@ -1,9 +1,10 @@
 #include "computer/turn.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "computer/final_choice.h"
 #include "computer/holds.h"
@@ -35,11 +36,43 @@ constexpr std::array<EarlyEntry, 19> kEarlyEntries{{
     {kTwoPairs, 18},    {kOnePair, 10},       // two fives or two sixes
 }};
 
+template <std::size_t... Buttons>
+void WriteCategoryOpen(GameState& state, std::uint32_t shownButtons,
+                       std::index_sequence<Buttons...> /*buttons*/) {
+  ((state.categoryOpen[Buttons] = static_cast<std::int16_t>((shownButtons >> Buttons) & 1U)), ...);
+}
+
 void RebuildCategoryOpen(Game& game, std::uint32_t shownButtons) {
   // Every flag is written, without a branch on it: which buttons are open is anybody's guess.
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    game.state.categoryOpen[button] = static_cast<std::int16_t>((shownButtons >> button) & 1U);
-  }
+  WriteCategoryOpen(game.state, shownButtons, std::make_index_sequence<kCategoriesPerPlayer>{});
+}
+
+// Rows of kEarlyEntries as bits, row 0 the lowest.
+template <std::size_t... Rows>
+std::uint32_t OpenEntries(const GameState& state, std::index_sequence<Rows...> /*rows*/) {
+  return ((static_cast<std::uint32_t>(
+               state.categoryOpen[ButtonOfCategory(kEarlyEntries[Rows].category)] == 1)
+           << Rows) |
+          ...);
+}
+
+// The rows whose score passes, for each kind of throw: what a row's probe scores depends only on
+// the kind, so the whole table is judged once.
+std::uint32_t PassingEntries(int kind) {
+  using Table = std::array<std::uint32_t, kThrowKinds>;
+  static const Table table = [] {
+    Table passing{};
+    for (int k = 0; k < kThrowKinds; ++k) {
+      const CategoryScores& scores = ScoresOfKind(k);
+      for (std::size_t row = 0; row < kEarlyEntries.size(); ++row) {
+        const EarlyEntry& entry = kEarlyEntries[row];
+        const bool passes = scores[ButtonOfCategory(entry.category)] >= entry.minimumScore;
+        passing[k] |= static_cast<std::uint32_t>(passes) << row;
+      }
+    }
+    return passing;
+  }();
+  return table.at(static_cast<std::size_t>(kind));
 }
 
 // A throw with a human throw's bookkeeping, refused while the display reads 0.
@@ -53,36 +86,18 @@ bool ThrowIfThrowsLeft(Game& game) {
   return true;
 }
 
-bool AllDiceShowFaces(const Game& game) {
-  for (int die = 1; die <= kDiceCount; ++die) {
-    if (game.state.dice[die] == 0) return false;
-  }
-  return true;
-}
-
-// Probes the early-entry rows in order (evaluateOnly must be set); 0 when none is chosen.
-int FindEarlyEntry(Game& game) {
-  // With thrown dice every probe's score is known at once, without running it.
-  const std::optional<CategoryScores> scores = ScoresOf(game.state.dice);
-  auto probe = [&game, &scores](int category) {
-    if (scores) return static_cast<int>((*scores)[ButtonOfCategory(category)]);
-    EvaluateCategory(game, category);
-    return game.state.lastScore;
-  };
-  int chosen = 0;
-  int lastProbed = 0;
-  for (const EarlyEntry& entry : kEarlyEntries) {
-    lastProbed = entry.category;
-    if (probe(entry.category) >= entry.minimumScore &&
-        game.state.categoryOpen[ButtonOfCategory(entry.category)] == 1) {
-      chosen = entry.category;
-      break;
-    }
-  }
-  // Probes read from the table have not run: the last one does now, for the lastScore (which an
-  // early entry takes) and the sortedDice that probing leaves.
-  if (scores) EvaluateCategory(game, lastProbed);
-  return chosen;
+// The early entry for thrown dice of the kind (evaluateOnly must be set), 0 when none is chosen.
+// The rows are probed in order and the first that passes with its category open is chosen; as
+// the scores are known by kind, only the last probe is run, for the lastScore (which an early
+// entry takes) and the sortedDice that probing leaves.
+int FindEarlyEntry(Game& game, int kind) {
+  const std::uint32_t chosen =
+      PassingEntries(kind) &
+      OpenEntries(game.state, std::make_index_sequence<kEarlyEntries.size()>{});
+  const std::size_t lastProbed =
+      chosen != 0 ? static_cast<std::size_t>(std::countr_zero(chosen)) : kEarlyEntries.size() - 1;
+  EvaluateCategory(game, kEarlyEntries[lastProbed].category);
+  return chosen != 0 ? kEarlyEntries[lastProbed].category : 0;
 }
 
 // The throws of the turn up to its one entry.
@@ -96,13 +111,14 @@ void PlayPasses(Game& game) {
     const bool threw = ThrowIfThrowsLeft(game);
     // Without a throw the dice are still blank (a display out of step with the stock): there
     // is nothing to judge, and entering a score for dice never thrown would be wrong.
-    if (!AllDiceShowFaces(game)) return;
+    const int kind = ThrowKindOf(state.dice);
+    if (kind == kNoThrowKind) return;
     if (CountBits(shownButtons) == 1) {
       // The last category gets every throw the player has: no early entry.
       ChooseHoldsForLastCategory(game);
     } else {
       state.evaluateOnly = 1;
-      if (const int category = FindEarlyEntry(game); category != 0) {
+      if (const int category = FindEarlyEntry(game, kind); category != 0) {
         state.evaluateOnly = 0;
         RecordScore(game, player, state.lastScore, static_cast<std::int16_t>(category));
         UpdateSums(game, player);

@@ -5,7 +5,7 @@
 namespace ruvello {
 
 void EvaluateCategory(Game& game, int number) {
-  kCategories.at(ButtonOfCategory(number)).evaluate(game);
+  EvaluateButton(game, ButtonOfCategory(number));
 }
 
 ScoreColumn* PlayerColumn(Form1Model& form, int player) {

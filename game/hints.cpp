@@ -1,7 +1,6 @@
 #include "game/hints.h"
 
 #include <array>
-#include <optional>
 
 #include "game/categories.h"
 #include "game/game.h"
@@ -39,11 +38,13 @@ constexpr std::array<Faces, kCategoriesPerPlayer - kFirstCombinationButton> kExa
 void MarkScoringCategories(Game& game) {
   auto mark = [&game](int button) { game.windows.Form1.SSCommand1[button].foreColour = kDarkRed; };
   game.state.evaluateOnly = 1;
-  if (const std::optional<CategoryScores> scores = ScoresOf(game.state.dice)) {
+  if (const CategoryScores* scores = ScoresOf(game.state.dice)) {
     // Thrown dice: what the evaluations score is known at once, and only the last one runs,
-    // for what it leaves in lastScore and sortedDice.
+    // for what it leaves in lastScore and sortedDice. Each colour is chosen without a branch:
+    // which categories score is the throw's to decide.
     for (const int button : kMarkedButtons) {
-      if ((*scores)[button] > 0) mark(button);
+      Rgb& colour = game.windows.Form1.SSCommand1[button].foreColour;
+      colour = (*scores)[button] > 0 ? kDarkRed : colour;
     }
     EvaluateButton(game, kMarkedButtons.back());
   } else {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "game/categories.h"
 #include "game/game.h"
@@ -22,9 +24,8 @@ namespace {
 
 constexpr int kCombinations = kCategoriesPerPlayer - kFirstCombinationButton;  // with Chance
 
-// Throws of six dice in order, and their kinds: the multisets of six faces, C(11, 5).
+// Throws of six dice in order; their kinds (kThrowKinds) are the multisets of six faces.
 constexpr int kThrows = 46656;
-constexpr int kThrowKinds = 462;
 
 // Weights by face whose sums over six dice differ for every kind of throw (a greedy search
 // found them), so the sum names the kind whatever the order of the dice. Indexed by face - 1
@@ -34,8 +35,7 @@ constexpr int kKeyCount = kDiceCount * kWeightOfSix + 1;
 using Weights = std::array<std::uint16_t, 8>;
 constexpr Weights kWeightOfFace{0, 1, 7, 43, 154, kWeightOfSix, kKeyCount, kKeyCount};
 
-// What one evaluation leaves for one kind of throw, laid out as sortedDice: slots 1..6 the dice
-// it leaves there; slot 0 holds its score instead.
+// The sortedDice one combination leaves for one kind of throw (slot 0 unused, as there).
 using Outcome = std::array<std::int16_t, 8>;
 
 // Everything the evaluations leave for one kind of throw.
@@ -63,7 +63,6 @@ int KeyOf(const DiceArray& dice) {
 
 Outcome OutcomeOf(const GameState& state) {
   Outcome outcome = {};
-  outcome[0] = static_cast<std::int16_t>(state.lastScore);
   for (int i = 1; i <= kDiceCount; ++i) outcome[i] = state.sortedDice[i];
   return outcome;
 }
@@ -117,29 +116,25 @@ const OutcomeTable& Outcomes() {
 }
 
 // The evaluations come in runs on the same dice (the marks after a throw, the computer's
-// probes), so the outcomes of the last dice looked up are kept, with those dice.
+// probes), so the kind of the last dice looked up is kept, with those dice.
 struct LastLookup {
-  std::array<std::int16_t, kDiceCount> dice{};  // blank at first: no outcomes, as for blank dice
-  const KindOutcomes* kind = nullptr;
+  std::array<std::int16_t, kDiceCount> dice{};  // blank at first: no kind, as for blank dice
+  int kind = kNoThrowKind;
 };
 thread_local LastLookup lastLookup;
 
-// The outcomes for the dice, or nullptr when a die shows no face 1..6.
-const KindOutcomes* LookUpOutcomes(const DiceArray& dice) {
+int LookUpKind(const DiceArray& dice) {
   const int key = KeyOf(dice);
-  if (key == kKeyCount) return nullptr;
-  const OutcomeTable& table = Outcomes();
+  if (key == kKeyCount) return kNoThrowKind;
   std::memcpy(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice);
-  lastLookup.kind = &table.kinds[table.kindOfKey[key]];
+  lastLookup.kind = Outcomes().kindOfKey[key];
   return lastLookup.kind;
 }
 
-// The same, with the dice of the last look-up compared first.
-inline const KindOutcomes* OutcomesOf(const DiceArray& dice) {
-  if (std::memcmp(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice) == 0) {
-    return lastLookup.kind;
-  }
-  return LookUpOutcomes(dice);
+// The outcomes for the dice, or nullptr when a die shows no face 1..6.
+const KindOutcomes* OutcomesOf(const DiceArray& dice) {
+  const int kind = ThrowKindOf(dice);
+  return kind == kNoThrowKind ? nullptr : &Outcomes().kinds[kind];
 }
 
 void Enter(Game& game, int category, int score) {
@@ -150,109 +145,117 @@ void Enter(Game& game, int category, int score) {
               static_cast<std::int16_t>(category));
 }
 
-// The evaluation of a combination (or Chance), for any dice: the table covers thrown dice, and
-// only the reference knows what the procedure makes of a blank die.
-template <int Category>
-void EvaluateCombination(Game& game) {
-  constexpr int button = ButtonOfCategory(Category);
-  static_assert(button >= kFirstCombinationButton);
+// Any evaluation, by its button, for any dice: the table covers thrown dice, and only the
+// reference knows what a procedure makes of a blank die. One road for all twenty, so that the
+// callers' runs of different evaluations make no jump that depends on the category.
+void EvaluateAtButton(Game& game, int button) {
   GameState& state = game.state;
   const KindOutcomes* outcomes = OutcomesOf(state.dice);
   if (outcomes == nullptr) {
     reference::kEvaluations[button](game);
     return;
   }
-  const Outcome& outcome = outcomes->byButton[button - kFirstCombinationButton];
-  state.sortedDice[0] = state.dice[0];  // the sort copies the whole array, unused slot too
-  std::memcpy(&state.sortedDice[1], &outcome[1], kDiceCount * sizeof outcome[1]);
-  Enter(game, Category, outcome[0]);
+  // The number categories leave sortedDice alone; the combinations leave their sorting there.
+  if (button >= kFirstCombinationButton) {
+    const Outcome& outcome = outcomes->byButton[button - kFirstCombinationButton];
+    state.sortedDice[0] = state.dice[0];  // the sort copies the whole array, unused slot too
+    std::memcpy(&state.sortedDice[1], &outcome[1], kDiceCount * sizeof outcome[1]);
+  }
+  Enter(game, CategoryOfButton(button), outcomes->scores[button]);
 }
 
-// A number category: it leaves sortedDice alone, so only its score comes from the table.
 template <int Category>
-void EvaluateNumber(Game& game) {
+void Evaluate(Game& game) {
   constexpr int button = ButtonOfCategory(Category);
-  static_assert(button < kFirstCombinationButton);
-  const KindOutcomes* outcomes = OutcomesOf(game.state.dice);
-  if (outcomes == nullptr) {
-    reference::kEvaluations[button](game);
-    return;
-  }
-  Enter(game, Category, outcomes->scores[button]);
+  static_assert(button >= 0);
+  EvaluateAtButton(game, button);
 }
 
 }  // namespace
 
 void ScoreOnes(Game& game) {
-  EvaluateNumber<kOnes>(game);
+  Evaluate<kOnes>(game);
 }
 void ScoreTwos(Game& game) {
-  EvaluateNumber<kTwos>(game);
+  Evaluate<kTwos>(game);
 }
 void ScoreThrees(Game& game) {
-  EvaluateNumber<kThrees>(game);
+  Evaluate<kThrees>(game);
 }
 void ScoreFours(Game& game) {
-  EvaluateNumber<kFours>(game);
+  Evaluate<kFours>(game);
 }
 void ScoreFives(Game& game) {
-  EvaluateNumber<kFives>(game);
+  Evaluate<kFives>(game);
 }
 void ScoreSixes(Game& game) {
-  EvaluateNumber<kSixes>(game);
+  Evaluate<kSixes>(game);
 }
 
 void ScoreOnePair(Game& game) {
-  EvaluateCombination<kOnePair>(game);
+  Evaluate<kOnePair>(game);
 }
 void ScoreTwoPairs(Game& game) {
-  EvaluateCombination<kTwoPairs>(game);
+  Evaluate<kTwoPairs>(game);
 }
 void ScoreThreePairs(Game& game) {
-  EvaluateCombination<kThreePairs>(game);
+  Evaluate<kThreePairs>(game);
 }
 void ScoreThreeOfAKind(Game& game) {
-  EvaluateCombination<kThreeOfAKind>(game);
+  Evaluate<kThreeOfAKind>(game);
 }
 void ScoreFourOfAKind(Game& game) {
-  EvaluateCombination<kFourOfAKind>(game);
+  Evaluate<kFourOfAKind>(game);
 }
 void ScoreFiveOfAKind(Game& game) {
-  EvaluateCombination<kFiveOfAKind>(game);
+  Evaluate<kFiveOfAKind>(game);
 }
 void ScoreSmall(Game& game) {
-  EvaluateCombination<kSmall>(game);
+  Evaluate<kSmall>(game);
 }
 void ScoreMedium(Game& game) {
-  EvaluateCombination<kMedium>(game);
+  Evaluate<kMedium>(game);
 }
 void ScoreFull(Game& game) {
-  EvaluateCombination<kFull>(game);
+  Evaluate<kFull>(game);
 }
 void ScoreHouse(Game& game) {
-  EvaluateCombination<kHouse>(game);
+  Evaluate<kHouse>(game);
 }
 void ScoreCottage(Game& game) {
-  EvaluateCombination<kCottage>(game);
+  Evaluate<kCottage>(game);
 }
 void ScoreTower(Game& game) {
-  EvaluateCombination<kTower>(game);
+  Evaluate<kTower>(game);
 }
 void ScoreChance(Game& game) {
-  EvaluateCombination<kChance>(game);
+  Evaluate<kChance>(game);
 }
 void ScoreZumbo(Game& game) {
-  EvaluateCombination<kZumbo>(game);
+  Evaluate<kZumbo>(game);
 }
 
 void EvaluateButton(Game& game, int button) {
-  kCategories.at(button).evaluate(game);
+  if (button < 0 || button >= kCategoriesPerPlayer) {
+    throw std::out_of_range("no category button " + std::to_string(button));
+  }
+  EvaluateAtButton(game, button);
 }
 
-std::optional<CategoryScores> ScoresOf(const DiceArray& dice) {
-  const KindOutcomes* outcomes = OutcomesOf(dice);
-  if (outcomes == nullptr) return std::nullopt;
-  return outcomes->scores;
+int ThrowKindOf(const DiceArray& dice) {
+  if (std::memcmp(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice) == 0) {
+    return lastLookup.kind;
+  }
+  return LookUpKind(dice);
+}
+
+const CategoryScores& ScoresOfKind(int kind) {
+  return Outcomes().kinds.at(static_cast<std::size_t>(kind)).scores;
+}
+
+const CategoryScores* ScoresOf(const DiceArray& dice) {
+  const int kind = ThrowKindOf(dice);
+  return kind == kNoThrowKind ? nullptr : &ScoresOfKind(kind);
 }
 
 }  // namespace ruvello

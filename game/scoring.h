@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "game/constants.h"
 #include "game/state.h"
@@ -37,9 +36,20 @@ void ScoreZumbo(Game& game);
 // Runs the evaluation of the category behind button index 0..19.
 void EvaluateButton(Game& game, int button);
 
-// What each of the twenty evaluations would leave in lastScore for the dice, by button index,
-// found without running any of them; nothing while a die shows no face 1..6.
+// What the evaluations make of thrown dice depends only on which faces show, not on their order:
+// a throw's kind. Six dice showing faces 1..6 make 462 kinds.
+inline constexpr int kThrowKinds = 462;
+inline constexpr int kNoThrowKind = -1;
+
+// The kind of the dice, 0..461, or kNoThrowKind while a die shows no face 1..6.
+int ThrowKindOf(const DiceArray& dice);
+
+// What each of the twenty evaluations leaves in lastScore, by button index, for a throw of the
+// kind 0..461; found without running any of them.
 using CategoryScores = std::array<std::uint8_t, kCategoriesPerPlayer>;
-std::optional<CategoryScores> ScoresOf(const DiceArray& dice);
+const CategoryScores& ScoresOfKind(int kind);
+
+// The same for the dice; nullptr while a die shows no face 1..6.
+const CategoryScores* ScoresOf(const DiceArray& dice);
 
 }  // namespace ruvello

@@ -115,10 +115,10 @@ TEST_F(ScoringTableTest, MarksAndWhatMarkingLeavesMatchTheReference) {
         fastMarked |= std::uint32_t{1} << button;
       }
     }
-    const std::optional<CategoryScores> scores = ScoresOf(dice);
+    const CategoryScores* scores = ScoresOf(dice);
     ASSERT_TRUE(fastMarked == marked && fast_.state.lastScore == plain_.state.lastScore &&
                 fast_.state.sortedDice == plain_.state.sortedDice &&
-                fast_.state.evaluateOnly == 0 && scores.has_value() == allFaces)
+                fast_.state.evaluateOnly == 0 && (scores != nullptr) == allFaces)
         << "dice " << DiceText(dice) << ": marks " << fastMarked << " (reference " << marked << ")";
     for (int button = 0; scores && button < kCategoriesPerPlayer; ++button) {
       reference::kEvaluations[button](plain_);
