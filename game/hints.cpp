@@ -40,11 +40,12 @@ void MarkScoringCategories(Game& game) {
   game.state.evaluateOnly = 1;
   if (const CategoryScores* scores = ScoresOf(game.state.dice)) {
     // Thrown dice: what the evaluations score is known at once, and only the last one runs,
-    // for what it leaves in lastScore and sortedDice. Each colour is chosen without a branch:
-    // which categories score is the throw's to decide.
+    // for what it leaves in lastScore and sortedDice. Each colour is chosen by a mask, not a
+    // branch (which compilers keep for a plain choice): what scores is the throw's to decide.
     for (const int button : kMarkedButtons) {
       Rgb& colour = game.windows.Form1.SSCommand1[button].foreColour;
-      colour = (*scores)[button] > 0 ? kDarkRed : colour;
+      const Rgb scoring = 0U - static_cast<Rgb>((*scores)[button] > 0);
+      colour = (colour & ~scoring) | (kDarkRed & scoring);
     }
     EvaluateButton(game, kMarkedButtons.back());
   } else {

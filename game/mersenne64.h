@@ -9,7 +9,8 @@ namespace ruvello {
 // The 64-bit Mersenne Twister, giving exactly the numbers of std::mt19937_64 for the same
 // seed. Seeded games and the tests built on them depend on that sequence; this formulation
 // only draws it faster: the state is renewed without a branch on each word's low bit, which
-// is random and cost the standard one a mispredicted branch every other number.
+// is random and cost the standard one a mispredicted branch every other number, and the
+// numbers are tempered a whole state at a time.
 class Mersenne64 {
  public:
   explicit Mersenne64(std::uint64_t seed) {
@@ -21,11 +22,7 @@ class Mersenne64 {
 
   std::uint64_t operator()() {
     if (next_ == kWords) Renew();
-    std::uint64_t y = words_[next_++];
-    y ^= (y >> 29) & 0x5555555555555555ULL;
-    y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
-    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
-    return y ^ (y >> 43);
+    return tempered_[next_++];
   }
 
  private:
@@ -35,6 +32,13 @@ class Mersenne64 {
   static constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
   static constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;
   static constexpr std::uint64_t kLower = ~kUpper;
+
+  static std::uint64_t Temper(std::uint64_t y) {
+    y ^= (y >> 29) & 0x5555555555555555ULL;
+    y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+    return y ^ (y >> 43);
+  }
 
   static std::uint64_t Twist(std::uint64_t current, std::uint64_t following,
                              std::uint64_t shifted) {
@@ -50,10 +54,14 @@ class Mersenne64 {
       words_[k] = Twist(words_[k], words_[k + 1], words_[k + kShift - kWords]);
     }
     words_[kWords - 1] = Twist(words_[kWords - 1], words_[0], words_[kShift - 1]);
+    // Tempered all at once: one loop without dependencies between the words, which the
+    // compiler runs several words at a time.
+    for (std::size_t i = 0; i < kWords; ++i) tempered_[i] = Temper(words_[i]);
     next_ = 0;
   }
 
   std::array<std::uint64_t, kWords> words_{};
+  std::array<std::uint64_t, kWords> tempered_{};
   std::size_t next_ = kWords;
 };
 
