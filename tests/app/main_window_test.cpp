@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
+#include <algorithm>
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
@@ -67,6 +69,23 @@ TEST_F(MainWindowTest, OkAfterTheStartWindowWasDrawnGivesOneActionPerClick) {
   EXPECT_EQ(form.Label1->text(), "2");
   Click(form.Picture1[1]);
   EXPECT_EQ(game.state.held[1], 1) << "a second wiring would hold and release at once";
+}
+
+// "OK" hides the start window for good: it is deleted once the click has been handled, and
+// bringing the windows in line with the model afterwards does not build it again.
+TEST_F(MainWindowTest, OkReleasesTheStartWindowForGood) {
+  const QPointer<Form7> start(&forms.form7());
+  ASSERT_TRUE(Start());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(start.isNull());
+  host.sync();
+  Click(form.SSCommand3);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                          [](const QWidget* window) {
+                            return window->objectName() == QStringLiteral("Form7");
+                          }),
+            0);
 }
 
 TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {

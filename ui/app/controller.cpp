@@ -163,6 +163,9 @@ void Controller::connectStartWindow() {
     bool started = false;
     act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });
     if (started) {
+      // Never shown again: its widgets and window buffer go once this click has been
+      // handled, as the main window comes up.
+      forms_.releaseForm7();
       bringMainWindowToFront();
     } else {
       endProgram_(1);
@@ -184,7 +187,7 @@ void Controller::watchWindows() {
 }
 
 bool Controller::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && watched == &forms_.form7()) {
+  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && forms_.isForm7(watched)) {
     // Drawn: the rest once this drawing is on the screen.
     QTimer::singleShot(0, this, &Controller::buildOtherWindows);
   }
@@ -205,7 +208,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
 // no game, the confirmation keeps its last answer).
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = game_.windows;
-  if (window == &forms_.form7() || window == &forms_.form1()) {
+  if (forms_.isForm7(window) || window == &forms_.form1()) {
     endProgram_(0);
     return false;
   }

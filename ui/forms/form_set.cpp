@@ -9,7 +9,11 @@ void FormSet::sync(const Windows& windows) {
   form4().sync(windows.Form4);
   form5().sync(windows.Form5);
   form6().sync(windows.Form6);
-  form7().sync(windows.Form7);
+  if (form7_ || windows.Form7.visible) form7().sync(windows.Form7);
+}
+
+void FormSet::releaseForm7() {
+  if (form7_) form7_.release()->deleteLater();
 }
 
 }  // namespace ruvello

@@ -29,6 +29,12 @@ class FormSet {
   Form6& form6() { return built(form6_); }
   Form7& form7() { return built(form7_); }
 
+  // The start window is shown once: hidden for good, it gives back its widgets and its window
+  // buffer. It goes at the next turn of the event loop (it may be in the middle of its own
+  // button's click) and is built anew only if the model shows it again.
+  void releaseForm7();
+  bool isForm7(const QObject* object) const { return object != nullptr && object == form7_.get(); }
+
  private:
   template <typename Form>
   static Form& built(std::unique_ptr<Form>& form) {
