@@ -3,8 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
-#include <utility>
 
 #include "computer/final_choice.h"
 #include "computer/holds.h"
@@ -36,24 +36,52 @@ constexpr std::array<EarlyEntry, 19> kEarlyEntries{{
     {kTwoPairs, 18},    {kOnePair, 10},       // two fives or two sixes
 }};
 
-template <std::size_t... Buttons>
-void WriteCategoryOpen(GameState& state, std::uint32_t shownButtons,
-                       std::index_sequence<Buttons...> /*buttons*/) {
-  ((state.categoryOpen[Buttons] = static_cast<std::int16_t>((shownButtons >> Buttons) & 1U)), ...);
-}
+// The open flags of four buttons at a time, by the four bits of those buttons.
+using FourFlags = std::array<std::int16_t, 4>;
+constexpr std::array<FourFlags, 16> kFourFlags = [] {
+  std::array<FourFlags, 16> flags{};
+  for (std::size_t bits = 0; bits < flags.size(); ++bits) {
+    for (std::size_t i = 0; i < 4; ++i)
+      flags[bits][i] = static_cast<std::int16_t>((bits >> i) & 1U);
+  }
+  return flags;
+}();
+static_assert(kCategoriesPerPlayer % 4 == 0);
 
 void RebuildCategoryOpen(Game& game, std::uint32_t shownButtons) {
-  // Every flag is written, without a branch on it: which buttons are open is anybody's guess.
-  WriteCategoryOpen(game.state, shownButtons, std::make_index_sequence<kCategoriesPerPlayer>{});
+  // Every flag is written, four at a time and without a branch on any: which buttons are open
+  // is anybody's guess.
+  for (std::size_t first = 0; first < kCategoriesPerPlayer; first += 4) {
+    const FourFlags& flags = kFourFlags[(shownButtons >> first) & 0xFU];
+    std::memcpy(&game.state.categoryOpen[first], flags.data(), sizeof flags);
+  }
 }
 
-// Rows of kEarlyEntries as bits, row 0 the lowest.
-template <std::size_t... Rows>
-std::uint32_t OpenEntries(const GameState& state, std::index_sequence<Rows...> /*rows*/) {
-  return ((static_cast<std::uint32_t>(
-               state.categoryOpen[ButtonOfCategory(kEarlyEntries[Rows].category)] == 1)
-           << Rows) |
-          ...);
+// The rows of kEarlyEntries (as bits, row 0 the lowest) whose category has its button among
+// five buttons from `first` on, by the bits of those buttons.
+using RowsByFiveButtons = std::array<std::uint32_t, 32>;
+constexpr RowsByFiveButtons RowsOfButtons(int first) {
+  RowsByFiveButtons rows{};
+  for (std::size_t bits = 0; bits < rows.size(); ++bits) {
+    for (std::size_t row = 0; row < kEarlyEntries.size(); ++row) {
+      const int button = ButtonOfCategory(kEarlyEntries[row].category);
+      const bool among = button >= first && button < first + 5 && ((bits >> (button - first)) & 1U);
+      rows[bits] |= static_cast<std::uint32_t>(among) << row;
+    }
+  }
+  return rows;
+}
+constexpr std::array<RowsByFiveButtons, 4> kRowsOfButtons{RowsOfButtons(0), RowsOfButtons(5),
+                                                          RowsOfButtons(10), RowsOfButtons(15)};
+
+// The rows whose category is open. categoryOpen holds the shown buttons' bits, just written
+// from them; the bits are read as they are, five buttons a look-up.
+std::uint32_t OpenEntries(std::uint32_t shownButtons) {
+  std::uint32_t rows = 0;
+  for (std::size_t part = 0; part < kRowsOfButtons.size(); ++part) {
+    rows |= kRowsOfButtons[part][(shownButtons >> (5 * part)) & 0x1FU];
+  }
+  return rows;
 }
 
 // The rows whose score passes, for each kind of throw: what a row's probe scores depends only on
@@ -90,10 +118,8 @@ bool ThrowIfThrowsLeft(Game& game) {
 // The rows are probed in order and the first that passes with its category open is chosen; as
 // the scores are known by kind, only the last probe is run, for the lastScore (which an early
 // entry takes) and the sortedDice that probing leaves.
-int FindEarlyEntry(Game& game, int kind) {
-  const std::uint32_t chosen =
-      PassingEntries(kind) &
-      OpenEntries(game.state, std::make_index_sequence<kEarlyEntries.size()>{});
+int FindEarlyEntry(Game& game, int kind, std::uint32_t shownButtons) {
+  const std::uint32_t chosen = PassingEntries(kind) & OpenEntries(shownButtons);
   const std::size_t lastProbed =
       chosen != 0 ? static_cast<std::size_t>(std::countr_zero(chosen)) : kEarlyEntries.size() - 1;
   EvaluateCategory(game, kEarlyEntries[lastProbed].category);
@@ -118,7 +144,7 @@ void PlayPasses(Game& game) {
       ChooseHoldsForLastCategory(game);
     } else {
       state.evaluateOnly = 1;
-      if (const int category = FindEarlyEntry(game, kind); category != 0) {
+      if (const int category = FindEarlyEntry(game, kind, shownButtons); category != 0) {
         state.evaluateOnly = 0;
         RecordScore(game, player, state.lastScore, static_cast<std::int16_t>(category));
         UpdateSums(game, player);
