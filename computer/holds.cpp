@@ -199,11 +199,15 @@ void HoldFullStraight(Game& game) {
 }
 
 void ChooseHolds(Game& game) {
+  ChooseHolds(game, ShownCategoryButtons(game.windows.Form1));
+}
+
+void ChooseHolds(Game& game, std::uint32_t shownButtons) {
   ReleaseAll(game);
   game.state.faceCount = CountFaces(game);
   const FacesByCount faces = SortFacesByCount(game.state.faceCount);
   const TopCount top = FindTopCount(faces);
-  const std::uint32_t open = OpenCategories(game);
+  const std::uint32_t open = CategoryBitsOfButtons(shownButtons);
   // The upper section first: three of a face (the lowest), then two (the highest), before any
   // combination; then a single upper die (the highest), and last a pair for what grows from it.
   // Faces are bits 1..6, as their upper categories are: the open faces are one mask away.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace ruvello {
 
 struct Game;
@@ -15,6 +17,8 @@ void HoldFullStraight(Game& game);    // 1..6
 // The holds after a throw while two or more categories are open: releases all dice, then
 // keeps what the first matching rule aims at, or nothing.
 void ChooseHolds(Game& game);
+// The same, for a caller that has just read the shown category buttons (as bits by button).
+void ChooseHolds(Game& game, std::uint32_t shownButtons);
 
 // The holds after a throw while exactly one category is open: adds to the holds in force
 // (a straight starts afresh).

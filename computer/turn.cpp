@@ -150,7 +150,7 @@ void PlayPasses(Game& game) {
         UpdateSums(game, player);
         return;
       }
-      ChooseHolds(game);
+      ChooseHolds(game, shownButtons);
     }
     state.evaluateOnly = 0;
     // A pass that could not throw would only repeat itself.

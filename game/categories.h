@@ -69,6 +69,18 @@ inline constexpr std::array<Category, kCategoriesPerPlayer> kCategories{{
 
 inline constexpr int kFirstCombinationButton = 6;
 
+namespace detail {
+
+constexpr bool ListedByButton() {
+  for (std::size_t index = 0; index < kCategories.size(); ++index) {
+    if (kCategories[index].button != static_cast<int>(index)) return false;
+  }
+  return true;
+}
+static_assert(ListedByButton(), "kCategories[b] is the category of button b");
+
+}  // namespace detail
+
 constexpr int CategoryOfButton(int button) {
   return kCategories.at(button).number;
 }

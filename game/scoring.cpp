@@ -28,12 +28,12 @@ constexpr int kCombinations = kCategoriesPerPlayer - kFirstCombinationButton;  /
 constexpr int kThrows = 46656;
 
 // Weights by face whose sums over six dice differ for every kind of throw (a greedy search
-// found them), so the sum names the kind whatever the order of the dice. Indexed by face - 1
-// in three bits; "faces" 7 and 8 push the sum past every kind.
+// found them), so the sum names the kind whatever the order of the dice. Indexed by the face in
+// three bits.
 constexpr int kWeightOfSix = 668;
 constexpr int kKeyCount = kDiceCount * kWeightOfSix + 1;
 using Weights = std::array<std::uint16_t, 8>;
-constexpr Weights kWeightOfFace{0, 1, 7, 43, 154, kWeightOfSix, kKeyCount, kKeyCount};
+constexpr Weights kWeightOfFace{0, 0, 1, 7, 43, 154, kWeightOfSix, 0};
 
 // The sortedDice one combination leaves for one kind of throw (slot 0 unused, as there).
 using Outcome = std::array<std::int16_t, 8>;
@@ -51,14 +51,14 @@ struct OutcomeTable {
 
 // The key of the dice, or kKeyCount when a die shows no face 1..6.
 int KeyOf(const DiceArray& dice) {
-  unsigned outside = 0;
   int key = 0;
+  bool thrown = true;
   for (int die = 1; die <= kDiceCount; ++die) {
-    const unsigned index = static_cast<std::uint16_t>(dice[die] - 1);  // a blank die wraps round
-    outside |= index;
-    key += kWeightOfFace[index & 7];
+    const unsigned face = static_cast<std::uint16_t>(dice[die]);
+    thrown = thrown && face - 1 < kFaces;  // a blank die wraps round
+    key += kWeightOfFace[face & 7];
   }
-  return outside < kWeightOfFace.size() ? std::min(key, kKeyCount) : kKeyCount;
+  return thrown ? key : kKeyCount;
 }
 
 Outcome OutcomeOf(const GameState& state) {

@@ -34,13 +34,23 @@ void UpdateSums(Game& game, std::int16_t player) {
   (*column)[kTotalRow].caption.SetNumber(sum + SumOfRows(*column, kBonusRow, kZumbo));
 }
 
+namespace {
+
+// Every button in one expression: no loop to leave, and every cell read independently.
+template <std::size_t... Buttons>
+void ShowOpenButtons(Form1Model& form, const ScoreColumn& column,
+                     std::index_sequence<Buttons...> /*buttons*/) {
+  ((form.SSCommand1[Buttons].visible =
+        column[static_cast<std::size_t>(kCategories[Buttons].number)].caption.empty()),
+   ...);
+}
+
+}  // namespace
+
 void ShowOpenCategories(Game& game, std::int16_t player) {
   const ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
   if (column == nullptr) return;
-  for (const Category& category : kCategories) {
-    game.windows.Form1.SSCommand1[category.button].visible =
-        (*column)[category.number].caption.empty();
-  }
+  ShowOpenButtons(game.windows.Form1, *column, std::make_index_sequence<kCategoriesPerPlayer>{});
 }
 
 namespace {
