@@ -18,7 +18,9 @@ struct CompiledPixels {
 struct CompiledPicture {
   std::string_view name;
   CompiledPixels single;  // one device pixel per logical pixel
-  CompiledPixels twice;   // two: the "@2x" file
+  // Two, for a picture wanted at both densities from the start; for the others none (no
+  // pixels): their "@2x" file is a compressed resource, read when first wanted.
+  CompiledPixels twice;
 };
 
 // The pictures of assets/pictures, turned into pixels when the program is built

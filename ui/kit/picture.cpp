@@ -1,6 +1,7 @@
 #include "ui/kit/picture.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <utility>
 
 #include "ui/kit/compiled_pictures.h"
@@ -25,6 +26,55 @@ QPixmap PixmapOver(const CompiledPixels& pixels, const QRect& part, qreal device
 
 }  // namespace
 
+// The double-density pixels of a part of a compiled-in picture: the file is read when the
+// first part is wanted, and every part cut from it shares the reading.
+class Picture::DeferredTwice {
+ public:
+  DeferredTwice(const QString& file, const QSize& size)
+      : file_(std::make_shared<File>(File{file, false, {}})), part_(QPoint(0, 0), size) {}
+  // The part of `whole` inside `rect`, in double-density pixels of `whole`.
+  DeferredTwice(const DeferredTwice& whole, const QRect& rect)
+      : file_(whole.file_), part_(rect.translated(whole.part_.topLeft())) {}
+
+  const QPixmap& pixmap() {
+    if (!cut_) {
+      cut_ = true;
+      const QPixmap& all = file_->pixmap();
+      if (all.isNull() || part_ == all.rect()) {
+        pixmap_ = all;
+      } else {
+        pixmap_ = all.copy(part_);
+        pixmap_.setDevicePixelRatio(2.0);
+      }
+    }
+    return pixmap_;
+  }
+
+ private:
+  struct File {
+    QString name;
+    bool read;
+    QPixmap pixels;
+
+    const QPixmap& pixmap() {
+      if (!read) {
+        // Told it is PNG, the reader does not first ask every image-format plugin about it.
+        QImageReader reader(name, "png");
+        reader.setAutoDetectImageFormat(false);
+        pixels = QPixmap::fromImage(reader.read());
+        if (!pixels.isNull()) pixels.setDevicePixelRatio(2.0);
+      }
+      read = true;
+      return pixels;
+    }
+  };
+
+  std::shared_ptr<File> file_;
+  QRect part_;
+  bool cut_ = false;
+  QPixmap pixmap_;
+};
+
 Picture::Picture(QPixmap single, QPixmap twice)
     : single_(std::move(single)), twice_(std::move(twice)) {
   single_.setDevicePixelRatio(1.0);
@@ -33,17 +83,26 @@ Picture::Picture(QPixmap single, QPixmap twice)
 
 Picture::Picture(const CompiledPicture& compiled, const QRect& logicalPart)
     : single_(PixmapOver(compiled.single, logicalPart, 1.0)),
-      twice_(PixmapOver(compiled.twice, QRect(logicalPart.topLeft() * 2, logicalPart.size() * 2),
-                        2.0)),
       compiled_(&compiled),
-      origin_(logicalPart.topLeft()) {}
+      origin_(logicalPart.topLeft()) {
+  if (compiled.twice.pixels != nullptr) {
+    twice_ =
+        PixmapOver(compiled.twice, QRect(logicalPart.topLeft() * 2, logicalPart.size() * 2), 2.0);
+  }
+}
 
 Picture Picture::FromResource(const QString& name) {
   for (const CompiledPicture& compiled : CompiledPictures()) {
-    if (name ==
+    if (name !=
         QLatin1StringView(compiled.name.data(), static_cast<qsizetype>(compiled.name.size()))) {
-      return Picture(compiled, QRect(0, 0, compiled.single.width, compiled.single.height));
+      continue;
     }
+    Picture picture(compiled, QRect(0, 0, compiled.single.width, compiled.single.height));
+    if (picture.twice_.isNull()) {
+      picture.deferred_ = std::make_shared<DeferredTwice>(
+          QStringLiteral(":/pictures/") + name + QStringLiteral("@2x.png"), picture.size() * 2);
+    }
+    return picture;
   }
   return {};
 }
@@ -55,21 +114,25 @@ QSize Picture::size() const {
 QPixmap Picture::pixmapFor(QSize logicalSize, qreal devicePixelRatio) const {
   const bool singleCovers = single_.width() >= logicalSize.width() * devicePixelRatio &&
                             single_.height() >= logicalSize.height() * devicePixelRatio;
-  if (singleCovers || twice_.isNull()) return single_;
-  return twice_;
+  if (singleCovers || twice().isNull()) return single_;
+  return twice();
+}
+
+const QPixmap& Picture::twice() const {
+  return deferred_ ? deferred_->pixmap() : twice_;
 }
 
 Picture Picture::copy(const QRect& logicalRect) const {
   if (isNull()) return {};
-  if (compiled_ != nullptr) {
-    const QRect part = logicalRect.intersected(single_.rect());
-    if (part.isEmpty()) return {};
-    return Picture(*compiled_, part.translated(origin_));
-  }
   const QRect twiceRect(logicalRect.topLeft() * 2, logicalRect.size() * 2);
-  QPixmap twicePart;
-  if (!twice_.isNull()) twicePart = twice_.copy(twiceRect);
-  return Picture(single_.copy(logicalRect), std::move(twicePart));
+  Picture part;
+  if (compiled_ != nullptr) {
+    part = Picture(*compiled_, logicalRect.translated(origin_));
+  } else {
+    part = Picture(single_.copy(logicalRect), twice_.isNull() ? QPixmap() : twice_.copy(twiceRect));
+  }
+  if (deferred_) part.deferred_ = std::make_shared<DeferredTwice>(*deferred_, twiceRect);
+  return part;
 }
 
 }  // namespace ruvello
