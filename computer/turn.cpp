@@ -106,7 +106,7 @@ std::uint32_t PassingEntries(int kind) {
 // A throw with a human throw's bookkeeping, refused while the display reads 0.
 bool ThrowIfThrowsLeft(Game& game) {
   Form1Model& form = game.windows.Form1;
-  if (CellValue(form.Label1.caption) == 0) return false;
+  if (form.Label1.caption.value() == 0) return false;
   form.SSCommand4.visible = false;
   ThrowDice(game);
   --game.state.throwsLeft[game.state.currentPlayer];

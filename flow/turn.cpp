@@ -15,7 +15,7 @@ void HumanThrow(Game& game, ThrowRequest request) {
   if (request == ThrowRequest::Key && (!form.SSCommand3.visible || !form.SSCommand3.enabled)) {
     return;
   }
-  if (CellValue(form.Label1.caption) == 0) return;
+  if (form.Label1.caption.value() == 0) return;
   form.SSCommand4.visible = false;
   form.SSCommand2.enabled = true;
   ThrowDice(game);

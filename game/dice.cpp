@@ -24,8 +24,7 @@ void SortDescending(DiceArray& values) {
 }  // namespace
 
 void ShowThrowsLeft(Game& game) {
-  game.windows.Form1.Label1.caption =
-      std::to_string(game.state.throwsLeft[game.state.currentPlayer]);
+  game.windows.Form1.Label1.caption.SetNumber(game.state.throwsLeft[game.state.currentPlayer]);
 }
 
 double FrameDelay(int diceSpeed) {

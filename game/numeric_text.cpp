@@ -1,4 +1,4 @@
-#include "game/cell_text.h"
+#include "game/numeric_text.h"
 
 #include <array>
 #include <charconv>
@@ -26,12 +26,11 @@ int CellValue(const std::string& text) {
   return value;
 }
 
-void CellText::SetNumber(int number) {
-  // Written in place: a temporary string per entry would cost more than the digits.
+void NumericText::WriteDigits() const {
   std::array<char, 12> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value_).ptr;
   text_.assign(digits.data(), end);
-  value_ = number;
+  digitsDue_ = false;
 }
 
 }  // namespace ruvello

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cell_text.h"
 #include "game/constants.h"
+#include "game/numeric_text.h"
 
 namespace ruvello {
 
@@ -25,7 +25,7 @@ struct Panel {
 };
 
 struct Label {
-  std::string caption;
+  NumericText caption;  // Label1 shows the stock of throws, which the game reads back
   bool visible = true;
 };
 
@@ -49,7 +49,7 @@ struct CheckBox {
 
 // A panel of a score column: its caption carries the value it reads as.
 struct ScoreCell {
-  CellText caption;
+  NumericText caption;
   Rgb backColour = kLightGrey;
 };
 

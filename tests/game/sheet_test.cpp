@@ -39,13 +39,13 @@ TEST(CellValue, ReadsTheLeadingNumberAndCountsAnythingElseAsZero) {
   for (const auto& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
 }
 
-// A score cell's value is always what its text reads as, however the text was written.
-TEST(CellText, ValueFollowsEveryWriteOfTheText) {
+// A numeric caption's value is always what its text reads as, however the text was written.
+TEST(NumericText, ValueFollowsEveryWriteOfTheText) {
   for (const char* text : {"", "0", "42", "9999", "12345", "-3", "7x", " 7", "99999999999"}) {
-    CellText cell;
+    NumericText cell;
     cell = text;
     EXPECT_EQ(cell.value(), CellValue(text)) << '"' << text << '"';
-    const CellText copy = cell;
+    const NumericText copy = cell;
     EXPECT_EQ(copy.value(), CellValue(text));
     cell.clear();
     EXPECT_TRUE(cell.empty());
@@ -53,10 +53,16 @@ TEST(CellText, ValueFollowsEveryWriteOfTheText) {
   }
   for (const int number : {0, 7, 50, 9999, -3, 123456, std::numeric_limits<int>::min(),
                            std::numeric_limits<int>::max()}) {
-    CellText cell{"old"};
+    NumericText cell{"old"};
     cell.SetNumber(number);
+    EXPECT_FALSE(cell.empty());
+    const NumericText copy = cell;  // copied before its digits were ever read
     EXPECT_EQ(cell.text(), std::to_string(number));
     EXPECT_EQ(cell.value(), number);
+    EXPECT_EQ(copy, std::to_string(number));
+    cell = "12";
+    EXPECT_EQ(cell.text(), "12");
+    EXPECT_EQ(cell.value(), 12);
   }
 }
 
