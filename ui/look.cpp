@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
@@ -26,6 +28,44 @@ void InstallFontSubstitutes() {
   (void)installed;
 }
 
+// One of the style's own icons, made when it is first drawn or measured. Qt reads its icons
+// from image files, and the first file read has Qt load every image-format plugin it has.
+class IconOnFirstUse : public QIconEngine {
+ public:
+  IconOnFirstUse(const QStyle* style, QStyle::StandardPixmap which)
+      : style_(style), which_(which) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QIconEngine* clone() const override { return new IconOnFirstUse(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (!made_ && style_ != nullptr) icon_ = style_->standardIcon(which_);
+    made_ = true;
+    return icon_;
+  }
+
+  QPointer<const QStyle> style_;
+  QStyle::StandardPixmap which_;
+  bool made_ = false;
+  QIcon icon_;
+};
+
 // The classic desktop style, with check box captions set close to their box: the layout's
 // "Computer" boxes are only just wide enough for box and word.
 class ClassicProxyStyle : public QProxyStyle {
@@ -37,14 +77,26 @@ class ClassicProxyStyle : public QProxyStyle {
     if (metric == PM_CheckBoxLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
+
+  // Every menu bar builds a button for menus that do not fit, with this icon; the main
+  // window's menus always fit, so the icon is made only should it ever be shown.
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton) {
+      return QIcon(new IconOnFirstUse(baseStyle(), which));
+    }
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
 };
 
-// One style object for all windows, owned by the application.
+// One style object for all windows. It is the application's style too, so that the controls
+// Qt builds inside a window before the window is given its style (the menu bar's button for
+// menus that do not fit) use it from the start.
 QStyle* ClassicStyle() {
   static QPointer<QStyle> style;
   if (style.isNull()) {
     style = new ClassicProxyStyle;
-    style->setParent(qApp);
+    QApplication::setStyle(style);  // owned by the application
   }
   return style.data();
 }

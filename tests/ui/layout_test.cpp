@@ -14,8 +14,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -591,6 +595,22 @@ struct MenuLine {
   QKeySequence shortcut;
   std::optional<bool> checked;  // empty: no check mark
 };
+
+// The menu bar's button for menus that do not fit makes its icon only when it is first
+// drawn; drawn, it is the classic style's own.
+TEST_F(LayoutTest, MenuBarOverflowButtonDrawsTheStyleIcon) {
+  forms.form7();  // built first, as the program does
+  const auto* button =
+      forms.form1().menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  ASSERT_NE(button, nullptr);
+  const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  const QIcon expected = windows->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QImage shown = button->icon().pixmap(QSize(16, 16), ratio).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, expected.pixmap(QSize(16, 16), ratio).toImage()) << ratio << "x";
+  }
+}
 
 TEST_F(LayoutTest, MenusFollowTheMenuTree) {
   Form1& form = forms.form1();
