@@ -67,8 +67,18 @@ std::uint32_t ShownCategoryButtons(const Form1Model& form) {
   return ShownButtons(form, std::make_index_sequence<kCategoriesPerPlayer>{});
 }
 
+namespace {
+
+template <std::size_t... Buttons>
+int CountShownButtons(const Form1Model& form, std::index_sequence<Buttons...> /*buttons*/) {
+  return (static_cast<int>(form.SSCommand1[Buttons].visible) + ...);
+}
+
+}  // namespace
+
 std::int16_t CountUsedCategories(const Game& game) {
-  const int shown = CountBits(ShownCategoryButtons(game.windows.Form1));
+  const int shown =
+      CountShownButtons(game.windows.Form1, std::make_index_sequence<kCategoriesPerPlayer>{});
   return static_cast<std::int16_t>(kCategoriesPerPlayer - shown);
 }
 
