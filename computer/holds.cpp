@@ -99,27 +99,43 @@ int HighestMember(std::uint32_t members) {
   return static_cast<int>(std::bit_width(members)) - 1;
 }
 
+// The number of dice showing each face, four bits a face (face f in bits 4f..4f+3), tallied in
+// a register: counts added up in memory one die at a time, then read back as a whole, stall the
+// processor on every reading.
+class FaceCounts {
+ public:
+  explicit FaceCounts(const DiceArray& dice) {
+    for (int die = 1; die <= kDiceCount; ++die) {
+      const int face = dice[die];
+      const bool shown = face >= 1 && face <= kFaces;  // anything else counts nowhere
+      packed_ += static_cast<std::uint32_t>(shown) << (kBitsPerFace * (shown ? face : 0));
+    }
+  }
+
+  int of(int face) const { return static_cast<int>((packed_ >> (kBitsPerFace * face)) & 0xFU); }
+
+  DiceArray byFace() const {
+    DiceArray counts{};
+    for (int face = 1; face <= kFaces; ++face) counts[face] = static_cast<std::int16_t>(of(face));
+    return counts;
+  }
+
+  // The faces (as bits by face) that show on exactly `count` dice.
+  std::uint32_t facesShowing(int count) const {
+    std::uint32_t faces = 0;
+    for (int face = 1; face <= kFaces; ++face) {
+      faces |= static_cast<std::uint32_t>(of(face) == count) << face;
+    }
+    return faces;
+  }
+
+ private:
+  static constexpr int kBitsPerFace = 4;  // up to six dice a face
+  std::uint32_t packed_ = 0;
+};
+
 DiceArray CountFaces(const Game& game) {
-  // Tallied without a branch per die: a die showing no face 1..6 lands in slot 0, cleared after.
-  DiceArray counts{};
-  for (int die = 1; die <= kDiceCount; ++die) {
-    const int face = game.state.dice[die];
-    const bool shown = face >= 1 && face <= kFaces;
-    ++counts[static_cast<std::size_t>(shown ? face : 0)];
-  }
-  counts[0] = 0;
-  return counts;
-}
-
-// The faces by how many dice show them: bits by face, indexed by the count 0..6.
-using FacesByCount = std::array<std::uint32_t, kDiceCount + 1>;
-
-FacesByCount SortFacesByCount(const DiceArray& counts) {
-  FacesByCount faces{};
-  for (int face = 1; face <= kFaces; ++face) {
-    faces[static_cast<std::size_t>(counts[face])] |= 1U << face;
-  }
-  return faces;
+  return FaceCounts(game.state.dice).byFace();
 }
 
 struct TopCount {
@@ -128,13 +144,12 @@ struct TopCount {
 };
 
 // The largest count and its face; ties go to the higher face.
-TopCount FindTopCount(const FacesByCount& faces) {
-  for (int count = kDiceCount; count >= 1; --count) {
-    if (faces[static_cast<std::size_t>(count)] != 0) {
-      return {count, HighestMember(faces[static_cast<std::size_t>(count)])};
-    }
+TopCount FindTopCount(const FaceCounts& counts) {
+  TopCount top;
+  for (int face = kFaces; face >= 1; --face) {
+    if (counts.of(face) > top.count) top = {counts.of(face), face};
   }
-  return {};
+  return top;
 }
 
 // The open categories of the player whose buttons are shown, as bits by category number.
@@ -180,11 +195,14 @@ void HoldFaces(Game& game, int a, int b, int c) {
   // Every die is looked at without a branch on its face, which is the throw's to decide.
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = game.state.dice[die];
-    const bool match = face != 0 && (face == a || face == b || face == c);
+    // Worked out by arithmetic: a compiler keeps branches for plain choices and short cuts.
+    const int match =
+        static_cast<int>(face != 0) &
+        (static_cast<int>(face == a) | static_cast<int>(face == b) | static_cast<int>(face == c));
     std::int16_t& held = game.state.held[die];
     int& cell = game.windows.Form1.Picture1[die].cell;
-    held = match ? std::int16_t{1} : held;
-    cell = match ? DieCell(face, kHeldVariant) : cell;
+    held = static_cast<std::int16_t>(held + (1 - held) * match);
+    cell += (DieCell(face, kHeldVariant) - cell) * match;
   }
 }
 
@@ -204,17 +222,17 @@ void ChooseHolds(Game& game) {
 
 void ChooseHolds(Game& game, std::uint32_t shownButtons) {
   ReleaseAll(game);
-  game.state.faceCount = CountFaces(game);
-  const FacesByCount faces = SortFacesByCount(game.state.faceCount);
-  const TopCount top = FindTopCount(faces);
+  const FaceCounts counts(game.state.dice);
+  game.state.faceCount = counts.byFace();
+  const TopCount top = FindTopCount(counts);
   const std::uint32_t open = CategoryBitsOfButtons(shownButtons);
   // The upper section first: three of a face (the lowest), then two (the highest), before any
   // combination; then a single upper die (the highest), and last a pair for what grows from it.
   // Faces are bits 1..6, as their upper categories are: the open faces are one mask away.
   static_assert(kOnes == 1 && kSixes == kFaces);
-  const std::uint32_t threes = faces[3] & open;
-  const std::uint32_t twos = faces[2] & open;
-  const std::uint32_t ones = faces[1] & open;
+  const std::uint32_t threes = counts.facesShowing(3) & open;
+  const std::uint32_t twos = counts.facesShowing(2) & open;
+  const std::uint32_t ones = counts.facesShowing(1) & open;
   int face = 0;
   // The pair rule holds the top face as the "several alike" rules do, but only after the single
   // upper dice: the order of the branches is the priority.

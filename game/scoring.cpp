@@ -38,15 +38,16 @@ constexpr Weights kWeightOfFace{0, 0, 1, 7, 43, 154, kWeightOfSix, 0};
 // The sortedDice one combination leaves for one kind of throw (slot 0 unused, as there).
 using Outcome = std::array<std::int16_t, 8>;
 
-// Everything the evaluations leave for one kind of throw.
-struct KindOutcomes {
-  std::array<Outcome, kCombinations> byButton{};  // from button kFirstCombinationButton on
-  CategoryScores scores{};                        // all twenty, by button
-};
+// The sortedDice of the combinations, from button kFirstCombinationButton on.
+using SortedOutcomes = std::array<Outcome, kCombinations>;
 
+// Everything the evaluations leave, by kind of throw. The scores, read after every throw, lie
+// apart from the sortings (read once a probe): 9 KB that stay in the nearest cache, beside
+// 100 KB that need not.
 struct OutcomeTable {
   std::array<std::uint16_t, kKeyCount> kindOfKey{};
-  std::array<KindOutcomes, kThrowKinds> kinds{};
+  std::array<CategoryScores, kThrowKinds> scores{};  // all twenty, by button
+  std::array<SortedOutcomes, kThrowKinds> sortings{};
 };
 
 // The key of the dice, or kKeyCount when a die shows no face 1..6.
@@ -97,12 +98,11 @@ OutcomeTable BuildOutcomeTable() {
     }
     if (!descending) continue;
     table.kindOfKey[KeyOf(state.dice)] = static_cast<std::uint16_t>(kind);
-    KindOutcomes& outcomes = table.kinds[kind];
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
       reference::kEvaluations[button](*game);
-      outcomes.scores[button] = static_cast<std::uint8_t>(state.lastScore);
+      table.scores[kind][button] = static_cast<std::uint8_t>(state.lastScore);
       if (button >= kFirstCombinationButton) {
-        outcomes.byButton[button - kFirstCombinationButton] = OutcomeOf(state);
+        table.sortings[kind][button - kFirstCombinationButton] = OutcomeOf(state);
       }
     }
     ++kind;
@@ -131,12 +131,6 @@ int LookUpKind(const DiceArray& dice) {
   return lastLookup.kind;
 }
 
-// The outcomes for the dice, or nullptr when a die shows no face 1..6.
-const KindOutcomes* OutcomesOf(const DiceArray& dice) {
-  const int kind = ThrowKindOf(dice);
-  return kind == kNoThrowKind ? nullptr : &Outcomes().kinds[kind];
-}
-
 void Enter(Game& game, int category, int score) {
   game.state.lastScore = score;
   // RecordScore returns at once while evaluateOnly is set; probing spares the call.
@@ -150,18 +144,19 @@ void Enter(Game& game, int category, int score) {
 // callers' runs of different evaluations make no jump that depends on the category.
 void EvaluateAtButton(Game& game, int button) {
   GameState& state = game.state;
-  const KindOutcomes* outcomes = OutcomesOf(state.dice);
-  if (outcomes == nullptr) {
+  const int kind = ThrowKindOf(state.dice);
+  if (kind == kNoThrowKind) {
     reference::kEvaluations[button](game);
     return;
   }
+  const OutcomeTable& table = Outcomes();
   // The number categories leave sortedDice alone; the combinations leave their sorting there.
   if (button >= kFirstCombinationButton) {
-    const Outcome& outcome = outcomes->byButton[button - kFirstCombinationButton];
+    const Outcome& outcome = table.sortings[kind][button - kFirstCombinationButton];
     state.sortedDice[0] = state.dice[0];  // the sort copies the whole array, unused slot too
     std::memcpy(&state.sortedDice[1], &outcome[1], kDiceCount * sizeof outcome[1]);
   }
-  Enter(game, CategoryOfButton(button), outcomes->scores[button]);
+  Enter(game, CategoryOfButton(button), table.scores[kind][button]);
 }
 
 template <int Category>
@@ -250,7 +245,7 @@ int ThrowKindOf(const DiceArray& dice) {
 }
 
 const CategoryScores& ScoresOfKind(int kind) {
-  return Outcomes().kinds.at(static_cast<std::size_t>(kind)).scores;
+  return Outcomes().scores.at(static_cast<std::size_t>(kind));
 }
 
 const CategoryScores* ScoresOf(const DiceArray& dice) {

@@ -129,7 +129,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (options->summary) {
       for (int seat = 1; seat <= options->seats; ++seat) {
         const ScoreColumn& column = *PlayerColumn(game.windows.Form1, seat);
-        const int total = std::stoi(column[kTotalRow].caption);
+        const int total = column[kTotalRow].caption.value();
         const bool bonus = !column[kBonusRow].caption.empty();
         tallies[seat - 1].Add(total, bonus);
         tallies.back().Add(total, bonus);
