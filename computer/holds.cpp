@@ -1,5 +1,6 @@
 #include "computer/holds.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -143,13 +144,13 @@ struct TopCount {
   int face = 0;
 };
 
-// The largest count and its face; ties go to the higher face.
+// The largest count and its face; ties go to the higher face. Worked out without a branch on
+// the counts, which are the throw's to decide.
 TopCount FindTopCount(const FaceCounts& counts) {
-  TopCount top;
-  for (int face = kFaces; face >= 1; --face) {
-    if (counts.of(face) > top.count) top = {counts.of(face), face};
-  }
-  return top;
+  int count = 0;
+  for (int face = 1; face <= kFaces; ++face) count = std::max(count, counts.of(face));
+  const std::uint32_t faces = counts.facesShowing(count);
+  return {count, count > 0 ? HighestMember(faces) : 0};
 }
 
 // The open categories of the player whose buttons are shown, as bits by category number.
