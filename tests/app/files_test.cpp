@@ -55,11 +55,15 @@ TEST_F(FilesTest, MissingHiScoreFileIsReportedAndEndsTheProgram) {
     shown = box->text();
     box->accept();
   });
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(Start());
+  const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(endStatus, 1);
   EXPECT_TRUE(shown.contains("hi.dat")) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QString::fromStdString((folder.path() / "hi.dat").string())))
       << shown.toStdString();
+  // The same message on the standard error, for a start from a terminal or a script.
+  EXPECT_NE(printed.find("ruvello: " + shown.toStdString() + "\n"), std::string::npos) << printed;
 }
 
 }  // namespace

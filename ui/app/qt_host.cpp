@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <thread>
 
 #include "game/windows.h"
@@ -110,7 +110,9 @@ void QtHost::showModal(WindowId window) {
 }
 
 void QtHost::showFileError(const std::string& message) {
-  std::cerr << "ruvello: " << message << '\n';
+  // Through C's stderr: the C++ streams would set up their locale and every facet of it at
+  // start-up, 0.45 MB of library pages, for this one line.
+  std::fprintf(stderr, "ruvello: %s\n", message.c_str());
   QMessageBox::critical(nullptr, QStringLiteral("Ruvello II"), QString::fromStdString(message));
 }
 
