@@ -131,6 +131,15 @@ int LookUpKind(const DiceArray& dice) {
   return lastLookup.kind;
 }
 
+// The kind of the dice, with the dice of the last look-up compared first; inline, since every
+// evaluation asks.
+inline int KindOf(const DiceArray& dice) {
+  if (std::memcmp(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice) == 0) {
+    return lastLookup.kind;
+  }
+  return LookUpKind(dice);
+}
+
 void Enter(Game& game, int category, int score) {
   game.state.lastScore = score;
   // RecordScore returns at once while evaluateOnly is set; probing spares the call.
@@ -144,7 +153,7 @@ void Enter(Game& game, int category, int score) {
 // callers' runs of different evaluations make no jump that depends on the category.
 void EvaluateAtButton(Game& game, int button) {
   GameState& state = game.state;
-  const int kind = ThrowKindOf(state.dice);
+  const int kind = KindOf(state.dice);
   if (kind == kNoThrowKind) {
     reference::kEvaluations[button](game);
     return;
@@ -238,10 +247,7 @@ void EvaluateButton(Game& game, int button) {
 }
 
 int ThrowKindOf(const DiceArray& dice) {
-  if (std::memcmp(lastLookup.dice.data(), &dice[1], sizeof lastLookup.dice) == 0) {
-    return lastLookup.kind;
-  }
-  return LookUpKind(dice);
+  return KindOf(dice);
 }
 
 const CategoryScores& ScoresOfKind(int kind) {
