@@ -38,14 +38,16 @@ constexpr std::array<EarlyEntry, 19> kEarlyEntries{{
 
 // The open flags of four buttons at a time, by the four bits of those buttons.
 using FourFlags = std::array<std::int16_t, 4>;
-constexpr std::array<FourFlags, 16> kFourFlags = [] {
+constexpr std::array<FourFlags, 16> MakeFourFlags() {
   std::array<FourFlags, 16> flags{};
   for (std::size_t bits = 0; bits < flags.size(); ++bits) {
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
       flags[bits][i] = static_cast<std::int16_t>((bits >> i) & 1U);
+    }
   }
   return flags;
-}();
+}
+constexpr std::array<FourFlags, 16> kFourFlags = MakeFourFlags();
 static_assert(kCategoriesPerPlayer % 4 == 0);
 
 void RebuildCategoryOpen(Game& game, std::uint32_t shownButtons) {

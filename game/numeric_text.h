@@ -16,8 +16,10 @@ int CellValue(const std::string& text);
 class NumericText {
  public:
   NumericText() = default;
-  NumericText(std::string text) : text_(std::move(text)), value_(CellValue(text_)) {}  // NOLINT
-  NumericText(const char* text) : NumericText(std::string(text)) {}                    // NOLINT
+  // cppcheck-suppress noExplicitConstructor ; a caption is written from a text as any caption is
+  NumericText(std::string text) : text_(std::move(text)), value_(CellValue(text_)) {}
+  // cppcheck-suppress noExplicitConstructor ; the same, for a literal
+  NumericText(const char* text) : NumericText(std::string(text)) {}
 
   NumericText& operator=(std::string text) {
     text_ = std::move(text);
@@ -41,7 +43,8 @@ class NumericText {
     if (digitsDue_) WriteDigits();
     return text_;
   }
-  operator const std::string&() const { return text(); }  // NOLINT: reads as the text it is
+  // Reads as the text it is, wherever a text is wanted.
+  operator const std::string&() const { return text(); }
   // No text and no digits due; one test, not two: the sheet's buttons follow it by the score.
   bool empty() const { return (text_.size() | static_cast<std::size_t>(digitsDue_)) == 0; }
   int value() const { return value_; }
