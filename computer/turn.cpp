@@ -141,7 +141,9 @@ void PlayPasses(Game& game) {
     // is nothing to judge, and entering a score for dice never thrown would be wrong.
     const int kind = ThrowKindOf(state.dice);
     if (kind == kNoThrowKind) return;
-    if (CountBits(shownButtons) == 1) {
+    // One button left; not std::has_single_bit, a library call on processors not known to
+    // count bits.
+    if (shownButtons != 0 && (shownButtons & (shownButtons - 1)) == 0) {
       // The last category gets every throw the player has: no early entry.
       ChooseHoldsForLastCategory(game);
     } else {

@@ -1,7 +1,5 @@
 #include "flow/turn.h"
 
-#include <string>
-
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
@@ -58,9 +56,13 @@ void UndoLastEntry(Game& game) {
   column[state.undoCategory].caption.clear();
   ShowOpenCategories(game, state.currentPlayer);
   const int sum = SumOfRows(column, kOnes, kSixes);
-  column[kSumRow].caption = std::to_string(sum);
-  column[kBonusRow].caption = sum > kBonusThreshold ? std::to_string(kBonusAmount) : "";
-  column[kTotalRow].caption = std::to_string(SumOfRows(column, kSumRow, kZumbo));
+  column[kSumRow].caption.SetNumber(sum);
+  if (sum > kBonusThreshold) {
+    column[kBonusRow].caption.SetNumber(kBonusAmount);
+  } else {
+    column[kBonusRow].caption.clear();
+  }
+  column[kTotalRow].caption.SetNumber(SumOfRows(column, kSumRow, kZumbo));
   state.diceThrown = 1;
   for (int die = 1; die <= kDiceCount; ++die) {
     state.dice[die] = state.undoDice[die];
