@@ -75,12 +75,6 @@ class Picture::DeferredTwice {
   QPixmap pixmap_;
 };
 
-Picture::Picture(QPixmap single, QPixmap twice)
-    : single_(std::move(single)), twice_(std::move(twice)) {
-  single_.setDevicePixelRatio(1.0);
-  if (!twice_.isNull()) twice_.setDevicePixelRatio(2.0);
-}
-
 Picture::Picture(const CompiledPicture& compiled, const QRect& logicalPart)
     : single_(PixmapOver(compiled.single, logicalPart, 1.0)),
       compiled_(&compiled),
@@ -124,14 +118,12 @@ const QPixmap& Picture::twice() const {
 
 Picture Picture::copy(const QRect& logicalRect) const {
   if (isNull()) return {};
-  const QRect twiceRect(logicalRect.topLeft() * 2, logicalRect.size() * 2);
-  Picture part;
-  if (compiled_ != nullptr) {
-    part = Picture(*compiled_, logicalRect.translated(origin_));
-  } else {
-    part = Picture(single_.copy(logicalRect), twice_.isNull() ? QPixmap() : twice_.copy(twiceRect));
+  // A picture that is not null is compiled in: the part is cut from the same pixels.
+  Picture part(*compiled_, logicalRect.translated(origin_));
+  if (deferred_) {
+    const QRect twiceRect(logicalRect.topLeft() * 2, logicalRect.size() * 2);
+    part.deferred_ = std::make_shared<DeferredTwice>(*deferred_, twiceRect);
   }
-  if (deferred_) part.deferred_ = std::make_shared<DeferredTwice>(*deferred_, twiceRect);
   return part;
 }
 

@@ -16,7 +16,6 @@ struct CompiledPicture;
 class Picture {
  public:
   Picture() = default;
-  Picture(QPixmap single, QPixmap twice);
 
   // The compiled-in picture `name` (assets/pictures/<name>.png and its "@2x" companion), or
   // the null picture for a name that is not compiled in. Its single-density pixmap reads the
@@ -48,9 +47,9 @@ class Picture {
   const QPixmap& twice() const;
 
   QPixmap single_;
-  QPixmap twice_;                              // when given ready or compiled in
+  QPixmap twice_;                              // when compiled in at both densities
   std::shared_ptr<DeferredTwice> deferred_;    // else read on first use, shared by the copies
-  const CompiledPicture* compiled_ = nullptr;  // where single_ lies, when compiled in
+  const CompiledPicture* compiled_ = nullptr;  // where single_ lies; null for the null picture
   QPoint origin_;                              // of this part in compiled_, logical pixels
 };
 
