@@ -13,7 +13,10 @@ void HumanThrow(Game& game, ThrowRequest request) {
   if (request == ThrowRequest::Key && (!form.SSCommand3.visible || !form.SSCommand3.enabled)) {
     return;
   }
-  if (form.Label1.caption.value() == 0) return;
+  // The seat's own stock decides, whatever the label shows: it can never go below 0.
+  if (form.Label1.caption.value() == 0 || game.state.throwsLeft[game.state.currentPlayer] <= 0) {
+    return;
+  }
   form.SSCommand4.visible = false;
   form.SSCommand2.enabled = true;
   ThrowDice(game);

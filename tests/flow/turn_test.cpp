@@ -46,6 +46,18 @@ TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
   EXPECT_TRUE(form.SSCommand4.visible) << "a refused throw leaves Undo alone";
 }
 
+// The label can lag behind the seat whose turn it is (a turn handed on while a window is
+// up); the seat's own stock still decides, so it never goes below 0.
+TEST_F(TurnTest, NoThrowForASeatWithoutStockWhateverTheLabelShows) {
+  game.state.throwsLeft[1] = 0;
+  form.Label1.caption = "2";
+  const DiceArray dice = game.state.dice;
+  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game, ThrowRequest::Key);
+  EXPECT_EQ(game.state.dice, dice);
+  EXPECT_EQ(game.state.throwsLeft[1], 0);
+}
+
 TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
   struct Case {
     char key;

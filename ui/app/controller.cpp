@@ -192,7 +192,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, &Controller::buildOtherWindows);
   }
   if (event->type() == QEvent::Close) return closeWindow(watched);
-  if (event->type() != QEvent::KeyPress) return false;
+  if (event->type() != QEvent::KeyPress || !inMainWindow(watched)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const QString text = key->text();
   if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
@@ -201,6 +201,13 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
   if (typed != 'k' && typed != 'K' && (typed < '1' || typed > '6')) return false;
   act([this, typed] { KeyTyped(game_, typed); });
   return true;
+}
+
+// Game keys belong to the main window: typed in a dialog (even a modal one, while the turn
+// belongs to a computer seat) they do only what that dialog's controls do with them.
+bool Controller::inMainWindow(const QObject* watched) const {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  return widget != nullptr && widget->window() == &forms_.form1();
 }
 
 // Close boxes: the main window ends the program without writing, the start window ends it

@@ -43,6 +43,7 @@ class Controller : public QObject {
   void watchWindows();
   void exitProgram();
   bool closeWindow(QObject* window);
+  bool inMainWindow(const QObject* watched) const;
   void bringMainWindowToFront();
 
   Game& game_;

@@ -1,0 +1,90 @@
+#include <QAction>
+#include <QApplication>
+
+#include "game/categories.h"
+#include "tests/app/app_fixture.h"
+#include "ui/kit/ss_command.h"
+
+namespace ruvello {
+namespace {
+
+using testing::AppTest;
+
+class KeysTest : public AppTest {
+ protected:
+  // The game keys typed into `window`, at whichever of its controls has the focus.
+  static void TypeGameKeys(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr && focus->window() == window ? focus : window;
+    for (const char key : {'k', 'K', '1', '2', '6'}) QTest::keyClick(target, key);
+  }
+
+  Form1& form = forms.form1();
+};
+
+// The confirmation comes up after the human's entry has handed the turn to a computer seat;
+// a throw key there must not throw that seat's dice.
+TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
+  ASSERT_TRUE(Start());
+  form.inte->trigger();  // no pause after computer turns
+  if (!form.ang->isChecked()) form.ang->trigger();
+  game.state.diceSpeed = 2;
+  NewGame({"Eva", "D2"});
+  Click(form.SSCommand3);
+  ASSERT_TRUE(form.SSCommand1[ButtonOfCategory(kChance)]->isVisible());
+  const int computerStockBeforeEntry = game.state.throwsLeft[2];
+
+  PlayerArray16 stockInConfirmation{};
+  DiceArray diceInConfirmation{};
+  bool asked = false;
+  WhenModal([&](QWidget* window) {
+    asked = window == &forms.form5();
+    stockInConfirmation = game.state.throwsLeft;
+    diceInConfirmation = game.state.dice;
+    for (int press = 0; press < 3; ++press) TypeGameKeys(window);
+    EXPECT_EQ(game.state.throwsLeft, stockInConfirmation) << "no seat threw";
+    EXPECT_EQ(game.state.dice, diceInConfirmation);
+    EXPECT_EQ(game.state.held, DiceArray{});
+    Click(forms.form5().SSCommand1);  // "No": back to Eva's turn
+  });
+  Click(form.SSCommand1[ButtonOfCategory(kChance)]);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(game.state.currentPlayer, 1);
+  EXPECT_EQ(game.state.throwsLeft[2], computerStockBeforeEntry) << "the undo takes back the refill";
+}
+
+// Windows that are not modal: their buttons have the focus, and the main window's turn is
+// the current human's.
+TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
+  ASSERT_TRUE(Start());
+  game.state.diceSpeed = 2;
+  NewGame({"Eva"});
+  Click(form.SSCommand3);
+  ASSERT_EQ(form.Label1->text(), "2");
+  const DiceArray dice = game.state.dice;
+
+  struct Opened {
+    QAction* menuItem;
+    QWidget* window;
+  };
+  for (const Opened& opened :
+       {Opened{form.hogsta, &forms.form3()}, Opened{form.om, &forms.form6()}}) {
+    opened.menuItem->trigger();
+    ASSERT_TRUE(opened.window->isVisible());
+    opened.window->activateWindow();
+    TypeGameKeys(opened.window);
+    EXPECT_EQ(form.Label1->text(), "2") << opened.window->objectName().toStdString();
+    EXPECT_EQ(game.state.dice, dice);
+    EXPECT_EQ(game.state.held, DiceArray{});
+    opened.window->close();
+  }
+
+  // The same keys in the main window still act.
+  Type('2');
+  EXPECT_EQ(game.state.held[2], 1);
+  Type('k');
+  EXPECT_EQ(form.Label1->text(), "1");
+}
+
+}  // namespace
+}  // namespace ruvello
