@@ -12,7 +12,7 @@ enum class FileProblem {
   Unreadable,      // it exists but cannot be opened or read
   TooShort,        // fewer lines than the program needs
   LineTooLong,     // a line exceeds kMaxLineBytes
-  NumberTooLarge,  // a number line does not fit 32 bits
+  NumberTooLarge,  // a points line of more than 18 digits
   NotWritable,     // saving failed; the previous file is left as it was
 };
 

@@ -1,6 +1,5 @@
 #include "store/hiscores.h"
 
-#include <limits>
 #include <vector>
 
 #include "game/game.h"
@@ -23,9 +22,12 @@ const std::string& Name(const GameState& state, int row) {
   return state.hiScores[row][kNameColumn];
 }
 
-bool FitsInt32(std::int64_t value) {
-  return value >= std::numeric_limits<std::int32_t>::min() &&
-         value <= std::numeric_limits<std::int32_t>::max();
+// Points of up to 18 digits, either sign: what a long-kept or edited list may hold, and still
+// well inside 64 bits, so that comparing and placing can never overflow.
+constexpr std::int64_t kLargestPoints = 999'999'999'999'999'999;
+
+bool WithinPointsRange(std::int64_t value) {
+  return value >= -kLargestPoints && value <= kLargestPoints;
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::p
     std::string points = TrimBlanks(lines[pointsLine]);
     // Only the points are numbers; a name such as "007" stays as it was typed.
     if (const std::optional<std::int64_t> value = ParseWholeNumber(points)) {
-      if (!FitsInt32(*value)) {
+      if (!WithinPointsRange(*value)) {
         FileError error;
         error.file = file;
         error.problem = FileProblem::NumberTooLarge;

@@ -150,17 +150,21 @@ TEST_P(LoadValueTest, ReadsRowOneAndKeepsTheOthersInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LoadValueTest,
-    ::testing::Values(LoadCase{"ResetRow", "000", "ABC", "0", "ABC"},
-                      LoadCase{"BlanksDropped", "  250 \t", " Bo ", "250", "Bo"},
-                      LoadCase{"NameThatLooksLikeANumber", "0042", "007", "42", "007"},
-                      LoadCase{"Comma", "+7", "a,b", "7", "a,b"},
-                      LoadCase{"Quotes", "-3", "\"q\"", "-3", "\"q\""},
-                      LoadCase{"InnerBlank", "12.5", "A B", "12.5", "A B"},
-                      LoadCase{"TextPointsAndEmptyName", "abc", "", "abc", ""},
-                      LoadCase{"EmptyPoints", "", "\tZ\t", "", "Z"},
-                      LoadCase{"Largest32BitNumber", "2147483647", "x", "2147483647", "x"},
-                      LoadCase{"Smallest32BitNumber", "-2147483648", "x", "-2147483648", "x"},
-                      LoadCase{"Utf8Name", "5", "J\xC3\xB6n", "5", "J\xC3\xB6n"}),
+    ::testing::Values(
+        LoadCase{"ResetRow", "000", "ABC", "0", "ABC"},
+        LoadCase{"BlanksDropped", "  250 \t", " Bo ", "250", "Bo"},
+        LoadCase{"NameThatLooksLikeANumber", "0042", "007", "42", "007"},
+        LoadCase{"Comma", "+7", "a,b", "7", "a,b"},
+        LoadCase{"Quotes", "-3", "\"q\"", "-3", "\"q\""},
+        LoadCase{"InnerBlank", "12.5", "A B", "12.5", "A B"},
+        LoadCase{"TextPointsAndEmptyName", "abc", "", "abc", ""},
+        LoadCase{"EmptyPoints", "", "\tZ\t", "", "Z"},
+        LoadCase{"Largest32BitNumber", "2147483647", "x", "2147483647", "x"},
+        LoadCase{"Smallest32BitNumber", "-2147483648", "x", "-2147483648", "x"},
+        LoadCase{"Beyond32Bits", "3000000000", "x", "3000000000", "x"},
+        LoadCase{"Largest18Digits", "999999999999999999", "x", "999999999999999999", "x"},
+        LoadCase{"Smallest18Digits", "-999999999999999999", "x", "-999999999999999999", "x"},
+        LoadCase{"Utf8Name", "5", "J\xC3\xB6n", "5", "J\xC3\xB6n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFileCase {
@@ -226,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"BinaryGarbage", Garbage(), FileProblem::LineTooLong, "line 1 is too long"},
         BadFileCase{"OneMebibyteName", "1\r\n" + std::string(1 << 20, 'n') + "\r\n",
                     FileProblem::LineTooLong, "line 2 is too long"},
-        BadFileCase{"PointsTooLargeFor32Bits", HiScoreFile("2147483648", "Big"),
+        BadFileCase{"PointsOf19Digits", HiScoreFile("1000000000000000000", "Big"),
                     FileProblem::NumberTooLarge, "line 1 holds a number too large"},
         BadFileCase{"HugeNegativePoints", HiScoreFile("-" + std::string(4000, '9'), "Big"),
                     FileProblem::NumberTooLarge, "line 1"},
@@ -263,11 +267,13 @@ TEST(HiScoreFile, SaveLoadSaveRoundTrip) {
   for (int row = 1; row <= kHiScoreRows; ++row) {
     written.hiScores[row] = {"", std::to_string(5000 - 37 * row), names[row % 8]};
   }
+  written.hiScores[1][1] = "999999999999999999";
+  written.hiScores[2][1] = "3000000000";
   written.hiScores[100][1] = "-5";
   TempFolder folder;
   ASSERT_FALSE(SaveHiScores(written, folder.path()).has_value());
   const std::string firstBytes = folder.Read("hi.dat");
-  EXPECT_TRUE(firstBytes.starts_with(CrlfLines({"4963", "\"q\"", "4926"})));
+  EXPECT_TRUE(firstBytes.starts_with(CrlfLines({"999999999999999999", "\"q\"", "3000000000"})));
 
   GameState loaded;
   ASSERT_FALSE(LoadHiScores(loaded, folder.path()).has_value());

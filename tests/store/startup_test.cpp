@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "hi.dat", "not a file"},
         StartErrorCase{"HiNumberTooLarge",
                        [](const TempFolder& folder) {
-                         folder.Write("hi.dat", "9999999999\r\n" + DefaultFile("hi.dat"));
+                         folder.Write("hi.dat", "10000000000000000000\r\n" + DefaultFile("hi.dat"));
                        },
                        "hi.dat", "line 1 holds a number too large"}),
     [](const auto& info) { return std::string(info.param.name); });
