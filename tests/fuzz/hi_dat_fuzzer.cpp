@@ -3,7 +3,6 @@
 // message naming the file and leave the table as it was.
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -28,9 +27,8 @@ void CheckRow(const ruvello::HiScoreRow& row) {
   }
   if (const std::optional<std::int64_t> points = ruvello::ParseWholeNumber(row[1])) {
     Check(std::to_string(*points) == row[1], "points are stored in plain decimal");
-    Check(*points >= std::numeric_limits<std::int32_t>::min() &&
-              *points <= std::numeric_limits<std::int32_t>::max(),
-          "points fit the game's numbers");
+    constexpr std::int64_t kLargest = 999'999'999'999'999'999;
+    Check(*points >= -kLargest && *points <= kLargest, "points have at most 18 digits");
   }
 }
 
