@@ -19,16 +19,28 @@ struct SeatResult {
   std::string name;
 };
 
-// Puts a total into the table if it beats the last row, below equal scores already there.
-void Place(GameState& state, const SeatResult& seat) {
-  auto& rows = state.hiScores;
+// Puts a total into the table if it beats the last row, below equal scores already there;
+// true when it did.
+bool Place(HiScoreTable& rows, const SeatResult& seat) {
   const std::int64_t total = PointsValue(seat.total);
-  if (total <= PointsValue(rows[kHiScoreRows][1])) return;
+  if (total <= PointsValue(rows[kHiScoreRows][1])) return false;
   rows[kHiScoreRows][1] = seat.total;
   rows[kHiScoreRows][2] = seat.name;
   for (int j = kHiScoreRows; j >= 2; --j) {
     if (PointsValue(rows[j - 1][1]) >= PointsValue(rows[j][1])) break;
     std::swap(rows[j - 1], rows[j]);
+  }
+  return true;
+}
+
+// A place won is on disk as soon as the game ends, not only at "&Exit": a close box, a crash
+// or a power cut afterwards loses none. A failure is told and play goes on; the next game's
+// end or "&Exit" tries again.
+void KeepPlaces(Game& game) {
+  if (game.dataFolder.empty()) return;
+  if (const std::optional<FileError> error =
+          SaveHiScoreTable(game.state.hiScoresOnDisk, game.dataFolder)) {
+    game.host.showFileError(error->Message());
   }
 }
 
@@ -59,10 +71,14 @@ void EndGame(Game& game) {
     seats[seat] = {(*PlayerColumn(game.windows.Form1, seat))[kTotalRow].caption,
                    game.windows.Form1.SSPanel19[seat - 1].caption};
   }
+  bool placed = false;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    if (!seats[seat].total.empty()) Place(game.state, seats[seat]);
+    if (seats[seat].total.empty()) continue;
+    placed = Place(game.state.hiScores, seats[seat]) || placed;
+    Place(game.state.hiScoresOnDisk, seats[seat]);
   }
   RefreshTopTen(game, TopTenForm::OneBlank);
+  if (placed) KeepPlaces(game);
   // All placings come first, so every announced place counts the whole game.
   std::optional<RowPoints> rows;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "game/host.h"
 #include "game/state.h"
 #include "game/windows.h"
@@ -13,6 +15,9 @@ struct Game {
   GameState state;
   Windows windows;
   Host& host;
+  // Where cfg.dat and hi.dat are kept, once the program has loaded them; empty for games
+  // that keep nothing (the simulation, the soak, most tests).
+  std::filesystem::path dataFolder;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
 };

@@ -12,12 +12,16 @@ namespace ruvello {
 using DiceArray = std::array<std::int16_t, kDiceCount + 1>;
 using PlayerArray16 = std::array<std::int16_t, kMaxPlayers + 1>;
 using HiScoreRow = std::array<std::string, 3>;  // column 1 points text, column 2 name
+using HiScoreTable = std::array<HiScoreRow, kHiScoreRows + 1>;  // rows 1..100
 
 // The one shared game state of the program, in the declared order of its variables.
 struct GameState {
   // Default-initialised (empty texts) rather than value-initialised: clang 14 crashes on
   // value-initialising nested arrays of strings.
-  std::array<HiScoreRow, kHiScoreRows + 1> hiScores;
+  HiScoreTable hiScores;
+  // The table as hi.dat holds it: loaded with it, and given every place won since, so that a
+  // game's end can keep its places without keeping a "Reset" that only "&Exit" may keep.
+  HiScoreTable hiScoresOnDisk;
   int undoPlayer = 0;
   std::int16_t undoCategory = 0;
   DiceArray undoDice{};

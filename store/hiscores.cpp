@@ -127,17 +127,23 @@ std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::p
     table[row][kNameColumn] = TrimBlanks(lines[pointsLine + 1]);
   }
   state.hiScores = std::move(table);
+  state.hiScoresOnDisk = state.hiScores;
   return std::nullopt;
 }
 
-std::optional<FileError> SaveHiScores(const GameState& state, const std::filesystem::path& folder) {
+std::optional<FileError> SaveHiScoreTable(const HiScoreTable& table,
+                                          const std::filesystem::path& folder) {
   std::vector<std::string> values;
   values.reserve(kHiScoreLines);
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    values.push_back(Points(state, row));
-    values.push_back(Name(state, row));
+    values.push_back(table[row][kPointsColumn]);
+    values.push_back(table[row][kNameColumn]);
   }
   return WriteFileAtomically(folder / kHiScoreFileName, JoinLines(values));
+}
+
+std::optional<FileError> SaveHiScores(const GameState& state, const std::filesystem::path& folder) {
+  return SaveHiScoreTable(state.hiScores, folder);
 }
 
 }  // namespace ruvello

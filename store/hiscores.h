@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "game/state.h"
 #include "store/file_error.h"
 
 namespace ruvello {
 
 struct Game;
-struct GameState;
 
 inline constexpr const char* kHiScoreFileName = "hi.dat";
 inline constexpr const char* kResetPoints = "000";
@@ -50,5 +50,7 @@ void CloseHiScoreList(Game& game);
 // leaves the table as it was.
 std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder);
 std::optional<FileError> SaveHiScores(const GameState& state, const std::filesystem::path& folder);
+std::optional<FileError> SaveHiScoreTable(const HiScoreTable& table,
+                                          const std::filesystem::path& folder);
 
 }  // namespace ruvello

@@ -25,6 +25,7 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
     game.host.showFileError(error->Message());
     return false;
   }
+  game.dataFolder = folder;
   ClearSheet(game);
   game.windows.Form1.visible = true;
   RefreshTopTen(game, TopTenForm::OneBlank);

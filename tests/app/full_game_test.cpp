@@ -41,11 +41,31 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   const std::string best = game.state.hiScores[1][2] + " " + game.state.hiScores[1][1];
   EXPECT_EQ(form.SSPanel17[0]->caption().toStdString(), best);
 
+  // The places are on disk before any "&Exit"; the close box then keeps them as they are.
+  const std::string saved = folder.Read("hi.dat");
+  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);
+  for (const char* name : {"Eva", "D2", "D3", "D4"}) {
+    EXPECT_NE(saved.find("\r\n" + std::string(name) + "\r\n"), std::string::npos) << name;
+  }
+  form.close();
+  EXPECT_EQ(endStatus, 0);
+  EXPECT_EQ(folder.Read("hi.dat"), saved);
+}
+
+TEST_F(FullGameTest, ExitAfterAGameSavesBothFiles) {
+  const std::string defaultSettings = folder.Read("cfg.dat");
+  ASSERT_TRUE(Start());
+  Form1& form = forms.form1();
+  form.snabb->trigger();
+  form.inte->trigger();
+  AnswerAll(true);
+  NewGame({"D1", "D2", "D3", "D4"});
+  ASSERT_EQ(announcements.size(), 4u);
   form.avsluta->trigger();
   EXPECT_EQ(endStatus, 0);
   const std::string saved = folder.Read("hi.dat");
   EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);
-  EXPECT_NE(saved.find("\r\nEva\r\n"), std::string::npos);
+  EXPECT_NE(folder.Read("cfg.dat"), defaultSettings) << "\"Fast\" and no pause are kept";
 }
 
 }  // namespace

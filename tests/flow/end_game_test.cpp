@@ -2,17 +2,22 @@
 #include <vector>
 
 #include "flow/end_game.h"
+#include "store/hiscores.h"
+#include "tests/store/temp_folder.h"
 #include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {
 
+using testing::CrlfLines;
 using testing::GameTest;
+using testing::TempFolder;
 
 class EndGameTest : public GameTest {
  protected:
   EndGameTest() {
     for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+    game.state.hiScoresOnDisk = game.state.hiScores;
     host.onModal = [this](WindowId window) {
       EXPECT_EQ(window, WindowId::Form4);
       EXPECT_TRUE(game.windows.Form4.visible);
@@ -26,6 +31,16 @@ class EndGameTest : public GameTest {
   }
   void Row(int row, const char* points, const char* name) {
     game.state.hiScores[row] = {"", points, name};
+    game.state.hiScoresOnDisk[row] = game.state.hiScores[row];
+  }
+  // hi.dat as a table whose first rows are given and whose others are ("000", "ABC").
+  static std::string HiDat(const std::vector<std::string>& firstRows) {
+    std::vector<std::string> lines = firstRows;
+    while (lines.size() < 2 * kHiScoreRows) {
+      lines.emplace_back("000");
+      lines.emplace_back("ABC");
+    }
+    return CrlfLines(lines);
   }
   std::vector<std::string> announcements;
 };
@@ -79,6 +94,41 @@ TEST_F(EndGameTest, EmptySeatsTakeNoPart) {
   EXPECT_EQ(game.state.hiScores[1][2], "D2");
   EXPECT_EQ(game.state.hiScores[2][2], "ABC") << "0 does not beat 000";
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:D2 reached the 1 place!"});
+}
+
+// The places are on disk when the game ends; a "Reset" since the last save is not (only
+// "&Exit" keeps it), and a game that places nobody writes nothing.
+TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
+  TempFolder folder;
+  game.dataFolder = folder.path();
+  Row(1, "300", "Old");
+  Seat(1, "Low", "0");
+  EndGame(game);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{}) << "nobody placed";
+
+  ResetHiScores(game);
+  Seat(1, "Eva", "250");
+  EndGame(game);
+  EXPECT_EQ(game.state.hiScores[1][2], "Eva") << "the list on the screen is the reset one";
+  EXPECT_EQ(folder.Read(kHiScoreFileName), HiDat({"300", "Old", "250", "Eva"}));
+  EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
+}
+
+TEST_F(EndGameTest, AFailedSaveIsToldAndPlayGoesOn) {
+  TempFolder folder;
+  game.dataFolder = folder.path() / "gone";
+  Seat(1, "Eva", "250");
+  EndGame(game);
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  EXPECT_NE(host.fileErrors[0].find("\"hi.dat\" could not be saved"), std::string::npos)
+      << host.fileErrors[0];
+  EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
+
+  game.dataFolder = folder.path();
+  Seat(1, "Bo", "100");
+  EndGame(game);
+  EXPECT_EQ(folder.Read(kHiScoreFileName), HiDat({"250", "Eva", "100", "Bo"}))
+      << "the next game's end saves the earlier places too";
 }
 
 }  // namespace
