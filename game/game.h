@@ -18,6 +18,9 @@ struct Game {
   // Where cfg.dat and hi.dat are kept, once the program has loaded them; empty for games
   // that keep nothing (the simulation, the soak, most tests).
   std::filesystem::path dataFolder;
+  // Where the launcher copies a missing data file from, when the program was started through
+  // it: a file error can then say how to get the default back.
+  std::filesystem::path defaultsFolder;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
 };

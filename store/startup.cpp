@@ -1,6 +1,7 @@
 #include "store/startup.h"
 
 #include <optional>
+#include <string>
 
 #include "game/game.h"
 #include "game/sheet.h"
@@ -18,11 +19,30 @@ bool ConfirmStartWindow(Game& game, const std::filesystem::path& folder) {
   return StartProgram(game, folder);
 }
 
+std::string HowToRecover(const FileError& error, const std::filesystem::path& defaults) {
+  const std::string name = PathText(error.file.filename());
+  if (!defaults.empty()) {
+    const std::string fromDefaults =
+        "the next start copies in the default from " + PathText(defaults / error.file.filename());
+    if (error.problem == FileProblem::Missing) return "Start the game again: " + fromDefaults + ".";
+    return "To start again with the default file, delete or rename it: " + fromDefaults + ".";
+  }
+  if (error.problem == FileProblem::Missing) {
+    return "Put a copy of the game's default " + name +
+           " there, or start the game with the ruvello command, which copies it in.";
+  }
+  if (error.problem == FileProblem::Unreadable) {
+    return "Let this user read the file, or replace it with a copy of the game's default " + name +
+           ".";
+  }
+  return "Mend the file, or replace it with a copy of the game's default " + name + ".";
+}
+
 bool StartProgram(Game& game, const std::filesystem::path& folder) {
   std::optional<FileError> error = LoadSettings(game, folder);
   if (!error) error = LoadHiScores(game.state, folder);
   if (error) {
-    game.host.showFileError(error->Message());
+    game.host.showFileError(error->Message() + "\n" + HowToRecover(*error, game.defaultsFolder));
     return false;
   }
   game.dataFolder = folder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace ruvello {
 
@@ -11,6 +12,13 @@ void ShowStartWindow(Game& game);
 
 // "OK" of the start window: hides it and runs StartProgram.
 bool ConfirmStartWindow(Game& game, const std::filesystem::path& folder);
+
+struct FileError;
+
+// The last sentence of a message about a data file that cannot be loaded: what the player can
+// do about it. `defaults` is where a launcher copies missing files from, empty when there is
+// no launcher.
+std::string HowToRecover(const FileError& error, const std::filesystem::path& defaults);
 
 // Loads cfg.dat and hi.dat from `folder`, clears the score sheet, shows the main window with the
 // top ten, and takes the computer settings from the menu marks. No game runs afterwards.

@@ -9,4 +9,6 @@ if not exist "%data%" mkdir "%data%"
 for %%f in (cfg.dat hi.dat) do (
   if not exist "%data%\%%f" copy /b "%~dp0defaults\%%f" "%data%\%%f" >nul
 )
+rem So that the game's message about a damaged file can say where the default comes from.
+set "RUVELLO_DEFAULTS=%~dp0defaults"
 start "" /d "%data%" "%~dp0ruvello.exe"

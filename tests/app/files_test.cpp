@@ -4,6 +4,7 @@
 
 #include "tests/app/app_fixture.h"
 #include "ui/kit/ss_command.h"
+#include "ui/look.h"
 
 namespace ruvello {
 namespace {
@@ -48,10 +49,16 @@ TEST_F(FilesTest, ClosingTheStartWindowEndsBeforeLoading) {
 TEST_F(FilesTest, MissingHiScoreFileIsReportedAndEndsTheProgram) {
   std::filesystem::remove(folder.path() / "hi.dat");
   QString shown;
-  WhenModal([&shown](QWidget* window) {
+  forms.form7().move(200, 150);  // moved by the player, with room around it for the message
+  const QRect startWindow = forms.form7().frameGeometry();
+  WhenModal([this, &shown, startWindow](QWidget* window) {
     auto* box = qobject_cast<QMessageBox*>(window);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_FALSE(forms.form7().isVisible()) << "the start window is off the screen first";
+    EXPECT_EQ(box->font(), WindowDefaultFont());
+    EXPECT_LE((box->frameGeometry().center() - startWindow.center()).manhattanLength(), 6)
+        << "it stands where the start window stood";
     shown = box->text();
     box->accept();
   });

@@ -100,6 +100,43 @@ TEST_P(StartErrorTest, ReportsTheFileAndShowsNoMainWindow) {
       << message;
   EXPECT_NE(message.find(PathText(folder.path() / GetParam().file)), std::string::npos) << message;
   EXPECT_NE(message.find(GetParam().problem), std::string::npos) << message;
+  const std::string lastLine = message.substr(message.rfind('\n') + 1);
+  EXPECT_NE(lastLine.find(std::string("the game's default ") + GetParam().file), std::string::npos)
+      << "the message ends with what to do: " << message;
+}
+
+// The last sentence says what the player can do; with a launcher that copies in missing
+// files, deleting the file is the way back to the default.
+TEST(HowToRecover, NamesTheDefaultWhereALauncherCopiesItIn) {
+  struct Case {
+    FileProblem problem;
+    const char* defaults;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {FileProblem::TooShort, "/usr/share/ruvello",
+       "To start again with the default file, delete or rename it: the next start copies in the "
+       "default from /usr/share/ruvello/hi.dat."},
+      {FileProblem::NotAFile, "/usr/share/ruvello",
+       "To start again with the default file, delete or rename it: the next start copies in the "
+       "default from /usr/share/ruvello/hi.dat."},
+      {FileProblem::Missing, "/usr/share/ruvello",
+       "Start the game again: the next start copies in the default from "
+       "/usr/share/ruvello/hi.dat."},
+      {FileProblem::Missing, "",
+       "Put a copy of the game's default hi.dat there, or start the game with the ruvello "
+       "command, which copies it in."},
+      {FileProblem::Unreadable, "",
+       "Let this user read the file, or replace it with a copy of the game's default hi.dat."},
+      {FileProblem::NumberTooLarge, "",
+       "Mend the file, or replace it with a copy of the game's default hi.dat."},
+  };
+  for (const Case& c : cases) {
+    FileError error;
+    error.file = std::filesystem::path("/home/eva/.local/share/ruvello") / "hi.dat";
+    error.problem = c.problem;
+    EXPECT_EQ(HowToRecover(error, c.defaults), c.advice) << static_cast<int>(c.problem);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "ui/app/controller.h"
+#include "ui/app/folder_lock.h"
 #include "ui/app/qt_host.h"
 #include "ui/forms/form_set.h"
 
@@ -19,14 +20,24 @@ int main(int argc, char** argv) {
   ruvello::QtHost host(forms);
   ruvello::Game game(host);
   host.attach(game.windows);
-  ruvello::Controller controller(game, forms, host, std::filesystem::current_path(),
-                                 [&game](int status) {
-                                   // In the middle of a throw or a computer turn there is no way
-                                   // back to the event loop short of finishing the turn; the files
-                                   // are already written, so end right here.
-                                   if (game.busy > 0) std::exit(status);
-                                   QApplication::exit(status);
-                                 });
+  // Set by the launcher that copies the default data files into a new data folder.
+  game.defaultsFolder = qEnvironmentVariable("RUVELLO_DEFAULTS").toStdU16String();
+  const std::filesystem::path folder = std::filesystem::current_path();
+  // Before anything is read: a second copy on the same folder ends here, writing nothing.
+  ruvello::DataFolderLock lock(folder);
+  if (!lock.tryLock()) {
+    host.showFileError(ruvello::AlreadyRunningMessage(folder));
+    return 1;
+  }
+  ruvello::Controller controller(game, forms, host, folder, [&game, &lock](int status) {
+    // In the middle of a throw or a computer turn there is no way back to the event loop short
+    // of finishing the turn; the files are already written, so end right here.
+    if (game.busy > 0) {
+      lock.unlock();
+      std::exit(status);
+    }
+    QApplication::exit(status);
+  });
   controller.start();
   return QApplication::exec();
 }

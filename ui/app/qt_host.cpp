@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "game/windows.h"
+#include "ui/app/program_message.h"
 #include "ui/forms/form_set.h"
 #include "ui/kit/picture_view.h"
 
@@ -113,7 +113,11 @@ void QtHost::showFileError(const std::string& message) {
   // Through C's stderr: the C++ streams would set up their locale and every facet of it at
   // start-up, 0.45 MB of library pages, for this one line.
   std::fprintf(stderr, "ruvello: %s\n", message.c_str());
-  QMessageBox::critical(nullptr, QStringLiteral("Ruvello II"), QString::fromStdString(message));
+  // A window the model has hidden (the start window whose "OK" read the files) is off the
+  // screen first; the message stands where it stood.
+  sync();
+  ShowProgramMessage(forms_.placeForMessages(), QMessageBox::Critical,
+                     QString::fromStdString(message));
 }
 
 }  // namespace ruvello

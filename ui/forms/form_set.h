@@ -34,6 +34,11 @@ class FormSet {
   // button's click) and is built anew only if the model shows it again.
   void releaseForm7();
   bool isForm7(const QObject* object) const { return object != nullptr && object == form7_.get(); }
+  // Where the program's own messages stand: the start window until the main window is up.
+  const QWidget& placeForMessages() {
+    if (form7_ || !form1_) return form7();
+    return form1();
+  }
 
  private:
   template <typename Form>

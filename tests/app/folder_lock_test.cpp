@@ -1,0 +1,77 @@
+#include "ui/app/folder_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "tests/store/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace ruvello {
+namespace {
+
+using testing::TempFolder;
+
+TEST(DataFolderLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
+  TempFolder folder;
+  auto first = std::make_unique<DataFolderLock>(folder.path());
+  ASSERT_TRUE(first->tryLock());
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / kLockFileName));
+
+  DataFolderLock second(folder.path());
+  EXPECT_FALSE(second.tryLock());
+  // However long the first copy has been running.
+  std::filesystem::last_write_time(
+      folder.path() / kLockFileName,
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(5));
+  EXPECT_FALSE(second.tryLock()) << "an old lock of a running copy is not stale";
+
+  first.reset();
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / kLockFileName));
+  EXPECT_TRUE(second.tryLock());
+}
+
+TEST(DataFolderLock, TheMessageNamesTheFolder) {
+  const std::string message = AlreadyRunningMessage("/home/eva/.local/share/ruvello");
+  EXPECT_EQ(message.rfind("Ruvello II is already running with the files in "
+                          "/home/eva/.local/share/ruvello.",
+                          0),
+            0U)
+      << message;
+}
+
+TEST(DataFolderLock, AFolderThatTakesNoLockIsNotRefused) {
+  TempFolder folder;
+  DataFolderLock lock(folder.path() / "gone");
+  EXPECT_TRUE(lock.tryLock()) << "the start-up tells the player that nothing can be kept";
+}
+
+#ifndef _WIN32
+// A copy that crashed leaves its lock file behind, naming a process that no longer runs.
+TEST(DataFolderLock, TheLockOfACrashedCopyIsTakenOver) {
+  TempFolder folder;
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    DataFolderLock crashed(folder.path());
+    _exit(crashed.tryLock() ? 0 : 1);  // no destructor: the lock file stays
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / kLockFileName));
+
+  DataFolderLock next(folder.path());
+  EXPECT_TRUE(next.tryLock());
+  DataFolderLock another(folder.path());
+  EXPECT_FALSE(another.tryLock()) << "taken over, and held";
+}
+#endif
+
+}  // namespace
+}  // namespace ruvello

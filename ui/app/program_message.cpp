@@ -1,0 +1,41 @@
+#include "ui/app/program_message.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "ui/look.h"
+
+namespace ruvello {
+
+namespace {
+
+// Centred on `place`, then moved inside the screen's available area.
+QPoint CentredOn(const QRect& place, const QSize& size, const QRect& screen) {
+  QRect box(QPoint(0, 0), size);
+  box.moveCenter(place.center());
+  if (box.right() > screen.right()) box.moveRight(screen.right());
+  if (box.bottom() > screen.bottom()) box.moveBottom(screen.bottom());
+  if (box.left() < screen.left()) box.moveLeft(screen.left());
+  if (box.top() < screen.top()) box.moveTop(screen.top());
+  return box.topLeft();
+}
+
+}  // namespace
+
+void ShowProgramMessage(const QWidget& place, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, kProgramTitle, text, QMessageBox::Ok);
+  box.setWindowIcon(ProgramIcon());
+  box.setFont(WindowDefaultFont());
+  ApplyClassicLook(&box, Colour(kLightGrey));
+  // The box takes its final size as it is shown: placed after that, before its loop runs.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  QScreen* screen = place.screen() != nullptr ? place.screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    box.move(CentredOn(place.frameGeometry(), box.size(), screen->availableGeometry()));
+  }
+  box.exec();
+}
+
+}  // namespace ruvello
