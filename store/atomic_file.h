@@ -12,6 +12,11 @@ namespace ruvello {
 // the file afterwards is either the previous one or the new one, complete: the contents go to a
 // temporary file in the same folder, are flushed to the disk, and the temporary file is then
 // renamed over the old one. On failure the temporary file is removed and the error says why.
+//
+// The player's file stays what it was: when `file` is a symbolic link (or a chain of them) the
+// file it finally points to is replaced, so the link stays a link; the new file keeps the old
+// one's permissions (and owner and group, where this process may set them); and a file this user
+// may not write is left alone and reported as NotWritable ("Permission denied").
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
                                              std::string_view contents);
 

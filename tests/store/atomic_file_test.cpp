@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "temp_folder.h"
 #include "tests/support/child_process.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ruvello {
 namespace {
@@ -23,6 +31,21 @@ TEST(WriteFileAtomically, CreatesAndReplacesLeavingNothingElse) {
   ASSERT_FALSE(WriteFileAtomically(file, "3\r\n").has_value());
   EXPECT_EQ(folder.Read("hi.dat"), "3\r\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"hi.dat"});
+}
+
+constexpr const char* kNoLinksOnWindows = "the library makes no symbolic links on Windows";
+
+// Takes the write permission away, as a player protects a file (on Windows: the read-only
+// attribute).
+void MakeReadOnly(const std::filesystem::path& path) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+}
+
+// A folder that its owner may search but not write.
+void MakeFolderReadOnly(const std::filesystem::path& folder) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
 }
 
 // What a save reported, as text that a player's process can send back: "saved", or the system's
@@ -96,16 +119,158 @@ INSTANTIATE_TEST_SUITE_P(
                           return folder.path() / "cfg.dat";
                         },
                         nullptr, nullptr},
+        SaveFailureCase{"ReadOnlyFile",
+                        [](const TempFolder& folder) {
+                          folder.Write("cfg.dat", "old\r\n");
+                          MakeReadOnly(folder.path() / "cfg.dat");
+                          return folder.path() / "cfg.dat";
+                        },
+                        "Permission denied", nullptr},
         SaveFailureCase{"ReadOnlyFolder",
                         [](const TempFolder& folder) {
                           folder.Write("cfg.dat", "old\r\n");
-                          std::filesystem::permissions(folder.path(),
-                                                       std::filesystem::perms::owner_read |
-                                                           std::filesystem::perms::owner_exec);
+                          MakeFolderReadOnly(folder.path());
                           return folder.path() / "cfg.dat";
                         },
-                        "Permission denied", "folder modes do not forbid writing on Windows"}),
+                        "Permission denied", "folder modes do not forbid writing on Windows"},
+        SaveFailureCase{"LinkToAReadOnlyFile",
+                        [](const TempFolder& folder) {
+                          std::filesystem::create_directory(folder.path() / "data");
+                          folder.Write("data/real.dat", "old\r\n");
+                          MakeReadOnly(folder.path() / "data" / "real.dat");
+                          std::filesystem::create_symlink("data/real.dat",
+                                                          folder.path() / "cfg.dat");
+                          return folder.path() / "cfg.dat";
+                        },
+                        "Permission denied", kNoLinksOnWindows},
+        // The link's folder is writable, the target's is not: the save goes there.
+        SaveFailureCase{"LinkIntoAReadOnlyFolder",
+                        [](const TempFolder& folder) {
+                          std::filesystem::create_directory(folder.path() / "data");
+                          folder.Write("data/real.dat", "old\r\n");
+                          MakeFolderReadOnly(folder.path() / "data");
+                          std::filesystem::create_symlink("data/real.dat",
+                                                          folder.path() / "cfg.dat");
+                          return folder.path() / "cfg.dat";
+                        },
+                        "Permission denied", kNoLinksOnWindows},
+        SaveFailureCase{"LinksInACircle",
+                        [](const TempFolder& folder) {
+                          std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
+                          std::filesystem::create_symlink("cfg.dat", folder.path() / "other.dat");
+                          return folder.path() / "cfg.dat";
+                        },
+                        "Too many levels of symbolic links", kNoLinksOnWindows}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkCase {
+  const char* name;
+  // The links made before the save, each as (link, where it points), relative to the test's
+  // folder; the save goes to the first. Pointing to "/x" is pointing to the test's x by its full
+  // path.
+  std::vector<std::pair<std::string, std::string>> links;
+  const char* target;  // where the links end
+  bool targetExists;   // it holds an old table before the save
+};
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SaveThroughLinksTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(SaveThroughLinksTest, ReplacesTheFileTheLinksEndAtAndKeepsTheLinks) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoLinksOnWindows;
+#endif
+  TempFolder folder;
+  for (const char* subfolder : {"game", "links", "data"}) {
+    std::filesystem::create_directory(folder.path() / subfolder);
+  }
+  if (GetParam().targetExists) folder.Write(GetParam().target, "old\r\n");
+  std::vector<std::filesystem::path> pointsTo;
+  for (const auto& [link, to] : GetParam().links) {
+    pointsTo.push_back(to.starts_with("/") ? folder.path() / to.substr(1)
+                                           : std::filesystem::path(to));
+    std::filesystem::create_symlink(pointsTo.back(), folder.path() / link);
+  }
+  std::vector<std::string> expectedEntries = folder.Entries();
+  if (!GetParam().targetExists) expectedEntries.emplace_back(GetParam().target);
+  std::sort(expectedEntries.begin(), expectedEntries.end());
+  const std::filesystem::path file = folder.path() / GetParam().links.front().first;
+
+  ASSERT_EQ(Outcome(WriteFileAtomically(file, "new\r\n")), "saved");
+  for (std::size_t i = 0; i < pointsTo.size(); ++i) {
+    const std::filesystem::path link = folder.path() / GetParam().links[i].first;
+    ASSERT_TRUE(std::filesystem::is_symlink(link)) << link;
+    EXPECT_EQ(std::filesystem::read_symlink(link), pointsTo[i]);
+  }
+  EXPECT_EQ(folder.Read(GetParam().target), "new\r\n");
+  EXPECT_EQ(folder.Entries(), expectedEntries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveThroughLinksTest,
+    ::testing::Values(
+        LinkCase{"ToAnotherFolder", {{"game/hi.dat", "/data/real.dat"}}, "data/real.dat", true},
+        LinkCase{"Relative", {{"game/hi.dat", "../data/real.dat"}}, "data/real.dat", true},
+        // The second link is relative to its own folder, not to the first link's.
+        LinkCase{"ChainOfTwo",
+                 {{"game/hi.dat", "../links/hi.dat"}, {"links/hi.dat", "real.dat"}},
+                 "links/real.dat",
+                 true},
+        LinkCase{"DanglingMakesTheTarget",
+                 {{"game/hi.dat", "../data/real.dat"}},
+                 "data/real.dat",
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+
+class SaveKeepsModeTest : public ::testing::TestWithParam<mode_t> {};
+
+TEST_P(SaveKeepsModeTest, TheNewFileHasTheOldModeOwnerAndGroup) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "hi.dat";
+  folder.Write("hi.dat", "old\r\n");
+  ASSERT_EQ(chmod(file.c_str(), GetParam()), 0);
+  // Root may give the old file away, and must then give the new one away too.
+  if (geteuid() == 0) {
+    const testing::UserIds player = testing::UnprivilegedUser();
+    ASSERT_EQ(chown(file.c_str(), player.uid, player.gid), 0);
+  }
+  struct stat before {};
+  ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+  ASSERT_EQ(Outcome(WriteFileAtomically(file, "new\r\n")), "saved");
+  struct stat after {};
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, GetParam());
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written over
+  EXPECT_EQ(folder.Read("hi.dat"), "new\r\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"hi.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveKeepsModeTest, ::testing::Values(0600, 0640),
+                         [](const auto& info) {
+                           return "Mode0" + std::to_string(info.param / 64) +
+                                  std::to_string(info.param / 8 % 8) +
+                                  std::to_string(info.param % 8);
+                         });
+
+TEST(WriteFileAtomically, NewFileHasTheUsualMode) {
+  const mode_t mask = umask(022);
+  umask(mask);
+  TempFolder folder;
+  ASSERT_EQ(Outcome(WriteFileAtomically(folder.path() / "hi.dat", "new\r\n")), "saved");
+  struct stat info {};
+  ASSERT_EQ(stat((folder.path() / "hi.dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
+  EXPECT_EQ(info.st_uid, geteuid());
+}
+
+#endif
 
 }  // namespace
 }  // namespace ruvello

@@ -48,11 +48,11 @@ class TempFolder {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  // Names of everything in the folder, sorted.
+  // Names of everything in the folder and in its subfolders, sorted, as paths from the folder.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+      names.push_back(entry.path().lexically_relative(path_).generic_string());
     }
     std::sort(names.begin(), names.end());
     return names;
