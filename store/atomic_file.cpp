@@ -55,6 +55,17 @@ std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old)
   return {};
 }
 
+// Whether files can be made in `folder`. A folder's read-only attribute does not stop that on
+// Windows, and its access lists are left to the save, which reports what they forbid.
+std::error_code CheckFolder(const std::filesystem::path& folder) {
+  const DWORD attributes = GetFileAttributesW(folder.empty() ? L"." : folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return LastError();
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    return std::make_error_code(std::errc::not_a_directory);
+  }
+  return {};
+}
+
 // The new file is as hidden (or system, or archived) as the one it replaces.
 DWORD NewFileAttributes(const OldFile& old) {
   const DWORD kept =
@@ -124,6 +135,16 @@ std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old)
   old.owner = info.st_uid;
   old.group = info.st_gid;
   if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
+  return {};
+}
+
+// Whether this user may make files in `folder`: it must be a folder, writable and searchable.
+std::error_code CheckFolder(const std::filesystem::path& folder) {
+  const char* name = folder.empty() ? "." : folder.c_str();
+  struct stat info {};
+  if (stat(name, &info) != 0) return LastError();
+  if (!S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  if (faccessat(AT_FDCWD, name, W_OK | X_OK, AT_EACCESS) != 0) return LastError();
   return {};
 }
 
@@ -241,6 +262,15 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
   if (!failure) return std::nullopt;
   RemoveTemporary(temporary);
   return NotWritable(file, failure);
+}
+
+std::optional<FileError> CheckCanReplace(const std::filesystem::path& file) {
+  std::filesystem::path target;
+  OldFile old;
+  std::error_code failure = FindTarget(file, target, old);
+  if (!failure) failure = CheckFolder(target.parent_path());
+  if (failure) return NotWritable(file, failure);
+  return std::nullopt;
 }
 
 }  // namespace ruvello

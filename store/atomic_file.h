@@ -20,4 +20,13 @@ namespace ruvello {
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
                                              std::string_view contents);
 
+// Checks ahead of a save, without creating or changing anything, that WriteFileAtomically could
+// replace `file`: for the start-up, so that the player hears of a protected hi.dat or cfg.dat
+// before playing a game whose scores could not be kept. Links are followed as a save follows
+// them. The error is NotWritable, with the system's reason, when the file they end at exists and
+// this user may not write it, or when its folder is missing, is no folder, or is not writable and
+// searchable for this user; its Message() is the one the failed save would show. No error does
+// not promise the save: the disk may fill up, or the files change, in between.
+std::optional<FileError> CheckCanReplace(const std::filesystem::path& file);
+
 }  // namespace ruvello

@@ -48,10 +48,10 @@ void MakeFolderReadOnly(const std::filesystem::path& folder) {
   std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
 }
 
-// What a save reported, as text that a player's process can send back: "saved", or the system's
-// reason and then the message.
+// What a save or a check reported, as text that a player's process can send back: "no error", or
+// the system's reason and then the message.
 std::string Outcome(const std::optional<FileError>& error) {
-  if (!error) return "saved";
+  if (!error) return "no error";
   return (error->problem == FileProblem::NotWritable ? "not written: " : "other problem: ") +
          error->reason + "\n" + error->Message();
 }
@@ -198,7 +198,7 @@ TEST_P(SaveThroughLinksTest, ReplacesTheFileTheLinksEndAtAndKeepsTheLinks) {
   std::sort(expectedEntries.begin(), expectedEntries.end());
   const std::filesystem::path file = folder.path() / GetParam().links.front().first;
 
-  ASSERT_EQ(Outcome(WriteFileAtomically(file, "new\r\n")), "saved");
+  ASSERT_EQ(Outcome(WriteFileAtomically(file, "new\r\n")), "no error");
   for (std::size_t i = 0; i < pointsTo.size(); ++i) {
     const std::filesystem::path link = folder.path() / GetParam().links[i].first;
     ASSERT_TRUE(std::filesystem::is_symlink(link)) << link;
@@ -224,6 +224,101 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ReplaceCheckCase {
+  const char* name;
+  // Prepares `folder` and returns the file to check.
+  std::function<std::filesystem::path(const TempFolder&)> prepare;
+  bool replaceable;
+  const char* reason;        // when not: the system's words, where every system uses the same ones
+  const char* notOnWindows;  // why Windows cannot make the case, if it cannot
+};
+void PrintTo(const ReplaceCheckCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CheckCanReplaceTest : public ::testing::TestWithParam<ReplaceCheckCase> {};
+
+TEST_P(CheckCanReplaceTest, ForetellsTheSaveAndChangesNothing) {
+#ifdef _WIN32
+  if (GetParam().notOnWindows != nullptr) GTEST_SKIP() << GetParam().notOnWindows;
+#endif
+  TempFolder folder;
+  const std::filesystem::path file = GetParam().prepare(folder);
+  const std::string before = folder.Tree();
+  const std::string checked =
+      RunAsPlayer(folder.path(), [&] { return Outcome(CheckCanReplace(file)); });
+  EXPECT_EQ(folder.Tree(), before);
+  if (GetParam().replaceable) {
+    EXPECT_EQ(checked, "no error");
+  } else {
+    const std::string reason = GetParam().reason != nullptr ? GetParam().reason : ReasonIn(checked);
+    EXPECT_FALSE(reason.empty()) << checked;
+    EXPECT_EQ(checked, FailedOutcome(file, reason));
+  }
+  // The save itself then meets what the check told.
+  const std::string saved =
+      RunAsPlayer(folder.path(), [&] { return Outcome(WriteFileAtomically(file, "new\r\n")); });
+  EXPECT_EQ(saved, checked);
+}
+
+// A file of the player's in `folder`, and a folder of the player's beside it.
+std::filesystem::path PlayersFile(const TempFolder& folder, const std::string& name) {
+  std::filesystem::create_directories((folder.path() / name).parent_path());
+  folder.Write(name, "old\r\n");
+  return folder.path() / name;
+}
+
+// A link hi.dat in `folder` to `target` there.
+std::filesystem::path LinkTo(const TempFolder& folder, const std::string& target) {
+  std::filesystem::create_directories((folder.path() / target).parent_path());
+  std::filesystem::create_symlink(target, folder.path() / "hi.dat");
+  return folder.path() / "hi.dat";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckCanReplaceTest,
+    ::testing::Values(
+        ReplaceCheckCase{"WritableFile",
+                         [](const TempFolder& folder) { return PlayersFile(folder, "hi.dat"); },
+                         true, nullptr, nullptr},
+        ReplaceCheckCase{"MissingFileInAWritableFolder",
+                         [](const TempFolder& folder) { return folder.path() / "hi.dat"; }, true,
+                         nullptr, nullptr},
+        ReplaceCheckCase{"DanglingLinkIntoAWritableFolder",
+                         [](const TempFolder& folder) { return LinkTo(folder, "data/real.dat"); },
+                         true, nullptr, kNoLinksOnWindows},
+        ReplaceCheckCase{"ReadOnlyFile",
+                         [](const TempFolder& folder) {
+                           MakeReadOnly(PlayersFile(folder, "hi.dat"));
+                           return folder.path() / "hi.dat";
+                         },
+                         false, "Permission denied", nullptr},
+        ReplaceCheckCase{"ReadOnlyFolder",
+                         [](const TempFolder& folder) {
+                           PlayersFile(folder, "hi.dat");
+                           MakeFolderReadOnly(folder.path());
+                           return folder.path() / "hi.dat";
+                         },
+                         false, "Permission denied",
+                         "folder modes do not forbid writing on Windows"},
+        ReplaceCheckCase{"MissingFolder",
+                         [](const TempFolder& folder) { return folder.path() / "gone" / "hi.dat"; },
+                         false, nullptr, nullptr},
+        ReplaceCheckCase{"LinkToAReadOnlyFile",
+                         [](const TempFolder& folder) {
+                           MakeReadOnly(PlayersFile(folder, "data/real.dat"));
+                           return LinkTo(folder, "data/real.dat");
+                         },
+                         false, "Permission denied", kNoLinksOnWindows},
+        ReplaceCheckCase{"LinkIntoAReadOnlyFolder",
+                         [](const TempFolder& folder) {
+                           PlayersFile(folder, "data/real.dat");
+                           MakeFolderReadOnly(folder.path() / "data");
+                           return LinkTo(folder, "data/real.dat");
+                         },
+                         false, "Permission denied", kNoLinksOnWindows}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 #ifndef _WIN32
 
 class SaveKeepsModeTest : public ::testing::TestWithParam<mode_t> {};
@@ -241,7 +336,7 @@ TEST_P(SaveKeepsModeTest, TheNewFileHasTheOldModeOwnerAndGroup) {
   struct stat before {};
   ASSERT_EQ(stat(file.c_str(), &before), 0);
 
-  ASSERT_EQ(Outcome(WriteFileAtomically(file, "new\r\n")), "saved");
+  ASSERT_EQ(Outcome(WriteFileAtomically(file, "new\r\n")), "no error");
   struct stat after {};
   ASSERT_EQ(stat(file.c_str(), &after), 0);
   EXPECT_EQ(after.st_mode & 07777, GetParam());
@@ -263,7 +358,7 @@ TEST(WriteFileAtomically, NewFileHasTheUsualMode) {
   const mode_t mask = umask(022);
   umask(mask);
   TempFolder folder;
-  ASSERT_EQ(Outcome(WriteFileAtomically(folder.path() / "hi.dat", "new\r\n")), "saved");
+  ASSERT_EQ(Outcome(WriteFileAtomically(folder.path() / "hi.dat", "new\r\n")), "no error");
   struct stat info {};
   ASSERT_EQ(stat((folder.path() / "hi.dat").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
