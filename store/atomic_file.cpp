@@ -59,7 +59,13 @@ std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old)
 // Windows, and its access lists are left to the save, which reports what they forbid.
 std::error_code CheckFolder(const std::filesystem::path& folder) {
   const DWORD attributes = GetFileAttributesW(folder.empty() ? L"." : folder.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return LastError();
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // In words of the save, which cannot find the path to its temporary file.
+    const DWORD error = GetLastError();
+    return std::error_code(
+        static_cast<int>(error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error),
+        std::system_category());
+  }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     return std::make_error_code(std::errc::not_a_directory);
   }
