@@ -98,6 +98,7 @@ TEST_P(SaveFailureTest, ReportsTheFileAndLeavesEverythingAsItWas) {
   EXPECT_FALSE(reason.empty()) << outcome;
   EXPECT_EQ(outcome, FailedOutcome(file, reason));
   // Whatever stood there before is untouched, and no temporary file is left behind.
+  // cppcheck-suppress knownConditionTrueFalse ; each Tree sees the folder as it is then
   EXPECT_EQ(folder.Tree(), before);
 }
 
@@ -247,6 +248,7 @@ TEST_P(CheckCanReplaceTest, ForetellsTheSaveAndChangesNothing) {
   const std::string before = folder.Tree();
   const std::string checked =
       RunAsPlayer(folder.path(), [&] { return Outcome(CheckCanReplace(file)); });
+  // cppcheck-suppress knownConditionTrueFalse ; each Tree sees the folder as it is then
   EXPECT_EQ(folder.Tree(), before);
   if (GetParam().replaceable) {
     EXPECT_EQ(checked, "no error");
