@@ -34,9 +34,55 @@ unsigned long ProcessId() {
   return GetCurrentProcessId();
 }
 
-std::error_code WriteAndFlush(const std::filesystem::path& temporary, std::string_view contents) {
+// The file a save replaces, as it is before the save.
+struct OldFile {
+  DWORD attributes = 0;  // none when there is no such file
+};
+
+// Fills in `old` when `target` exists. The read-only attribute is how a player protects a file
+// on Windows: such a file is not replaced.
+std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old) {
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+    return std::error_code(static_cast<int>(error), std::system_category());
+  }
+  old.attributes = attributes;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return std::make_error_code(std::errc::permission_denied);
+  }
+  return {};
+}
+
+// Whether files can be made in `folder`. A folder's read-only attribute does not stop that on
+// Windows, and its access lists are left to the save, which reports what they forbid.
+std::error_code CheckFolder(const std::filesystem::path& folder) {
+  const DWORD attributes = GetFileAttributesW(folder.empty() ? L"." : folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // In words of the save, which cannot find the path to its temporary file.
+    const DWORD error = GetLastError();
+    return std::error_code(
+        static_cast<int>(error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error),
+        std::system_category());
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    return std::make_error_code(std::errc::not_a_directory);
+  }
+  return {};
+}
+
+// The new file is as hidden (or system, or archived) as the one it replaces.
+DWORD NewFileAttributes(const OldFile& old) {
+  const DWORD kept =
+      old.attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+  return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+std::error_code WriteAndFlush(const std::filesystem::path& temporary, std::string_view contents,
+                              const OldFile& old) {
   HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              NewFileAttributes(old), nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastError();
   std::error_code failure;
   while (!contents.empty() && !failure) {
@@ -77,11 +123,59 @@ unsigned long ProcessId() {
   return static_cast<unsigned long>(getpid());
 }
 
-std::error_code WriteAndFlush(const std::filesystem::path& temporary, std::string_view contents) {
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                              S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+// The file a save replaces, as it is before the save.
+struct OldFile {
+  bool exists = false;
+  mode_t mode = 0;  // the permission bits
+  uid_t owner = 0;
+  gid_t group = 0;
+};
+
+// Fills in `old` when `target` exists, and refuses a file this user may not write: the player
+// protected it. The effective ids decide, as they do when the file is opened for writing.
+std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old) {
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  old.exists = true;
+  old.mode = static_cast<mode_t>(info.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+  old.owner = info.st_uid;
+  old.group = info.st_gid;
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
+  return {};
+}
+
+// Whether this user may make files in `folder`: it must be a folder, writable and searchable.
+std::error_code CheckFolder(const std::filesystem::path& folder) {
+  const char* name = folder.empty() ? "." : folder.c_str();
+  struct stat info {};
+  if (stat(name, &info) != 0) return LastError();
+  if (!S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  if (faccessat(AT_FDCWD, name, W_OK | X_OK, AT_EACCESS) != 0) return LastError();
+  return {};
+}
+
+// Gives the new file the old one's owner and group where this process may (only root gives a
+// file away; a member of the old group may set that group alone), then the old permissions.
+std::error_code TakeOver(int descriptor, const OldFile& old) {
+  if (fchown(descriptor, old.owner, old.group) != 0) {
+    if (errno != EPERM) return LastError();
+    if (fchown(descriptor, static_cast<uid_t>(-1), old.group) != 0 && errno != EPERM) {
+      return LastError();
+    }
+  }
+  if (fchmod(descriptor, old.mode) != 0) return LastError();
+  return {};
+}
+
+std::error_code WriteAndFlush(const std::filesystem::path& temporary, std::string_view contents,
+                              const OldFile& old) {
+  // A first save makes the file as any program would (0666 less the umask). A file that replaces
+  // another is the owner's alone until it has taken over the old file's owner and mode.
+  const mode_t mode =
+      old.exists ? S_IRUSR | S_IWUSR : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (descriptor < 0) return LastError();
-  std::error_code failure;
+  std::error_code failure = old.exists ? TakeOver(descriptor, old) : std::error_code();
   while (!contents.empty() && !failure) {
     const ssize_t written = write(descriptor, contents.data(), contents.size());
     if (written < 0) {
@@ -126,6 +220,32 @@ FileError NotWritable(const std::filesystem::path& file, const std::error_code& 
   return error;
 }
 
+// Finds the file that saving `file` really replaces: links are followed, a relative one from the
+// folder it stands in, as deep as the system follows them.
+std::error_code FollowLinks(const std::filesystem::path& file, std::filesystem::path& target) {
+  constexpr int kMostLinks = 40;
+  target = file;
+  for (int followed = 0;; ++followed) {
+    std::error_code failure;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, failure))) return {};
+    if (followed == kMostLinks) {
+      return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(target, failure);
+    if (failure) return failure;
+    target = target.parent_path() / next;  // an absolute `next` replaces the whole path
+  }
+}
+
+// Where a save of `file` goes and what the new file keeps of the old one; an error when the
+// player's file may not be replaced.
+std::error_code FindTarget(const std::filesystem::path& file, std::filesystem::path& target,
+                           OldFile& old) {
+  std::error_code failure = FollowLinks(file, target);
+  if (!failure) failure = InspectTarget(target, old);
+  return failure;
+}
+
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
   // One name per process: two running copies of the game never share a temporary file, and a
   // file left by a crash is simply overwritten by the next save of the same process id.
@@ -138,12 +258,25 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
 
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
                                              std::string_view contents) {
-  const std::filesystem::path temporary = TemporaryFileFor(file);
-  std::error_code failure = WriteAndFlush(temporary, contents);
-  if (!failure) failure = ReplaceWith(temporary, file);
+  std::filesystem::path target;
+  OldFile old;
+  std::error_code failure = FindTarget(file, target, old);
+  if (failure) return NotWritable(file, failure);
+  const std::filesystem::path temporary = TemporaryFileFor(target);
+  failure = WriteAndFlush(temporary, contents, old);
+  if (!failure) failure = ReplaceWith(temporary, target);
   if (!failure) return std::nullopt;
   RemoveTemporary(temporary);
   return NotWritable(file, failure);
+}
+
+std::optional<FileError> CheckCanReplace(const std::filesystem::path& file) {
+  std::filesystem::path target;
+  OldFile old;
+  std::error_code failure = FindTarget(file, target, old);
+  if (!failure) failure = CheckFolder(target.parent_path());
+  if (failure) return NotWritable(file, failure);
+  return std::nullopt;
 }
 
 }  // namespace ruvello

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "store/settings.h"
 #include "store/startup.h"
 #include "tests/store/temp_folder.h"
+#include "tests/support/child_process.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -38,6 +38,9 @@ namespace {
 using testing::TempFolder;
 
 #ifndef _WIN32
+
+using testing::ChildEnd;
+using testing::RunInChild;
 
 // The table saved at "&Exit": 150-character names make hi.dat about 16 KB, four disk blocks.
 constexpr int kNewBest = 2000;
@@ -97,36 +100,6 @@ std::string Listing(const std::filesystem::path& folder) {
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-// Runs `body` in a child process and returns how it ended and what it wrote to its report.
-struct ChildEnd {
-  int status = 0;
-  std::string report;
-};
-ChildEnd RunInChild(const std::function<std::string()>& body) {
-  int pipeEnds[2];
-  EXPECT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  EXPECT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
-    const std::string report = body();
-    std::size_t sent = 0;
-    while (sent < report.size()) {
-      const ssize_t n = write(pipeEnds[1], report.data() + sent, report.size() - sent);
-      if (n <= 0) _exit(3);
-      sent += static_cast<std::size_t>(n);
-    }
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  ChildEnd end;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) end.report.append(buffer, n);
-  close(pipeEnds[0]);
-  EXPECT_EQ(waitpid(child, &end.status, 0), child);
-  return end;
 }
 
 // In the child: "&Exit" with a new table of long names and changed settings. The report is

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "tests/support/child_process.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace ruvello {
 namespace {
 
+using testing::RunAsPlayer;
 using testing::TempFolder;
 
 struct ReadCase {
@@ -174,16 +175,17 @@ TEST(ReadFirstLines, UnreadableFile) {
 #ifdef _WIN32
   GTEST_SKIP() << "file modes do not forbid reading on Windows";
 #else
-  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
   TempFolder folder;
   folder.Write("cfg.dat", "1\r\n1\r\n2\r\n2\r\n");
   ASSERT_EQ(chmod((folder.path() / "cfg.dat").c_str(), 0), 0);
-  std::vector<std::string> lines;
-  const std::optional<FileError> error = ReadFirstLines(folder.path() / "cfg.dat", 4, lines);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->problem, FileProblem::Unreadable);
-  EXPECT_NE(error->Message().find("cannot be read (Permission denied)"), std::string::npos)
-      << error->Message();
+  const std::string report = RunAsPlayer(folder.path(), [&] {
+    std::vector<std::string> lines;
+    const std::optional<FileError> error = ReadFirstLines(folder.path() / "cfg.dat", 4, lines);
+    return error ? error->Message() : std::to_string(lines.size()) + " lines read";
+  });
+  EXPECT_NE(report.find("could not be loaded: the file cannot be read (Permission denied)"),
+            std::string::npos)
+      << report;
 #endif
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,17 +48,42 @@ class TempFolder {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  // Names of everything in the folder, sorted.
+  // Names of everything in the folder and in its subfolders, sorted, as paths from the folder.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+      names.push_back(entry.path().lexically_relative(path_).generic_string());
     }
     std::sort(names.begin(), names.end());
     return names;
   }
 
+  // The folder and everything in it, one entry a line in name order: each folder and file with
+  // its permissions, each file with its bytes, each link with where it points. When two trees
+  // are equal nothing was made, removed, renamed or changed in between.
+  std::string Tree() const {
+    std::vector<std::string> lines{Describe(std::filesystem::directory_entry(path_), ".")};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+      lines.push_back(Describe(entry, entry.path().lexically_relative(path_).generic_string()));
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string tree;
+    for (const std::string& line : lines) tree += line + "\n";
+    return tree;
+  }
+
  private:
+  static std::string Describe(const std::filesystem::directory_entry& entry,
+                              const std::string& name) {
+    if (entry.is_symlink()) {
+      return name + " -> " + std::filesystem::read_symlink(entry.path()).generic_string();
+    }
+    std::ostringstream mode;
+    mode << std::oct << static_cast<unsigned>(entry.symlink_status().permissions());
+    if (entry.is_directory()) return name + "/ " + mode.str();
+    return name + " " + mode.str() + ": " + ReadFile(entry.path());
+  }
+
   std::filesystem::path path_;
 };
 
