@@ -34,14 +34,13 @@ bool Place(HiScoreTable& rows, const SeatResult& seat) {
 }
 
 // A place won is on disk as soon as the game ends, not only at "&Exit": a close box, a crash
-// or a power cut afterwards loses none. A failure is told and play goes on; the next game's
-// end or "&Exit" tries again.
+// or a power cut afterwards loses none. A failure is told (unless the start-up has already
+// said that nothing can be kept) and play goes on; the next game's end or "&Exit" tries again.
 void KeepPlaces(Game& game) {
   if (game.dataFolder.empty()) return;
-  if (const std::optional<FileError> error =
-          SaveHiScoreTable(game.state.hiScoresOnDisk, game.dataFolder)) {
-    game.host.showFileError(error->Message());
-  }
+  const std::optional<FileError> error =
+      SaveHiScoreTable(game.state.hiScoresOnDisk, game.dataFolder);
+  if (error && !game.filesCannotBeKept) game.host.showFileError(error->Message());
 }
 
 using RowPoints = std::array<std::int64_t, kHiScoreRows + 1>;

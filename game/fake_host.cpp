@@ -43,4 +43,8 @@ void FakeHost::showFileError(const std::string& message) {
   fileErrors.push_back(message);
 }
 
+void FakeHost::showFileWarning(const std::string& message) {
+  fileWarnings.push_back(message);
+}
+
 }  // namespace ruvello

@@ -45,6 +45,7 @@ class FakeHost : public Host {
   void wait(double seconds) override;
   void showModal(WindowId window) override;
   void showFileError(const std::string& message) override;
+  void showFileWarning(const std::string& message) override;
   // Frames are seen while recording or while any callback that a throw reaches is set.
   bool showsFrames() const override {
     return recordRepaints || onRepaintDie || onWait || onProcessEvents;
@@ -57,6 +58,7 @@ class FakeHost : public Host {
   std::vector<Repaint> repaints;
   std::vector<WindowId> modalsShown;
   std::vector<std::string> fileErrors;
+  std::vector<std::string> fileWarnings;
   int eventsProcessed = 0;
   bool recordRepaints = true;  // whole-game runs switch recording off to stay small
 

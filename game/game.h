@@ -21,6 +21,8 @@ struct Game {
   // Where the launcher copies a missing data file from, when the program was started through
   // it: a file error can then say how to get the default back.
   std::filesystem::path defaultsFolder;
+  // The start-up found that the data files cannot be replaced and has told the player so.
+  bool filesCannotBeKept = false;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
 };

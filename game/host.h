@@ -18,6 +18,8 @@ class Host {
   virtual void wait(double seconds) = 0;        // block on a monotonic clock, no events
   virtual void showModal(WindowId window) = 0;  // returns when the window has been hidden
   virtual void showFileError(const std::string& message) = 0;  // a data file cannot be used
+  // The program goes on, but the player should know (the data files cannot be kept).
+  virtual void showFileWarning(const std::string& message) = 0;
   // False only for a host on which the throw's frames have no effect at all: repaintDie and
   // wait do nothing visible and record nothing. The throw then skips the frames (and their
   // waits) and shows each die's final face alone; headless games are spared 6,200 calls.

@@ -78,6 +78,7 @@ class NoHost : public Host {
   void wait(double) override {}
   void showModal(WindowId) override {}
   void showFileError(const std::string&) override {}
+  void showFileWarning(const std::string&) override {}
 };
 
 OutcomeTable BuildOutcomeTable() {

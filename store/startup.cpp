@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/sheet.h"
+#include "store/atomic_file.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 
@@ -38,6 +39,29 @@ std::string HowToRecover(const FileError& error, const std::filesystem::path& de
   return "Mend the file, or replace it with a copy of the game's default " + name + ".";
 }
 
+namespace {
+
+// Told now, where the player can still do something about it, rather than at "&Exit" after a
+// session whose places are then lost.
+void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
+  std::string problems;
+  for (const char* name : {kHiScoreFileName, kSettingsFileName}) {
+    const std::optional<FileError> error = CheckCanReplace(folder / name);
+    if (!error) continue;
+    if (!problems.empty()) problems += ", ";
+    problems += "\"" + std::string(name) + "\" cannot be replaced";
+    if (!error->reason.empty()) problems += " (" + error->reason + ")";
+  }
+  if (problems.empty()) return;
+  game.filesCannotBeKept = true;
+  game.host.showFileWarning("The data files in " + PathText(folder) +
+                            " cannot be saved: " + problems +
+                            ".\nThe game can be played, but nothing will be kept: no place "
+                            "won and no setting changed.");
+}
+
+}  // namespace
+
 bool StartProgram(Game& game, const std::filesystem::path& folder) {
   std::optional<FileError> error = LoadSettings(game, folder);
   if (!error) error = LoadHiScores(game.state, folder);
@@ -50,6 +74,7 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
   game.windows.Form1.visible = true;
   RefreshTopTen(game, TopTenForm::OneBlank);
   TakeComputerSettingsFromMarks(game);
+  WarnIfFilesCannotBeKept(game, folder);
   return true;
 }
 

@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "flow/end_game.h"
 #include "store/exit.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 #include "support/game_fixture.h"
 #include "temp_folder.h"
+#include "tests/support/child_process.h"
 
 namespace ruvello {
 namespace {
 
 using testing::CrlfLines;
+using testing::RunAsPlayer;
 using testing::TempFolder;
 
 std::string DefaultFile(const char* name) {
@@ -231,6 +234,56 @@ TEST_F(StartupTest, SavingIntoAPathThatIsNotAFolderFails) {
 #ifndef _WIN32
   EXPECT_NE(host.fileErrors[0].find("Not a directory"), std::string::npos) << host.fileErrors[0];
 #endif
+}
+
+// A data folder the player may not write: said once at start, where he can still act; the
+// game goes on, and a game's end that cannot keep its places does not say it again.
+TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
+  struct Case {
+    const char* name;
+    std::filesystem::perms folderMode;
+    std::filesystem::perms hiMode;
+    const char* problems;  // what the warning says of the files; empty for none
+  };
+  using std::filesystem::perms;
+  const perms readWrite = perms::owner_read | perms::owner_write;
+  const perms folderAll = perms::owner_all;
+  const Case cases[] = {
+      {"Writable", folderAll, readWrite, ""},
+      {"ReadOnlyHiDat", folderAll, perms::owner_read,
+       "\"hi.dat\" cannot be replaced (Permission denied)"},
+      {"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite,
+       "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be replaced "
+       "(Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+    folder.Write("hi.dat", DefaultFile("hi.dat"));
+    std::filesystem::permissions(folder.path() / "hi.dat", c.hiMode);
+    std::filesystem::permissions(folder.path(), c.folderMode);
+    const std::string report = RunAsPlayer(folder.path(), [&] {
+      FakeHost host;
+      Game game(host);
+      std::string text = StartProgram(game, folder.path()) ? "started\n" : "stopped\n";
+      for (const std::string& warning : host.fileWarnings) text += "warning: " + warning + "\n";
+      // A game whose place cannot be kept.
+      game.windows.Form1.SSPanel19[0].caption = "Eva";
+      (*PlayerColumn(game.windows.Form1, 1))[kTotalRow].caption = "250";
+      EndGame(game);
+      for (const std::string& error : host.fileErrors) text += "error: " + error + "\n";
+      return text;
+    });
+    if (*c.problems == '\0') {
+      EXPECT_EQ(report, "started\n");
+      continue;
+    }
+    EXPECT_EQ(report, "started\nwarning: The data files in " + PathText(folder.path()) +
+                          " cannot be saved: " + c.problems +
+                          ".\nThe game can be played, but nothing will be kept: no place won and "
+                          "no setting changed.\n");
+  }
 }
 
 }  // namespace

@@ -110,14 +110,21 @@ void QtHost::showModal(WindowId window) {
 }
 
 void QtHost::showFileError(const std::string& message) {
+  showFileMessage(QMessageBox::Critical, message);
+}
+
+void QtHost::showFileWarning(const std::string& message) {
+  showFileMessage(QMessageBox::Warning, message);
+}
+
+void QtHost::showFileMessage(QMessageBox::Icon icon, const std::string& message) {
   // Through C's stderr: the C++ streams would set up their locale and every facet of it at
   // start-up, 0.45 MB of library pages, for this one line.
   std::fprintf(stderr, "ruvello: %s\n", message.c_str());
   // A window the model has hidden (the start window whose "OK" read the files) is off the
   // screen first; the message stands where it stood.
   sync();
-  ShowProgramMessage(forms_.placeForMessages(), QMessageBox::Critical,
-                     QString::fromStdString(message));
+  ShowProgramMessage(forms_.placeForMessages(), icon, QString::fromStdString(message));
 }
 
 }  // namespace ruvello

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -31,6 +32,7 @@ class QtHost : public Host {
   void wait(double seconds) override;
   void showModal(WindowId window) override;
   void showFileError(const std::string& message) override;
+  void showFileWarning(const std::string& message) override;
 
   // Brings every window in line with the window model.
   void sync();
@@ -39,6 +41,7 @@ class QtHost : public Host {
 
  private:
   bool isShown(WindowId window) const;
+  void showFileMessage(QMessageBox::Icon icon, const std::string& message);
 
   FormSet& forms_;
   const Windows* windows_ = nullptr;
