@@ -73,7 +73,7 @@ void ShowPreview(Game& game) {
 }
 
 void ClearPreview(Game& game) {
-  for (ClipPicture& image : game.windows.Form1.Image1) image.cell = kNoPicture;
+  for (StripPicture& image : game.windows.Form1.Image1) image.cell = kNoPicture;
 }
 
 }  // namespace ruvello

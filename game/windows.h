@@ -29,8 +29,8 @@ struct Label {
   bool visible = true;
 };
 
-// A picture box or image that shows one cell of a picture clip, or nothing.
-struct ClipPicture {
+// A picture box or image that shows one cell of a picture strip, or nothing.
+struct StripPicture {
   int cell = kNoPicture;
 };
 
@@ -62,18 +62,18 @@ struct Form1Model {
   CommandButton SSCommand2{};                                    // "Reset hold"
   CommandButton SSCommand3{kBlue};                               // "Throw", blue caption
   CommandButton SSCommand4{false, false, true};                  // Undo, hidden at start
-  bool throwFocusRequested = false;                    // SSCommand3 should take the keyboard focus
-  ScoreColumn SSPanel2{};                              // player 1
-  ScoreColumn SSPanel3{};                              // player 2
-  ScoreColumn SSPanel8{};                              // player 3
-  ScoreColumn SSPanel14{};                             // player 4
-  std::array<Panel, kMaxPlayers> SSPanel19{};          // name panels, index = player - 1
-  std::array<Panel, kTopTenRows> SSPanel17{};          // top-ten lines
-  std::array<ClipPicture, kDiceCount + 1> Picture1{};  // dice 1..6, cells of PictureClip1
-  std::array<ClipPicture, kDiceCount> Image1{};        // preview 0..5, cells of PictureClip2
-  Label Label1{"0", true};                             // throws left
-  Label Label2{"Undo", false};                         // hint under the Undo button
-  Label Label3{"Reset hold", false};                   // hint under "Reset hold"
+  bool throwFocusRequested = false;                     // SSCommand3 should take the keyboard focus
+  ScoreColumn SSPanel2{};                               // player 1
+  ScoreColumn SSPanel3{};                               // player 2
+  ScoreColumn SSPanel8{};                               // player 3
+  ScoreColumn SSPanel14{};                              // player 4
+  std::array<Panel, kMaxPlayers> SSPanel19{};           // name panels, index = player - 1
+  std::array<Panel, kTopTenRows> SSPanel17{};           // top-ten lines
+  std::array<StripPicture, kDiceCount + 1> Picture1{};  // dice 1..6, cells of PictureClip1
+  std::array<StripPicture, kDiceCount> Image1{};        // preview 0..5, cells of PictureClip2
+  Label Label1{"0", true};                              // throws left
+  Label Label2{"Undo", false};                          // hint under the Undo button
+  Label Label3{"Reset hold", false};                    // hint under "Reset hold"
   // Menu items, by their ASCII names.
   MenuItem nytt{};        // "&New game"
   MenuItem hogsta{};      // "&Hi-score list"

@@ -22,8 +22,8 @@
 #include "game/game.h"
 #include "ui/app/controller.h"
 #include "ui/forms/form_set.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello::qtbench {
 
@@ -123,13 +123,13 @@ class Program {
     settle();
     std::vector<int> open;
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      const SSCommand* command = forms.form1().SSCommand1[static_cast<std::size_t>(button)];
+      const Button3D* command = forms.form1().SSCommand1[static_cast<std::size_t>(button)];
       if (command->isVisible() && command->isEnabled()) open.push_back(button);
     }
     if (open.empty()) throw std::runtime_error("no open category");
     const int button = open[choices_() % open.size()];
     const int player = game.state.currentPlayer;
-    SSPanel* cell =
+    Panel3D* cell =
         forms.form1().column(player)[static_cast<std::size_t>(CategoryOfButton(button))];
     PaintCounter counter;
     cell->installEventFilter(&counter);
@@ -162,7 +162,7 @@ class Program {
 
   int categoriesLeftOfPlayer() {
     int left = 0;
-    for (const SSCommand* command : forms.form1().SSCommand1) left += command->isVisible();
+    for (const Button3D* command : forms.form1().SSCommand1) left += command->isVisible();
     return left;
   }
 

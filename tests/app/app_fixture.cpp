@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "game/categories.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello::testing {
 

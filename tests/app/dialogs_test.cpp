@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 #include "tests/app/app_fixture.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 namespace {

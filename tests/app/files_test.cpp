@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "tests/app/app_fixture.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
 #include "ui/look.h"
 
 namespace ruvello {

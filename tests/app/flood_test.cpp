@@ -4,9 +4,9 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 namespace {
@@ -31,7 +31,7 @@ class Flood {
  public:
   Flood(Program& program, Outcome& outcome) : program_(program), outcome_(outcome) {
     Form1& form = program.forms.form1();
-    for (SSCommand* button : form.SSCommand1) targets_.push_back(button);
+    for (Button3D* button : form.SSCommand1) targets_.push_back(button);
     for (int die = 1; die <= kDiceCount; ++die) targets_.push_back(form.Picture1[die]);
     targets_.insert(targets_.end(), {form.SSCommand2, form.SSCommand3, form.SSCommand4,
                                      form.surface, form.SSPanel11, form.SSPanel12});

@@ -2,8 +2,8 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello {
 namespace {

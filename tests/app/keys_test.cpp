@@ -3,7 +3,7 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
 
 namespace ruvello {
 namespace {

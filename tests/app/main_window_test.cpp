@@ -5,10 +5,10 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/form_surface.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
 
 namespace ruvello {
 namespace {

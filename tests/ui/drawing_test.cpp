@@ -9,9 +9,9 @@
 #include "game/windows.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/forms/form1.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {
 }
 
 TEST_F(DrawingTest, NamePanelsAreDarkGreyAndTheCurrentPlayersCyan) {
-  for (SSPanel* name : form.SSPanel19) EXPECT_EQ(Centre(name), 0x808080u);
+  for (Panel3D* name : form.SSPanel19) EXPECT_EQ(Centre(name), 0x808080u);
   model.SSPanel19[1].backColour = kCyan;
   form.sync(model);
   EXPECT_EQ(Centre(form.SSPanel19[1]), 0x008080u);
@@ -111,7 +111,7 @@ TEST_F(DrawingTest, SunkenCellsAreShadedFromTheTopLeftRaisedPanelsLit) {
 }
 
 TEST_F(DrawingTest, PressedButtonLooksPressed) {
-  SSCommand* button = form.SSCommand3;
+  Button3D* button = form.SSCommand3;
   const QImage up = Grab(button);
   EXPECT_EQ(At(up, 0, 0), 0xFFFFFFu);
   EXPECT_EQ(At(up, up.width() - 1, up.height() - 1), 0x000000u);

@@ -27,11 +27,11 @@
 
 #include "tests/ui/qt_printers.h"
 #include "ui/forms/form_set.h"
-#include "ui/kit/form_surface.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
 
 namespace ruvello {
 namespace {
@@ -258,7 +258,7 @@ std::vector<Control> Form2Controls() {
       {"SSCommand1", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
   const int tops[] = {0, 360, 885, 1410, 1935};
   for (int seat = 4; seat >= 1; --seat) {
-    const QString frame = QStringLiteral("SSPanel%1").arg(seat);
+    const QString frame = QStringLiteral("Panel3D%1").arg(seat);
     c.push_back({frame, Kind::Panel, "", {240, tops[seat], 1215, 435}, "", kWindowFont, kGrey});
     c.push_back({QStringLiteral("Text%1").arg(seat),
                  Kind::TextBox,
@@ -350,9 +350,9 @@ QRgb Rgb(const QColor& colour) {
 QString CaptionOf(QWidget* widget, Kind kind) {
   switch (kind) {
     case Kind::Command:
-      return qobject_cast<SSCommand*>(widget)->caption();
+      return qobject_cast<Button3D*>(widget)->caption();
     case Kind::Panel:
-      return qobject_cast<SSPanel*>(widget)->caption();
+      return qobject_cast<Panel3D*>(widget)->caption();
     case Kind::Label:
       return qobject_cast<QLabel*>(widget)->text();
     case Kind::CheckBox:
@@ -367,13 +367,13 @@ QString CaptionOf(QWidget* widget, Kind kind) {
 bool IsKind(QWidget* widget, Kind kind) {
   switch (kind) {
     case Kind::Command:
-      return qobject_cast<SSCommand*>(widget) != nullptr;
+      return qobject_cast<Button3D*>(widget) != nullptr;
     case Kind::Panel:
-      return qobject_cast<SSPanel*>(widget) != nullptr;
+      return qobject_cast<Panel3D*>(widget) != nullptr;
     case Kind::Label:
       return qobject_cast<QLabel*>(widget) != nullptr;
     case Kind::Image:
-      return qobject_cast<PictureView*>(widget) != nullptr;
+      return qobject_cast<PictureBox*>(widget) != nullptr;
     case Kind::CheckBox:
       return qobject_cast<QCheckBox*>(widget) != nullptr;
     case Kind::TextBox:
@@ -385,20 +385,20 @@ bool IsKind(QWidget* widget, Kind kind) {
 }
 
 QSize PictureSizeOf(QWidget* widget) {
-  if (auto* command = qobject_cast<SSCommand*>(widget)) return command->picture().size();
-  if (auto* image = qobject_cast<PictureView*>(widget)) return image->picture().size();
+  if (auto* command = qobject_cast<Button3D*>(widget)) return command->picture().size();
+  if (auto* image = qobject_cast<PictureBox*>(widget)) return image->picture().size();
   return {0, 0};
 }
 
 std::optional<QRgb> BackOf(QWidget* widget, Kind kind) {
-  if (kind == Kind::Panel) return Rgb(qobject_cast<SSPanel*>(widget)->backColour());
+  if (kind == Kind::Panel) return Rgb(qobject_cast<Panel3D*>(widget)->backColour());
   if (!widget->autoFillBackground()) return std::nullopt;
   const bool field = kind == Kind::TextBox || kind == Kind::ListBox;
   return Rgb(widget->palette().color(field ? QPalette::Base : QPalette::Window));
 }
 
 QRgb ForeOf(QWidget* widget, Kind kind) {
-  if (kind == Kind::Command) return Rgb(qobject_cast<SSCommand*>(widget)->foreColour());
+  if (kind == Kind::Command) return Rgb(qobject_cast<Button3D*>(widget)->foreColour());
   return Rgb(widget->palette().color(QPalette::WindowText));
 }
 
@@ -516,7 +516,7 @@ TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
 TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
   Form1& form1 = forms.form1();
   struct Edge {
-    SSPanel* panel;
+    Panel3D* panel;
     Bevel outer;
     Bevel inner;
     int width;

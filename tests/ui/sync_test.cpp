@@ -17,10 +17,10 @@
 #include "game/sheet.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/forms/form_set.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 namespace {
@@ -204,7 +204,7 @@ TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
   EXPECT_EQ(forms.form3().List1->lines(), (QStringList{QStringLiteral("1      \tEVA    \t312"),
                                                        QStringLiteral("2      \tABC    \t0")}));
   EXPECT_EQ(forms.form4().SSPanel1->caption(), QStringLiteral("Player:EVA reached the 1 place!"));
-  PictureView* image = forms.form6().Image1;
+  PictureBox* image = forms.form6().Image1;
   EXPECT_EQ(image->geometry(), QRect(240, 40, 150, 87)) << "the top-left corner stays";
   EXPECT_TRUE(image->picture() == forms.form6().Image3->picture());
   about.Image1 = about.Image4;

@@ -21,10 +21,10 @@
 #include "store/startup.h"
 #include "ui/app/qt_host.h"
 #include "ui/forms/form_set.h"
-#include "ui/kit/form_surface.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
 
 namespace ruvello {
 
@@ -63,33 +63,33 @@ void Controller::act(Operation operation) {
 
 void Controller::connectMainWindow() {
   const Form1& form = forms_.form1();
-  connect(form.SSCommand3, &SSCommand::clicked, this,
+  connect(form.SSCommand3, &Button3D::clicked, this,
           [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
-  connect(form.SSCommand2, &SSCommand::clicked, this,
+  connect(form.SSCommand2, &Button3D::clicked, this,
           [this] { act([this] { ResetHolds(game_); }); });
-  connect(form.SSCommand4, &SSCommand::clicked, this,
+  connect(form.SSCommand4, &Button3D::clicked, this,
           [this] { act([this] { UndoLastEntry(game_); }); });
   for (int die = 1; die <= kDiceCount; ++die) {
-    connect(form.Picture1[die], &PictureView::clicked, this,
+    connect(form.Picture1[die], &PictureBox::clicked, this,
             [this, die] { act([this, die] { ToggleHold(game_, die); }); });
   }
-  for (SSCommand* button : form.SSCommand1) {
-    connect(button, &SSCommand::clicked, this,
+  for (Button3D* button : form.SSCommand1) {
+    connect(button, &Button3D::clicked, this,
             [this](int index) { act([this, index] { ChooseCategory(game_, index); }); });
-    connect(button, &SSCommand::mouseMoved, this,
+    connect(button, &Button3D::mouseMoved, this,
             [this](int index) { act([this, index] { ShowExample(game_, index); }); });
   }
-  connect(form.SSCommand4, &SSCommand::mouseMoved, this,
+  connect(form.SSCommand4, &Button3D::mouseMoved, this,
           [this] { act([this] { MouseOverUndo(game_); }); });
-  connect(form.SSCommand2, &SSCommand::mouseMoved, this,
+  connect(form.SSCommand2, &Button3D::mouseMoved, this,
           [this] { act([this] { MouseOverResetHold(game_); }); });
-  connect(form.surface, &FormSurface::mouseMoved, this,
+  connect(form.surface, &WindowSurface::mouseMoved, this,
           [this] { act([this] { MouseOverWindow(game_); }); });
   auto clearPreview = [this] { act([this] { ClearPreview(game_); }); };
-  connect(form.SSPanel11, &SSPanel::mouseMoved, this, clearPreview);
-  connect(form.SSPanel12, &SSPanel::mouseMoved, this, clearPreview);
+  connect(form.SSPanel11, &Panel3D::mouseMoved, this, clearPreview);
+  connect(form.SSPanel12, &Panel3D::mouseMoved, this, clearPreview);
   for (int row = 1; row <= kSheetRows; ++row) {
-    connect(form.SSPanel2[row], &SSPanel::mouseMoved, this, clearPreview);
+    connect(form.SSPanel2[row], &Panel3D::mouseMoved, this, clearPreview);
   }
 }
 
@@ -129,36 +129,36 @@ void Controller::connectDialogs() {
       });
     });
   }
-  connect(setup.SSCommand1, &SSCommand::clicked, this,
+  connect(setup.SSCommand1, &Button3D::clicked, this,
           [this] { act([this] { ConfirmSetup(game_); }); });
 
   const Form3& list = forms_.form3();
-  connect(list.SSCommand3, &SSCommand::clicked, this,
+  connect(list.SSCommand3, &Button3D::clicked, this,
           [this] { act([this] { ResetHiScores(game_); }); });
-  connect(list.SSCommand1, &SSCommand::clicked, this, [this] {
+  connect(list.SSCommand1, &Button3D::clicked, this, [this] {
     act([this] { CloseHiScoreList(game_); });
     bringMainWindowToFront();
   });
 
-  connect(forms_.form4().SSCommand1, &SSCommand::clicked, this,
+  connect(forms_.form4().SSCommand1, &Button3D::clicked, this,
           [this] { act([this] { CloseAnnouncement(game_); }); });
 
-  connect(forms_.form5().SSCommand2, &SSCommand::clicked, this,
+  connect(forms_.form5().SSCommand2, &Button3D::clicked, this,
           [this] { act([this] { AnswerYes(game_); }); });
-  connect(forms_.form5().SSCommand1, &SSCommand::clicked, this,
+  connect(forms_.form5().SSCommand1, &Button3D::clicked, this,
           [this] { act([this] { AnswerNo(game_); }); });
 
   const Form6& about = forms_.form6();
-  connect(about.SSCommand1, &SSCommand::clicked, this, [this] {
+  connect(about.SSCommand1, &Button3D::clicked, this, [this] {
     act([this] { CloseAbout(game_); });
     bringMainWindowToFront();
   });
-  connect(about.Image1, &PictureView::clicked, this,
+  connect(about.Image1, &PictureBox::clicked, this,
           [this] { act([this] { ClickAboutImage(game_); }); });
 }
 
 void Controller::connectStartWindow() {
-  connect(forms_.form7().SSCommand1, &SSCommand::clicked, this, [this] {
+  connect(forms_.form7().SSCommand1, &Button3D::clicked, this, [this] {
     buildOtherWindows();
     bool started = false;
     act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });

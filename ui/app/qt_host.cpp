@@ -9,7 +9,7 @@
 #include "game/windows.h"
 #include "ui/app/program_message.h"
 #include "ui/forms/form_set.h"
-#include "ui/kit/picture_view.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 

@@ -9,10 +9,10 @@
 
 #include "game/categories.h"
 #include "ui/forms/controls.h"
-#include "ui/kit/form_surface.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
 #include "ui/look.h"
 
 namespace ruvello {
@@ -34,7 +34,7 @@ QColor RowColour(int row) {
 }
 
 // The frames that hold the dice, raised with a sunken ring inside.
-void FrameDie(SSPanel* frame) {
+void FrameDie(Panel3D* frame) {
   frame->setBevels(Bevel::Raised, Bevel::Sunken);
 }
 
@@ -48,7 +48,7 @@ Form1::Form1(QWidget* parent)
   setWindowTitle(QStringLiteral("Ruvello II   V1.0"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
-  surface = new FormSurface(this);
+  surface = new WindowSurface(this);
   surface->setObjectName(QStringLiteral("client"));
   surface->setFixedSize(Pixels(8805), Pixels(5340));
   setCentralWidget(surface);
@@ -143,7 +143,7 @@ void Form1::buildDice() {
                        Twips(2880, 1050, 735, 735), {}, kGrey);
   SSPanel7 = MakePanel(surface, QStringLiteral("SSPanel7"), kNotInArray,
                        Twips(3600, 1050, 735, 735), {}, kGrey);
-  const std::array<SSPanel*, kDiceCount + 1> frames{nullptr,  SSPanel1[1], SSPanel9, SSPanel4,
+  const std::array<Panel3D*, kDiceCount + 1> frames{nullptr,  SSPanel1[1], SSPanel9, SSPanel4,
                                                     SSPanel5, SSPanel6,    SSPanel7};
   Picture1[0] = nullptr;
   for (int die = 1; die <= kDiceCount; ++die) {
@@ -169,7 +169,7 @@ void Form1::buildScoreBoard() {
     (*panels)[0] = nullptr;
     for (int row = 1; row <= kSheetRows; ++row) {
       const int height = player == 2 && row >= 9 && row <= 19 ? 240 : 225;
-      SSPanel* cell = MakePanel(
+      Panel3D* cell = MakePanel(
           surface, name, row, Twips(5400 + 360 * (player - 1), 420 + 210 * (row - 1), 375, height),
           player == 1 ? QStringLiteral(" ") : QString(), RowColour(row));
       cell->setBevels(Bevel::Sunken, Bevel::Flat);
@@ -220,7 +220,7 @@ void Form1::buildTopTen() {
   constexpr std::array<int, kTopTenRows> tops{525,  960,  1365, 1995, 2415,
                                               2835, 3255, 3675, 4095, 4515};
   for (int index = 0; index < kTopTenRows; ++index) {
-    SSPanel* line = MakePanel(SSPanel16, QStringLiteral("SSPanel17"), index,
+    Panel3D* line = MakePanel(SSPanel16, QStringLiteral("SSPanel17"), index,
                               Twips(240, tops[static_cast<std::size_t>(index)], 1335, 435),
                               QStringLiteral("ABC 000"), kGrey);
     line->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, kBold));
@@ -280,7 +280,7 @@ const ScorePanels& Form1::column(int player) const {
 
 namespace {
 
-void SyncCommand(SSCommand* command, const CommandButton& model) {
+void SyncCommand(Button3D* command, const CommandButton& model) {
   command->setForeColour(Colour(model.foreColour));
   SyncEnabled(command, model.enabled);
   SyncVisible(command, model.visible);
@@ -288,7 +288,7 @@ void SyncCommand(SSCommand* command, const CommandButton& model) {
 
 // A panel of any kind: name and list panels, and score cells.
 template <typename PanelModel>
-void SyncPanel(SSPanel* panel, const PanelModel& model) {
+void SyncPanel(Panel3D* panel, const PanelModel& model) {
   panel->setCaption(QString::fromStdString(model.caption));
   panel->setBackColour(Colour(model.backColour));
 }

@@ -9,16 +9,16 @@
 
 #include "game/constants.h"
 #include "game/windows.h"
-#include "ui/kit/form_surface.h"
-#include "ui/kit/picture_clip.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/picture_strip.h"
+#include "ui/kit/window_surface.h"
 
 namespace ruvello {
 
 // Score column of one player on the window: element = sheet row 1..23, slot 0 unused.
-using ScorePanels = std::array<SSPanel*, kSheetRows + 1>;
+using ScorePanels = std::array<Panel3D*, kSheetRows + 1>;
 
 // The main window: dice, score board, top ten and the menu bar. Its controls carry their own
 // names; arrays are indexed as the game indexes them.
@@ -33,40 +33,40 @@ class Form1 : public QMainWindow {
   void sync(const Form1Model& model);
 
   // The client area below the menu bar; mouse moves over its bare surface are reported.
-  FormSurface* surface = nullptr;
+  WindowSurface* surface = nullptr;
 
   QLabel* Label4 = nullptr;
-  PictureView* Image2 = nullptr;
-  SSCommand* SSCommand4 = nullptr;                            // Undo
-  SSCommand* SSCommand3 = nullptr;                            // "Throw"
-  QLabel* Label3 = nullptr;                                   // hint "Reset hold"
-  QLabel* Label2 = nullptr;                                   // hint "Undo"
-  SSCommand* SSCommand2 = nullptr;                            // "Reset hold"
-  std::array<SSPanel*, kMaxPlayers> SSPanel19{};              // name panels, index = player - 1
-  SSPanel* SSPanel18 = nullptr;                               // "Throws left:"
-  QLabel* Label1 = nullptr;                                   // the throws-left number
-  SSPanel* SSPanel16 = nullptr;                               // "High score 1-10"
-  std::array<SSPanel*, kTopTenRows> SSPanel17{};              // top-ten lines
-  SSPanel* SSPanel15 = nullptr;                               // frame of the preview
-  std::array<PictureView*, kDiceCount> Image1{};              // preview dice 0..5
-  PictureClip PictureClip2;                                   // small dice
-  ScorePanels SSPanel14{};                                    // player 4
-  SSPanel* SSPanel13 = nullptr;                               // "Name"
-  SSPanel* SSPanel12 = nullptr;                               // "Total sum"
-  SSPanel* SSPanel11 = nullptr;                               // "Bonus"
-  SSPanel* SSPanel10 = nullptr;                               // "Sum"
-  std::array<SSCommand*, kCategoriesPerPlayer> SSCommand1{};  // category buttons
-  ScorePanels SSPanel8{};                                     // player 3
-  ScorePanels SSPanel3{};                                     // player 2
-  ScorePanels SSPanel2{};                                     // player 1
-  SSPanel* SSPanel7 = nullptr;                                // frame of die 6
-  std::array<PictureView*, kDiceCount + 1> Picture1{};        // dice 1..6, slot 0 unused
-  SSPanel* SSPanel6 = nullptr;                                // frame of die 5
-  SSPanel* SSPanel5 = nullptr;                                // frame of die 4
-  SSPanel* SSPanel4 = nullptr;                                // frame of die 3
-  SSPanel* SSPanel9 = nullptr;                                // frame of die 2
-  PictureClip PictureClip1;                                   // dice, plain / green / held
-  std::array<SSPanel*, 2> SSPanel1{};  // frame of die 1: an array with the single index 1
+  PictureBox* Image2 = nullptr;
+  Button3D* SSCommand4 = nullptr;                            // Undo
+  Button3D* SSCommand3 = nullptr;                            // "Throw"
+  QLabel* Label3 = nullptr;                                  // hint "Reset hold"
+  QLabel* Label2 = nullptr;                                  // hint "Undo"
+  Button3D* SSCommand2 = nullptr;                            // "Reset hold"
+  std::array<Panel3D*, kMaxPlayers> SSPanel19{};             // name panels, index = player - 1
+  Panel3D* SSPanel18 = nullptr;                              // "Throws left:"
+  QLabel* Label1 = nullptr;                                  // the throws-left number
+  Panel3D* SSPanel16 = nullptr;                              // "High score 1-10"
+  std::array<Panel3D*, kTopTenRows> SSPanel17{};             // top-ten lines
+  Panel3D* SSPanel15 = nullptr;                              // frame of the preview
+  std::array<PictureBox*, kDiceCount> Image1{};              // preview dice 0..5
+  PictureStrip PictureClip2;                                 // small dice
+  ScorePanels SSPanel14{};                                   // player 4
+  Panel3D* SSPanel13 = nullptr;                              // "Name"
+  Panel3D* SSPanel12 = nullptr;                              // "Total sum"
+  Panel3D* SSPanel11 = nullptr;                              // "Bonus"
+  Panel3D* SSPanel10 = nullptr;                              // "Sum"
+  std::array<Button3D*, kCategoriesPerPlayer> SSCommand1{};  // category buttons
+  ScorePanels SSPanel8{};                                    // player 3
+  ScorePanels SSPanel3{};                                    // player 2
+  ScorePanels SSPanel2{};                                    // player 1
+  Panel3D* SSPanel7 = nullptr;                               // frame of die 6
+  std::array<PictureBox*, kDiceCount + 1> Picture1{};        // dice 1..6, slot 0 unused
+  Panel3D* SSPanel6 = nullptr;                               // frame of die 5
+  Panel3D* SSPanel5 = nullptr;                               // frame of die 4
+  Panel3D* SSPanel4 = nullptr;                               // frame of die 3
+  Panel3D* SSPanel9 = nullptr;                               // frame of die 2
+  PictureStrip PictureClip1;                                 // dice, plain / green / held
+  std::array<Panel3D*, 2> SSPanel1{};  // frame of die 1: an array with the single index 1
 
   // Menus, by the menu items' names; a submenu's item is its menu action.
   QAction* arkiv = nullptr;    // "&File"

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "ui/forms/controls.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 #include "ui/look.h"
 
 namespace ruvello {
@@ -32,10 +32,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
   SSCommand1 =
       MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray, Twips(600, 2565, 1455, 540),
                   QStringLiteral("OK"), LayoutFont(QStringLiteral("Arial"), 14.25));
-  std::array<SSPanel*, (kMaxPlayers + 1)> frames{};
+  std::array<Panel3D*, (kMaxPlayers + 1)> frames{};
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
-    SSPanel* frame =
-        MakePanel(this, QStringLiteral("SSPanel%1").arg(seat), kNotInArray,
+    Panel3D* frame =
+        MakePanel(this, QStringLiteral("Panel3D%1").arg(seat), kNotInArray,
                   Twips(240, frameTops[static_cast<std::size_t>(seat)], 1215, 435), {}, lightGrey);
     frame->setBevels(Bevel::Sunken, Bevel::Flat);
     auto* text = new QLineEdit(frame);

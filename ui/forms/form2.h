@@ -7,8 +7,8 @@
 
 #include "game/constants.h"
 #include "game/windows.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello {
 
@@ -25,14 +25,14 @@ class Form2 : public QWidget {
   QCheckBox* Check3 = nullptr;
   QCheckBox* Check2 = nullptr;
   QCheckBox* Check1 = nullptr;
-  SSCommand* SSCommand1 = nullptr;  // "OK"
-  SSPanel* SSPanel4 = nullptr;
+  Button3D* SSCommand1 = nullptr;  // "OK"
+  Panel3D* SSPanel4 = nullptr;
   QLineEdit* Text4 = nullptr;
-  SSPanel* SSPanel3 = nullptr;
+  Panel3D* SSPanel3 = nullptr;
   QLineEdit* Text3 = nullptr;
-  SSPanel* SSPanel2 = nullptr;
+  Panel3D* SSPanel2 = nullptr;
   QLineEdit* Text2 = nullptr;
-  SSPanel* SSPanel1 = nullptr;
+  Panel3D* SSPanel1 = nullptr;
   QLineEdit* Text1 = nullptr;
 
   // The name boxes and check boxes by seat 1..4; slot 0 unused.

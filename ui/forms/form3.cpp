@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "ui/forms/controls.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/picture_box.h"
 #include "ui/look.h"
 
 namespace ruvello {

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "game/windows.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 
@@ -20,12 +20,12 @@ class Form3 : public QWidget {
   void sync(const Form3Model& model);
 
   ListBox* List1 = nullptr;
-  QLabel* Label3 = nullptr;         // "Points"
-  QLabel* Label2 = nullptr;         // "Name"
-  QLabel* Label1 = nullptr;         // "Place"
-  SSCommand* SSCommand3 = nullptr;  // "Reset"
-  PictureView* Image1 = nullptr;    // warning stripes behind "Reset"
-  SSCommand* SSCommand1 = nullptr;  // "<< Back"
+  QLabel* Label3 = nullptr;        // "Points"
+  QLabel* Label2 = nullptr;        // "Name"
+  QLabel* Label1 = nullptr;        // "Place"
+  Button3D* SSCommand3 = nullptr;  // "Reset"
+  PictureBox* Image1 = nullptr;    // warning stripes behind "Reset"
+  Button3D* SSCommand1 = nullptr;  // "<< Back"
 };
 
 }  // namespace ruvello

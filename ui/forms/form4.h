@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "game/windows.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello {
 
@@ -17,8 +17,8 @@ class Form4 : public QWidget {
 
   void sync(const Form4Model& model);
 
-  SSCommand* SSCommand1 = nullptr;  // "Ok"
-  SSPanel* SSPanel1 = nullptr;      // the announcement
+  Button3D* SSCommand1 = nullptr;  // "Ok"
+  Panel3D* SSPanel1 = nullptr;     // the announcement
 };
 
 }  // namespace ruvello

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "ui/forms/controls.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 #include "ui/look.h"
 
 namespace ruvello {

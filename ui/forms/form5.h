@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "game/windows.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello {
 
@@ -19,9 +19,9 @@ class Form5 : public QWidget {
   void sync(const Form5Model& model);
 
   QLabel* Label1 = nullptr;
-  SSCommand* SSCommand2 = nullptr;  // "Yes"
-  SSCommand* SSCommand1 = nullptr;  // "No"
-  SSPanel* SSPanel1 = nullptr;      // the question
+  Button3D* SSCommand2 = nullptr;  // "Yes"
+  Button3D* SSCommand1 = nullptr;  // "No"
+  Panel3D* SSPanel1 = nullptr;     // the question
 };
 
 }  // namespace ruvello

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "ui/forms/controls.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/picture_box.h"
 #include "ui/look.h"
 
 namespace ruvello {
@@ -55,7 +55,7 @@ const Picture& Form6::picture(AboutPicture which) const {
   return none_;
 }
 
-void Form6::syncImage(PictureView* view, const AboutImage& model) {
+void Form6::syncImage(PictureBox* view, const AboutImage& model) {
   view->setPicture(picture(model.picture));
   // An image takes the size of its picture; its top-left corner stays.
   const QSize size(model.width, model.height);

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "game/windows.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/picture.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 
@@ -21,16 +21,16 @@ class Form6 : public QWidget {
 
   QLabel* Label2 = nullptr;
   QLabel* Label1 = nullptr;
-  PictureView* Image5 = nullptr;    // title
-  PictureView* Image4 = nullptr;    // a store outside the client area
-  PictureView* Image3 = nullptr;    // a store outside the client area
-  PictureView* Image2 = nullptr;    // globe
-  PictureView* Image1 = nullptr;    // picture A or B
-  SSCommand* SSCommand1 = nullptr;  // "Ok"
+  PictureBox* Image5 = nullptr;    // title
+  PictureBox* Image4 = nullptr;    // a store outside the client area
+  PictureBox* Image3 = nullptr;    // a store outside the client area
+  PictureBox* Image2 = nullptr;    // globe
+  PictureBox* Image1 = nullptr;    // picture A or B
+  Button3D* SSCommand1 = nullptr;  // "Ok"
 
  private:
   const Picture& picture(AboutPicture which) const;
-  void syncImage(PictureView* view, const AboutImage& model);
+  void syncImage(PictureBox* view, const AboutImage& model);
 
   Picture pictureA_;
   Picture pictureB_;

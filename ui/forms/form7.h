@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "game/windows.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 
@@ -17,9 +17,9 @@ class Form7 : public QWidget {
 
   void sync(const Form7Model& model);
 
-  SSCommand* SSCommand1 = nullptr;  // "OK"
-  PictureView* Image1 = nullptr;    // start notice
-  PictureView* Image2 = nullptr;    // name and version
+  Button3D* SSCommand1 = nullptr;  // "OK"
+  PictureBox* Image1 = nullptr;    // start notice
+  PictureBox* Image2 = nullptr;    // name and version
 };
 
 }  // namespace ruvello
