@@ -17,12 +17,12 @@ namespace {
 constexpr std::size_t kNameLength = 3;
 
 void PaintNamePanel(Game& game, int player, Rgb colour) {
-  game.windows.Form1.SSPanel19[player - 1].backColour = colour;
+  game.windows.mainWindow.SSPanel19[player - 1].backColour = colour;
 }
 
 void PaintCombinationsBlack(Game& game) {
   for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
-    game.windows.Form1.SSCommand1[b].foreColour = kBlack;
+    game.windows.mainWindow.SSCommand1[b].foreColour = kBlack;
   }
 }
 
@@ -48,13 +48,13 @@ bool IsComputerSeat(const Game& game, int player) {
 }
 
 void OpenSetup(Game& game) {
-  game.windows.Form2.visible = true;
-  game.host.showModal(WindowId::Form2);
+  game.windows.setupWindow.visible = true;
+  game.host.showModal(WindowId::SetupWindow);
 }
 
 void ConfirmSetup(Game& game) {
   GameState& state = game.state;
-  const Form2Model& setup = game.windows.Form2;
+  const SetupWindowModel& setup = game.windows.setupWindow;
   int players = 0;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) state.playerNames[seat].clear();
   // The players are the filled fields from the top down to the first empty one.
@@ -63,15 +63,15 @@ void ConfirmSetup(Game& game) {
     state.playerNames[players] = FirstCharacters(setup.Text[players].text, kNameLength);
   }
   if (players == 0) return;
-  game.windows.Form2.visible = false;
-  game.windows.Form1.nytt.enabled = false;
+  game.windows.setupWindow.visible = false;
+  game.windows.mainWindow.nytt.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);
 }
 
 void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   ClearSheet(game);
   form.SSCommand3.enabled = true;
   state.playerCount = playerCount;
@@ -99,7 +99,7 @@ void NextPlayer(Game& game) {
   PaintNamePanel(game, state.currentPlayer, kCyan);
   ClearDice(game);
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
-    Form1Model& form = game.windows.Form1;
+    MainWindowModel& form = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
     form.SSCommand4.visible = false;
     EndGame(game);

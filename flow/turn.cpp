@@ -9,7 +9,7 @@ namespace ruvello {
 
 void HumanThrow(Game& game, ThrowRequest request) {
   if (game.busy > 0) return;
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   if (request == ThrowRequest::Key && (!form.SSCommand3.visible || !form.SSCommand3.enabled)) {
     return;
   }
@@ -47,8 +47,8 @@ void ResetHolds(Game& game) {
 
 void UndoLastEntry(Game& game) {
   GameState& state = game.state;
-  if (game.busy > 0 || PlayerColumn(game.windows.Form1, state.undoPlayer) == nullptr) return;
-  Form1Model& form = game.windows.Form1;
+  if (game.busy > 0 || PlayerColumn(game.windows.mainWindow, state.undoPlayer) == nullptr) return;
+  MainWindowModel& form = game.windows.mainWindow;
   form.SSCommand4.visible = false;
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
   form.SSPanel19[state.currentPlayer - 1].backColour = kDarkGrey;

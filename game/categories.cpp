@@ -8,7 +8,7 @@ void EvaluateCategory(Game& game, int number) {
   EvaluateButton(game, ButtonOfCategory(number));
 }
 
-ScoreColumn* PlayerColumn(Form1Model& form, int player) {
+ScoreColumn* PlayerColumn(MainWindowModel& form, int player) {
   switch (player) {
     case 1:
       return &form.SSPanel2;
@@ -23,12 +23,12 @@ ScoreColumn* PlayerColumn(Form1Model& form, int player) {
   }
 }
 
-const ScoreColumn* PlayerColumn(const Form1Model& form, int player) {
-  return PlayerColumn(const_cast<Form1Model&>(form), player);
+const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player) {
+  return PlayerColumn(const_cast<MainWindowModel&>(form), player);
 }
 
 bool IsOpen(const Game& game, int number) {
-  return game.windows.Form1.SSCommand1.at(ButtonOfCategory(number)).visible;
+  return game.windows.mainWindow.SSCommand1.at(ButtonOfCategory(number)).visible;
 }
 
 }  // namespace ruvello

@@ -24,7 +24,7 @@ void SortDescending(DiceArray& values) {
 }  // namespace
 
 void ShowThrowsLeft(Game& game) {
-  game.windows.Form1.Label1.caption.SetNumber(game.state.throwsLeft[game.state.currentPlayer]);
+  game.windows.mainWindow.Label1.caption.SetNumber(game.state.throwsLeft[game.state.currentPlayer]);
 }
 
 double FrameDelay(int diceSpeed) {
@@ -43,7 +43,7 @@ void ThrowDice(Game& game) {
   // callers count it right after this returns, before any further event is processed.
   const BusySection busy(game);
   GameState& state = game.state;
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
     form.SSCommand1[b].foreColour = kBlack;
   }
@@ -91,7 +91,7 @@ std::int16_t SumSortedDice(const Game& game) {
 }
 
 void ClearDice(Game& game) {
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[die] = 0;
     game.state.held[die] = 0;

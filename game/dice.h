@@ -28,7 +28,7 @@ void ClearDice(Game& game);
 inline void ShowDie(Game& game, int die) {
   const int face = game.state.dice[die];
   const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-  game.windows.Form1.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
+  game.windows.mainWindow.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
 }
 
 // Label1 shows the current player's stock of throws; every change of either rewrites it.

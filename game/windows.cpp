@@ -12,7 +12,7 @@ Rgb RowColour(int row) {
 
 }  // namespace
 
-Form1Model::Form1Model() {
+MainWindowModel::MainWindowModel() {
   for (ScoreColumn* column : {&SSPanel2, &SSPanel3, &SSPanel8, &SSPanel14}) {
     for (int row = 1; row <= kSheetRows; ++row) (*column)[row].backColour = RowColour(row);
   }
@@ -20,7 +20,7 @@ Form1Model::Form1Model() {
   for (Panel& line : SSPanel17) line.caption = "ABC 000";
 }
 
-Form6Model::Form6Model()
+AboutWindowModel::AboutWindowModel()
     : Image1{AboutPicture::PictureA, 79, 118},
       Image3{AboutPicture::PictureB, 150, 87},
       Image4{AboutPicture::PictureA, 79, 118} {}

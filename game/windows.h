@@ -56,7 +56,7 @@ struct ScoreCell {
 // Score column of one player: index = sheet row 1..23, slot 0 unused.
 using ScoreColumn = std::array<ScoreCell, kSheetRows + 1>;
 
-struct Form1Model {
+struct MainWindowModel {
   bool visible = false;
   std::array<CommandButton, kCategoriesPerPlayer> SSCommand1{};  // category buttons by index
   CommandButton SSCommand2{};                                    // "Reset hold"
@@ -88,30 +88,30 @@ struct Form1Model {
   MenuItem inte{};        // delay "&Short"
   MenuItem om{};          // "About"
 
-  Form1Model();
+  MainWindowModel();
 };
 
-struct Form2Model {  // player set-up
+struct SetupWindowModel {  // player set-up
   bool visible = false;
   std::array<TextBox, kMaxPlayers + 1> Text{};    // Text1..Text4 at 1..4
   std::array<CheckBox, kMaxPlayers + 1> Check{};  // Check1..Check4 at 1..4
 };
 
-struct Form3Model {  // hi-score list
+struct HiScoreListWindowModel {  // hi-score list
   bool visible = false;
   std::vector<std::string> List1;
 };
 
-struct Form4Model {  // hi-score announcement
+struct AnnouncementWindowModel {  // hi-score announcement
   bool visible = false;
   Panel SSPanel1{};
 };
 
-struct Form5Model {  // confirmation; the answer is GameState::confirmAnswer
+struct ConfirmationWindowModel {  // confirmation; the answer is GameState::confirmAnswer
   bool visible = false;
 };
 
-// The pictures that Form6 exchanges between its images.
+// The pictures that the About window exchanges between its images.
 enum class AboutPicture { None, PictureA, PictureB };
 
 struct AboutImage {
@@ -120,27 +120,27 @@ struct AboutImage {
   int height = 0;
 };
 
-struct Form6Model {  // About
+struct AboutWindowModel {  // About
   bool visible = false;
   AboutImage Image1{};
   AboutImage Image3{};
   AboutImage Image4{};
 
-  Form6Model();
+  AboutWindowModel();
 };
 
-struct Form7Model {  // start window
+struct StartWindowModel {  // start window
   bool visible = false;
 };
 
 struct Windows {
-  Form1Model Form1;
-  Form2Model Form2;
-  Form3Model Form3;
-  Form4Model Form4;
-  Form5Model Form5;
-  Form6Model Form6;
-  Form7Model Form7;
+  MainWindowModel mainWindow;
+  SetupWindowModel setupWindow;
+  HiScoreListWindowModel hiScoreListWindow;
+  AnnouncementWindowModel announcementWindow;
+  ConfirmationWindowModel confirmationWindow;
+  AboutWindowModel aboutWindow;
+  StartWindowModel startWindow;
 };
 
 }  // namespace ruvello

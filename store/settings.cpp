@@ -29,13 +29,13 @@ void CheckOnly(int position, MenuItem& first, MenuItem& second, MenuItem& third)
   third.checked = position == 3;
 }
 
-int DiceSpeedFromMarks(const Form1Model& form1) {
-  return CheckedPosition(form1.lang, form1.snabb) - 1;
+int DiceSpeedFromMarks(const MainWindowModel& mainWindow) {
+  return CheckedPosition(mainWindow.lang, mainWindow.snabb) - 1;
 }
 
-std::int16_t ComputerDelayFromMarks(const Form1Model& form1) {
+std::int16_t ComputerDelayFromMarks(const MainWindowModel& mainWindow) {
   constexpr std::int16_t kSecondsByPosition[] = {0, 4, 2, 0};
-  return kSecondsByPosition[CheckedPosition(form1.lan, form1.inte)];
+  return kSecondsByPosition[CheckedPosition(mainWindow.lan, mainWindow.inte)];
 }
 
 // The number a settings line holds, or 0 (which no rule matches) for anything else.
@@ -46,19 +46,19 @@ std::int64_t LineValue(const std::string& line) {
 }  // namespace
 
 void ToggleUndoWithComputer(Game& game) {
-  MenuItem& ang = game.windows.Form1.ang;
+  MenuItem& ang = game.windows.mainWindow.ang;
   ang.checked = !ang.checked;
   game.state.undoWithComputer = ang.checked ? 1 : 0;
 }
 
 void ToggleTip(Game& game) {
-  game.windows.Form1.tip.checked = !game.windows.Form1.tip.checked;
+  game.windows.mainWindow.tip.checked = !game.windows.mainWindow.tip.checked;
 }
 
 void ChooseDiceSpeed(Game& game, int speed) {
   if (speed < 0 || speed > 2) return;
-  Form1Model& form1 = game.windows.Form1;
-  CheckOnly(speed + 1, form1.lang, form1.mellan, form1.snabb);
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  CheckOnly(speed + 1, mainWindow.lang, mainWindow.mellan, mainWindow.snabb);
   game.state.diceSpeed = speed;
 }
 
@@ -68,14 +68,14 @@ void ChooseComputerDelay(Game& game, int seconds) {
   if (seconds == 2) position = 2;
   if (seconds == 0) position = 3;
   if (position == 0) return;
-  Form1Model& form1 = game.windows.Form1;
-  CheckOnly(position, form1.lan, form1.kort, form1.inte);
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  CheckOnly(position, mainWindow.lan, mainWindow.kort, mainWindow.inte);
   game.state.computerDelay = static_cast<std::int16_t>(seconds);
 }
 
 void TakeComputerSettingsFromMarks(Game& game) {
-  game.state.computerDelay = ComputerDelayFromMarks(game.windows.Form1);
-  game.state.undoWithComputer = game.windows.Form1.ang.checked ? 1 : 0;
+  game.state.computerDelay = ComputerDelayFromMarks(game.windows.mainWindow);
+  game.state.undoWithComputer = game.windows.mainWindow.ang.checked ? 1 : 0;
 }
 
 std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& folder) {
@@ -84,28 +84,28 @@ std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& f
           ReadFirstLines(folder / kSettingsFileName, kSettingsLines, lines)) {
     return error;
   }
-  Form1Model& form1 = game.windows.Form1;
-  form1.ang.checked = LineValue(lines[0]) == 1;
-  form1.tip.checked = LineValue(lines[1]) == 1;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  mainWindow.ang.checked = LineValue(lines[0]) == 1;
+  mainWindow.tip.checked = LineValue(lines[1]) == 1;
   if (const std::int64_t speed = LineValue(lines[2]); speed >= 1 && speed <= 3) {
-    CheckOnly(static_cast<int>(speed), form1.lang, form1.mellan, form1.snabb);
+    CheckOnly(static_cast<int>(speed), mainWindow.lang, mainWindow.mellan, mainWindow.snabb);
   }
   if (const std::int64_t delay = LineValue(lines[3]); delay >= 1 && delay <= 3) {
-    CheckOnly(static_cast<int>(delay), form1.lan, form1.kort, form1.inte);
+    CheckOnly(static_cast<int>(delay), mainWindow.lan, mainWindow.kort, mainWindow.inte);
   }
   // Taken from the marks even when line 3 matched nothing, so that the checked item and the
   // animation always agree.
-  game.state.diceSpeed = DiceSpeedFromMarks(form1);
+  game.state.diceSpeed = DiceSpeedFromMarks(mainWindow);
   return std::nullopt;
 }
 
 std::optional<FileError> SaveSettings(const Game& game, const std::filesystem::path& folder) {
-  const Form1Model& form1 = game.windows.Form1;
+  const MainWindowModel& mainWindow = game.windows.mainWindow;
   const std::vector<std::string> values = {
-      form1.ang.checked ? "1" : "0",
-      form1.tip.checked ? "1" : "0",
-      std::to_string(CheckedPosition(form1.lang, form1.snabb)),
-      std::to_string(CheckedPosition(form1.lan, form1.inte)),
+      mainWindow.ang.checked ? "1" : "0",
+      mainWindow.tip.checked ? "1" : "0",
+      std::to_string(CheckedPosition(mainWindow.lang, mainWindow.snabb)),
+      std::to_string(CheckedPosition(mainWindow.lan, mainWindow.inte)),
   };
   return WriteFileAtomically(folder / kSettingsFileName, JoinLines(values));
 }

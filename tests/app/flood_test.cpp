@@ -30,7 +30,7 @@ struct Outcome {
 class Flood {
  public:
   Flood(Program& program, Outcome& outcome) : program_(program), outcome_(outcome) {
-    Form1& form = program.forms.form1();
+    MainWindow& form = program.forms.mainWindow();
     for (Button3D* button : form.SSCommand1) targets_.push_back(button);
     for (int die = 1; die <= kDiceCount; ++die) targets_.push_back(form.Picture1[die]);
     targets_.insert(targets_.end(), {form.SSCommand2, form.SSCommand3, form.SSCommand4,
@@ -67,7 +67,7 @@ Outcome Play(bool flooded) {
   Program program;
   Outcome outcome;
   EXPECT_TRUE(program.Start());
-  Form1& form = program.forms.form1();
+  MainWindow& form = program.forms.mainWindow();
   form.inte->trigger();  // "&Short"
   form.ang->trigger();   // no confirmation: the chain follows the entry at once
   form.lang->trigger();  // "Slow"

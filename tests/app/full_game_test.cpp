@@ -15,7 +15,7 @@ class FullGameTest : public AppTest {};
 // One human and three computer seats at "Fast" and "&Short", to the end and "&Exit".
 TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   ASSERT_TRUE(Start());
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   form.snabb->trigger();
   form.inte->trigger();
   form.ang->trigger();  // no confirmation before the computers play
@@ -55,7 +55,7 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
 TEST_F(FullGameTest, ExitAfterAGameSavesBothFiles) {
   const std::string defaultSettings = folder.Read("cfg.dat");
   ASSERT_TRUE(Start());
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   form.snabb->trigger();
   form.inte->trigger();
   AnswerAll(true);

@@ -19,7 +19,7 @@ class KeysTest : public AppTest {
     for (const char key : {'k', 'K', '1', '2', '6'}) QTest::keyClick(target, key);
   }
 
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
 };
 
 // The confirmation comes up after the human's entry has handed the turn to a computer seat;
@@ -38,14 +38,14 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   DiceArray diceInConfirmation{};
   bool asked = false;
   WhenModal([&](QWidget* window) {
-    asked = window == &forms.form5();
+    asked = window == &forms.confirmationWindow();
     stockInConfirmation = game.state.throwsLeft;
     diceInConfirmation = game.state.dice;
     for (int press = 0; press < 3; ++press) TypeGameKeys(window);
     EXPECT_EQ(game.state.throwsLeft, stockInConfirmation) << "no seat threw";
     EXPECT_EQ(game.state.dice, diceInConfirmation);
     EXPECT_EQ(game.state.held, DiceArray{});
-    Click(forms.form5().SSCommand1);  // "No": back to Eva's turn
+    Click(forms.confirmationWindow().SSCommand1);  // "No": back to Eva's turn
   });
   Click(form.SSCommand1[ButtonOfCategory(kChance)]);
   ASSERT_TRUE(asked);
@@ -68,7 +68,7 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
     QWidget* window;
   };
   for (const Opened& opened :
-       {Opened{form.hogsta, &forms.form3()}, Opened{form.om, &forms.form6()}}) {
+       {Opened{form.hogsta, &forms.hiScoreListWindow()}, Opened{form.om, &forms.aboutWindow()}}) {
     opened.menuItem->trigger();
     ASSERT_TRUE(opened.window->isVisible());
     opened.window->activateWindow();

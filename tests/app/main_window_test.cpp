@@ -18,7 +18,7 @@ using testing::CrlfLines;
 
 class MainWindowTest : public AppTest {
  protected:
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
 };
 
 TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
@@ -29,10 +29,10 @@ TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
     hi.emplace_back(row == 1 ? "Eva" : "ABC");
   }
   folder.Write("hi.dat", CrlfLines(hi));
-  EXPECT_TRUE(forms.form7().isVisible());
+  EXPECT_TRUE(forms.startWindow().isVisible());
   EXPECT_FALSE(form.isVisible());
   ASSERT_TRUE(Start());
-  EXPECT_FALSE(forms.form7().isVisible());
+  EXPECT_FALSE(forms.startWindow().isVisible());
   EXPECT_FALSE(form.ang->isChecked());
   EXPECT_FALSE(form.tip->isChecked());
   EXPECT_TRUE(form.lang->isChecked());
@@ -58,10 +58,10 @@ TEST_F(MainWindowTest, OkAfterTheStartWindowWasDrawnGivesOneActionPerClick) {
       return false;
     }
   } paint;
-  forms.form7().installEventFilter(&paint);
+  forms.startWindow().installEventFilter(&paint);
   ASSERT_TRUE(QTest::qWaitFor([&paint] { return paint.seen; }));
   QTest::qWait(10);  // the windows built after the drawing
-  forms.form7().removeEventFilter(&paint);
+  forms.startWindow().removeEventFilter(&paint);
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
   NewGame({"Ann"});
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, OkAfterTheStartWindowWasDrawnGivesOneActionPerClick) {
 // "OK" hides the start window for good: it is deleted once the click has been handled, and
 // bringing the windows in line with the model afterwards does not build it again.
 TEST_F(MainWindowTest, OkReleasesTheStartWindowForGood) {
-  const QPointer<Form7> start(&forms.form7());
+  const QPointer<StartWindow> start(&forms.startWindow());
   ASSERT_TRUE(Start());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(start.isNull());
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, OkReleasesTheStartWindowForGood) {
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
                           [](const QWidget* window) {
-                            return window->objectName() == QStringLiteral("Form7");
+                            return window->objectName() == QStringLiteral("startWindow");
                           }),
             0);
 }
@@ -135,21 +135,21 @@ TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
   Hover(form.SSCommand4);
   EXPECT_TRUE(form.Label2->isVisible());
   Hover(form.SSCommand1[16]);  // Cottage
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, SmallDieCell(6));
-  EXPECT_EQ(game.windows.Form1.Image1[5].cell, SmallDieCell(5));
+  EXPECT_EQ(game.windows.mainWindow.Image1[0].cell, SmallDieCell(6));
+  EXPECT_EQ(game.windows.mainWindow.Image1[5].cell, SmallDieCell(5));
   Hover(form.SSPanel12);
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, kNoPicture);
+  EXPECT_EQ(game.windows.mainWindow.Image1[0].cell, kNoPicture);
   EXPECT_TRUE(form.Label2->isVisible()) << "only the bare window hides the hints";
   Hover(form.SSCommand1[16]);
   Hover(form.surface);
   EXPECT_FALSE(form.Label2->isVisible());
   EXPECT_FALSE(form.Label3->isVisible());
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, kNoPicture);
+  EXPECT_EQ(game.windows.mainWindow.Image1[0].cell, kNoPicture);
 
   form.tip->trigger();
-  EXPECT_FALSE(game.windows.Form1.tip.checked);
+  EXPECT_FALSE(game.windows.mainWindow.tip.checked);
   Hover(form.SSCommand1[19]);
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, kNoPicture) << "no preview without the Tip";
+  EXPECT_EQ(game.windows.mainWindow.Image1[0].cell, kNoPicture) << "no preview without the Tip";
 }
 
 TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
@@ -163,21 +163,21 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
   Faces({2, 2, 2, 2, 3, 3});
   Click(form.SSCommand3);
   WhenModal([this](const QWidget* window) {
-    EXPECT_EQ(window, &forms.form5());
-    Click(forms.form5().SSCommand1);  // "No"
+    EXPECT_EQ(window, &forms.confirmationWindow());
+    Click(forms.confirmationWindow().SSCommand1);  // "No"
   });
   Click(form.SSCommand1[17]);  // Tower
   EXPECT_EQ(Cell(1, kTower), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 2, 2, 2, 2, 3, 3}));
-  EXPECT_FALSE(forms.form5().isVisible());
+  EXPECT_FALSE(forms.confirmationWindow().isVisible());
 
-  WhenModal([this](QWidget*) { forms.form5().close(); });
+  WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });
   Click(form.SSCommand1[17]);
   EXPECT_EQ(game.state.confirmAnswer, 1) << "closing keeps the last answer";
   EXPECT_EQ(Cell(1, kTower), "");
 
-  WhenModal([this](QWidget*) { Click(forms.form5().SSCommand2); });  // "Yes"
+  WhenModal([this](QWidget*) { Click(forms.confirmationWindow().SSCommand2); });  // "Yes"
   Click(form.SSCommand1[17]);
   EXPECT_EQ(Cell(1, kTower), "14");
   EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer played its turn";

@@ -18,17 +18,17 @@ class ChoiceTest : public GameTest {
     game.state.diceSpeed = 2;
     host.onModal = [this](WindowId window) {
       modals.push_back(window);
-      if (window == WindowId::Form5) {
+      if (window == WindowId::ConfirmationWindow) {
         game.state.confirmAnswer = answerNo ? 1 : 0;
-        game.windows.Form5.visible = false;
+        game.windows.confirmationWindow.visible = false;
       }
-      if (window == WindowId::Form4) game.windows.Form4.visible = false;
+      if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
     };
   }
 
   void Start(std::vector<std::string> names) {
     for (int seat = 1; seat <= 4; ++seat) {
-      game.windows.Form2.Text[seat].text =
+      game.windows.setupWindow.Text[seat].text =
           seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
     }
     ConfirmSetup(game);
@@ -69,7 +69,7 @@ class ChoiceTest : public GameTest {
     return s;
   }
 
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   std::vector<WindowId> modals;
   bool answerNo = false;
 };
@@ -206,7 +206,7 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   ShowOpenCategories(game, 1);
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
-  EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::Form5), 0);
+  EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);
   EXPECT_FALSE(form.SSCommand3.visible);
   EXPECT_FALSE(form.SSCommand3.enabled);
   EXPECT_FALSE(form.SSCommand4.visible) << "a finished game cannot be undone";
@@ -228,7 +228,7 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
   game.state.diceSpeed = 0;
   game.state.computerDelay = 2;
   const char* names[] = {"Ann", "D2", "D3", "D4"};
-  for (int seat = 1; seat <= 4; ++seat) game.windows.Form2.Text[seat].text = names[seat - 1];
+  for (int seat = 1; seat <= 4; ++seat) game.windows.setupWindow.Text[seat].text = names[seat - 1];
   ConfirmSetup(game);
   HumanThrow(game, ThrowRequest::Button);
   int fired = 0;
@@ -254,7 +254,8 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
     EXPECT_GT(fired, 100);
   }
   std::array<ScoreColumn, 5> columns;  // Panel initialises itself; "{}" crashes clang 14
-  for (int seat = 1; seat <= 4; ++seat) columns[seat] = *PlayerColumn(game.windows.Form1, seat);
+  for (int seat = 1; seat <= 4; ++seat)
+    columns[seat] = *PlayerColumn(game.windows.mainWindow, seat);
   columns[0][1].caption = std::to_string(game.state.throwsLeft[1]);
   return columns;
 }

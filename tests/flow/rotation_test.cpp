@@ -16,13 +16,14 @@ class RotationTest : public GameTest {
   RotationTest() {
     game.state.diceSpeed = 2;
     host.onModal = [this](WindowId window) {
-      if (window == WindowId::Form4) game.windows.Form4.visible = false;
+      if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
     };
   }
   void Fields(std::array<const char*, 4> texts) {
-    for (int seat = 1; seat <= 4; ++seat) game.windows.Form2.Text[seat].text = texts[seat - 1];
+    for (int seat = 1; seat <= 4; ++seat)
+      game.windows.setupWindow.Text[seat].text = texts[seat - 1];
   }
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
 };
 
 TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
@@ -36,11 +37,11 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
            Case{{"Ann", "", "Cid", ""}, 1, {"Ann", "", "", ""}},
            Case{{"Åsa", "Örjan", "日本語です", "x"}, 4, {"Åsa", "Örj", "日本語", "x"}},
        }) {
-    game.windows.Form2.visible = true;
+    game.windows.setupWindow.visible = true;
     Fields(c.fields);
     ConfirmSetup(game);
     EXPECT_EQ(game.state.playerCount, c.players);
-    EXPECT_FALSE(game.windows.Form2.visible);
+    EXPECT_FALSE(game.windows.setupWindow.visible);
     EXPECT_FALSE(form.nytt.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
@@ -53,21 +54,21 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
 TEST_F(RotationTest, NewGameShowsTheSetupWhoseOkStartsTheGame) {
   Fields({"Ann", "D2", "", ""});
   host.onModal = [this](WindowId window) {
-    ASSERT_EQ(window, WindowId::Form2);
-    ASSERT_TRUE(game.windows.Form2.visible);
+    ASSERT_EQ(window, WindowId::SetupWindow);
+    ASSERT_TRUE(game.windows.setupWindow.visible);
     ConfirmSetup(game);
   };
   OpenSetup(game);
-  EXPECT_FALSE(game.windows.Form2.visible);
+  EXPECT_FALSE(game.windows.setupWindow.visible);
   EXPECT_EQ(game.state.playerCount, 2);
-  EXPECT_EQ(game.windows.Form2.Text[1].text, "Ann") << "the set-up keeps its names";
+  EXPECT_EQ(game.windows.setupWindow.Text[1].text, "Ann") << "the set-up keeps its names";
 }
 
 TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
-  game.windows.Form2.visible = true;
+  game.windows.setupWindow.visible = true;
   Fields({"", "Bo", "Cid", "Dan"});
   ConfirmSetup(game);
-  EXPECT_TRUE(game.windows.Form2.visible);
+  EXPECT_TRUE(game.windows.setupWindow.visible);
   EXPECT_TRUE(form.nytt.enabled);
   EXPECT_EQ(form.Label1.caption, "0");
   EXPECT_EQ(form.SSPanel19[1].caption, "");

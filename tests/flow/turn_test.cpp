@@ -19,7 +19,7 @@ class TurnTest : public GameTest {
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
   }
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
 };
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {

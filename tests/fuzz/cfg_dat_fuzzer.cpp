@@ -23,7 +23,7 @@ struct Marks {
 };
 
 Marks MarksOf(const ruvello::Game& game) {
-  const ruvello::Form1Model& form = game.windows.Form1;
+  const ruvello::MainWindowModel& form = game.windows.mainWindow;
   return {{form.ang.checked, form.tip.checked, form.lang.checked, form.mellan.checked,
            form.snabb.checked, form.lan.checked, form.kort.checked, form.inte.checked},
           game.state.diceSpeed};
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const ruvello::Form1Model& form = game.windows.Form1;
+  const ruvello::MainWindowModel& form = game.windows.mainWindow;
   Check(CheckedCount(form.lang.checked, form.mellan.checked, form.snabb.checked) == 1,
         "exactly one dice speed is checked");
   Check(CheckedCount(form.lan.checked, form.kort.checked, form.inte.checked) == 1,

@@ -23,13 +23,14 @@ struct Marks {
   int delay;  // 1 "&Long", 2 "&Medium", 3 "&Short"
 };
 
-Marks MarksOf(const Form1Model& form1) {
+Marks MarksOf(const MainWindowModel& mainWindow) {
   auto position = [](const MenuItem& first, const MenuItem& second, const MenuItem& third) {
     EXPECT_EQ(first.checked + second.checked + third.checked, 1) << "exactly one item checked";
     return first.checked ? 1 : second.checked ? 2 : 3;
   };
-  return {form1.ang.checked, form1.tip.checked, position(form1.lang, form1.mellan, form1.snabb),
-          position(form1.lan, form1.kort, form1.inte)};
+  return {mainWindow.ang.checked, mainWindow.tip.checked,
+          position(mainWindow.lang, mainWindow.mellan, mainWindow.snabb),
+          position(mainWindow.lan, mainWindow.kort, mainWindow.inte)};
 }
 
 bool operator==(const Marks& a, const Marks& b) {
@@ -69,7 +70,7 @@ class ReadSettingsTest : public SettingsTest, public ::testing::WithParamInterfa
 
 TEST_P(ReadSettingsTest, MarksAndVariables) {
   Load(GetParam().lines);
-  EXPECT_EQ(MarksOf(game.windows.Form1), GetParam().marks);
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), GetParam().marks);
   EXPECT_EQ(game.state.diceSpeed, GetParam().diceSpeed);
   EXPECT_EQ(game.state.computerDelay, GetParam().computerDelay);
   EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.ang ? 1 : 0);
@@ -96,27 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ToggleUndoWithComputer(game);
-  EXPECT_FALSE(game.windows.Form1.ang.checked);
+  EXPECT_FALSE(game.windows.mainWindow.ang.checked);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   ToggleUndoWithComputer(game);
-  EXPECT_TRUE(game.windows.Form1.ang.checked);
+  EXPECT_TRUE(game.windows.mainWindow.ang.checked);
   EXPECT_EQ(game.state.undoWithComputer, 1);
 
   ToggleTip(game);
-  EXPECT_FALSE(game.windows.Form1.tip.checked);
+  EXPECT_FALSE(game.windows.mainWindow.tip.checked);
   ToggleTip(game);
-  EXPECT_TRUE(game.windows.Form1.tip.checked);
+  EXPECT_TRUE(game.windows.mainWindow.tip.checked);
 
   const std::array<int, 3> speeds = {2, 0, 1};
   for (const int speed : speeds) {
     ChooseDiceSpeed(game, speed);
-    EXPECT_EQ(MarksOf(game.windows.Form1).dice, speed + 1);
+    EXPECT_EQ(MarksOf(game.windows.mainWindow).dice, speed + 1);
     EXPECT_EQ(game.state.diceSpeed, speed);
   }
   const std::array<std::pair<int, int>, 3> delays = {{{0, 3}, {4, 1}, {2, 2}}};
   for (const auto& [seconds, position] : delays) {
     ChooseComputerDelay(game, seconds);
-    EXPECT_EQ(MarksOf(game.windows.Form1).delay, position);
+    EXPECT_EQ(MarksOf(game.windows.mainWindow).delay, position);
     EXPECT_EQ(game.state.computerDelay, seconds);
   }
 
@@ -124,7 +125,7 @@ TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ChooseDiceSpeed(game, 3);
   ChooseDiceSpeed(game, -1);
   ChooseComputerDelay(game, 1);
-  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
   EXPECT_EQ(game.state.diceSpeed, 1);
   EXPECT_EQ(game.state.computerDelay, 2);
 }
@@ -139,8 +140,8 @@ TEST_F(SettingsTest, ShortThenSaveShowsShortAtTheNextStart) {
   Game next(nextHost);
   ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
   TakeComputerSettingsFromMarks(next);
-  EXPECT_TRUE(next.windows.Form1.inte.checked);
-  EXPECT_FALSE(next.windows.Form1.kort.checked);
+  EXPECT_TRUE(next.windows.mainWindow.inte.checked);
+  EXPECT_FALSE(next.windows.mainWindow.kort.checked);
   EXPECT_EQ(next.state.computerDelay, 0);
 }
 
@@ -163,7 +164,7 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
     Game loading(loadingHost);
     ASSERT_FALSE(LoadSettings(loading, folder.path()).has_value());
     TakeComputerSettingsFromMarks(loading);
-    EXPECT_EQ(MarksOf(loading.windows.Form1), marks);
+    EXPECT_EQ(MarksOf(loading.windows.mainWindow), marks);
     EXPECT_EQ(loading.state.diceSpeed, marks.dice - 1);
     EXPECT_EQ(loading.state.computerDelay, 6 - 2 * marks.delay);
     EXPECT_EQ(loading.state.undoWithComputer, marks.ang ? 1 : 0);
@@ -174,7 +175,7 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
 
 TEST_F(SettingsTest, ShippedDefaultIsTheDesignedMenu) {
   ASSERT_FALSE(LoadSettings(game, RUVELLO_DEFAULTS_DIR).has_value());
-  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
   ASSERT_FALSE(SaveSettings(game, folder.path()).has_value());
   EXPECT_EQ(folder.Read("cfg.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/cfg.dat"));
 }
@@ -184,7 +185,7 @@ TEST_F(SettingsTest, FailedLoadChangesNothing) {
   const std::optional<FileError> error = LoadSettings(game, folder.path());
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, FileProblem::TooShort);
-  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
   EXPECT_EQ(game.state.diceSpeed, 0);
 }
 

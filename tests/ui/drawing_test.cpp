@@ -8,10 +8,10 @@
 #include "game/constants.h"
 #include "game/windows.h"
 #include "tests/ui/qt_printers.h"
-#include "ui/forms/form1.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/main_window.h"
 
 namespace ruvello {
 namespace {
@@ -52,8 +52,8 @@ class DrawingTest : public ::testing::Test {
     form.sync(model);
   }
 
-  Form1Model model;
-  Form1 form;
+  MainWindowModel model;
+  MainWindow form;
 };
 
 TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {

@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "tests/ui/qt_printers.h"
-#include "ui/forms/form_set.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/window_surface.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 namespace {
@@ -87,7 +87,7 @@ QString Element(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-std::vector<Control> Form1Controls() {
+std::vector<Control> MainWindowControls() {
   std::vector<Control> c;
   c.push_back({"Label4",
                Kind::Label,
@@ -247,7 +247,7 @@ std::vector<Control> Form1Controls() {
   return c;
 }
 
-std::vector<Control> Form2Controls() {
+std::vector<Control> SetupWindowControls() {
   std::vector<Control> c;
   const Font check{"Arial", 9.75};
   c.push_back({"Check4", Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
@@ -271,7 +271,7 @@ std::vector<Control> Form2Controls() {
   return c;
 }
 
-std::vector<Control> Form3Controls() {
+std::vector<Control> HiScoreListWindowControls() {
   const Font bold{"Arial", 9.75, true};
   const Font large{"Arial", 14.25};
   return {
@@ -285,14 +285,14 @@ std::vector<Control> Form3Controls() {
   };
 }
 
-std::vector<Control> Form4Controls() {
+std::vector<Control> AnnouncementWindowControls() {
   return {
       {"SSCommand1", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
       {"SSPanel1", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
   };
 }
 
-std::vector<Control> Form5Controls() {
+std::vector<Control> ConfirmationWindowControls() {
   return {
       {"Label1",
        Kind::Label,
@@ -313,7 +313,7 @@ std::vector<Control> Form5Controls() {
   };
 }
 
-std::vector<Control> Form6Controls() {
+std::vector<Control> AboutWindowControls() {
   const Font line{"MS Sans Serif", 12};
   return {
       {"Label2", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
@@ -327,7 +327,7 @@ std::vector<Control> Form6Controls() {
   };
 }
 
-std::vector<Control> Form7Controls() {
+std::vector<Control> StartWindowControls() {
   return {
       {"SSCommand1", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
       {"Image1", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
@@ -446,29 +446,31 @@ void ExpectControls(QWidget& window, QWidget& client, const std::vector<Control>
 
 class LayoutTest : public ::testing::Test {
  protected:
-  FormSet forms;
+  WindowSet forms;
 };
 
-TEST_F(LayoutTest, Form1ControlsMatchTheTable) {
-  ExpectControls(forms.form1(), *forms.form1().surface, Form1Controls());
+TEST_F(LayoutTest, MainWindowControlsMatchTheTable) {
+  ExpectControls(forms.mainWindow(), *forms.mainWindow().surface, MainWindowControls());
 }
-TEST_F(LayoutTest, Form2ControlsMatchTheTable) {
-  ExpectControls(forms.form2(), forms.form2(), Form2Controls());
+TEST_F(LayoutTest, SetupWindowControlsMatchTheTable) {
+  ExpectControls(forms.setupWindow(), forms.setupWindow(), SetupWindowControls());
 }
-TEST_F(LayoutTest, Form3ControlsMatchTheTable) {
-  ExpectControls(forms.form3(), forms.form3(), Form3Controls());
+TEST_F(LayoutTest, HiScoreListWindowControlsMatchTheTable) {
+  ExpectControls(forms.hiScoreListWindow(), forms.hiScoreListWindow(), HiScoreListWindowControls());
 }
-TEST_F(LayoutTest, Form4ControlsMatchTheTable) {
-  ExpectControls(forms.form4(), forms.form4(), Form4Controls());
+TEST_F(LayoutTest, AnnouncementWindowControlsMatchTheTable) {
+  ExpectControls(forms.announcementWindow(), forms.announcementWindow(),
+                 AnnouncementWindowControls());
 }
-TEST_F(LayoutTest, Form5ControlsMatchTheTable) {
-  ExpectControls(forms.form5(), forms.form5(), Form5Controls());
+TEST_F(LayoutTest, ConfirmationWindowControlsMatchTheTable) {
+  ExpectControls(forms.confirmationWindow(), forms.confirmationWindow(),
+                 ConfirmationWindowControls());
 }
-TEST_F(LayoutTest, Form6ControlsMatchTheTable) {
-  ExpectControls(forms.form6(), forms.form6(), Form6Controls());
+TEST_F(LayoutTest, AboutWindowControlsMatchTheTable) {
+  ExpectControls(forms.aboutWindow(), forms.aboutWindow(), AboutWindowControls());
 }
-TEST_F(LayoutTest, Form7ControlsMatchTheTable) {
-  ExpectControls(forms.form7(), forms.form7(), Form7Controls());
+TEST_F(LayoutTest, StartWindowControlsMatchTheTable) {
+  ExpectControls(forms.startWindow(), forms.startWindow(), StartWindowControls());
 }
 
 struct WindowLine {
@@ -480,25 +482,27 @@ struct WindowLine {
 
 TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
   const WindowLine windows[] = {
-      {"Form1", "Ruvello II   V1.0", {60, 645, 8805, 5340}, kGrey},
-      {"Form2", "Ruvello II", {720, 1845, 2835, 3315}, kGrey},
-      {"Form3", "Hi-score list", {795, 405, 4905, 6255}, kGrey},
-      {"Form4", "Hi-score ", {1275, 2040, 4380, 1935}, kGrey},
-      {"Form5", "Undo", {765, 2175, 4380, 1935}, kGrey},
-      {"Form6", "About", {60, 345, 6120, 3315}, 0x000000},
-      {"Form7", "Attention", {210, 810, 5175, 5265}, 0xFFFFFF},
+      {"mainWindow", "Ruvello II   V1.0", {60, 645, 8805, 5340}, kGrey},
+      {"setupWindow", "Ruvello II", {720, 1845, 2835, 3315}, kGrey},
+      {"hiScoreListWindow", "Hi-score list", {795, 405, 4905, 6255}, kGrey},
+      {"announcementWindow", "Hi-score ", {1275, 2040, 4380, 1935}, kGrey},
+      {"confirmationWindow", "Undo", {765, 2175, 4380, 1935}, kGrey},
+      {"aboutWindow", "About", {60, 345, 6120, 3315}, 0x000000},
+      {"startWindow", "Attention", {210, 810, 5175, 5265}, 0xFFFFFF},
   };
-  QWidget* forms7[] = {&forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(),
-                       &forms.form5(), &forms.form6(), &forms.form7()};
+  QWidget* all[] = {&forms.mainWindow(),         &forms.setupWindow(),
+                    &forms.hiScoreListWindow(),  &forms.announcementWindow(),
+                    &forms.confirmationWindow(), &forms.aboutWindow(),
+                    &forms.startWindow()};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     const WindowLine& expected = windows[i];
     SCOPED_TRACE(expected.name);
-    QWidget* window = forms7[i];
+    QWidget* window = all[i];
     EXPECT_EQ(window->objectName(), expected.name);
     EXPECT_EQ(window->windowTitle(), expected.caption);
     EXPECT_TRUE(window->isWindow());
     EXPECT_TRUE(window->isHidden()) << "windows start hidden until the game shows them";
-    QWidget* client = i == 0 ? static_cast<QWidget*>(forms.form1().surface) : window;
+    QWidget* client = i == 0 ? static_cast<QWidget*>(forms.mainWindow().surface) : window;
     const QRect place = Pixels(expected.client);
     EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()), place);
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
@@ -508,13 +512,13 @@ TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
     EXPECT_FALSE(window->windowIcon().isNull());
   }
   // The menu bar sits on top of the main window's client area.
-  Form1& form1 = forms.form1();
-  EXPECT_EQ(form1.size(), QSize(587, 356 + form1.menuBar()->height()));
-  EXPECT_EQ(form1.menuBar()->geometry().bottom() + 1, form1.surface->y());
+  MainWindow& mainWindow = forms.mainWindow();
+  EXPECT_EQ(mainWindow.size(), QSize(587, 356 + mainWindow.menuBar()->height()));
+  EXPECT_EQ(mainWindow.menuBar()->geometry().bottom() + 1, mainWindow.surface->y());
 }
 
 TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
-  Form1& form1 = forms.form1();
+  MainWindow& mainWindow = forms.mainWindow();
   struct Edge {
     Panel3D* panel;
     Bevel outer;
@@ -522,19 +526,19 @@ TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
     int width;
   };
   const Edge edges[] = {
-      {form1.SSPanel2[5], Bevel::Sunken, Bevel::Flat, 1},
-      {form1.SSPanel14[23], Bevel::Sunken, Bevel::Flat, 1},
-      {forms.form2().SSPanel3, Bevel::Sunken, Bevel::Flat, 1},
-      {form1.SSPanel17[4], Bevel::Flat, Bevel::Flat, 1},
-      {forms.form4().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
-      {forms.form5().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
-      {form1.SSPanel1[1], Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel7, Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel15, Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel18, Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel16, Bevel::Raised, Bevel::Sunken, 2},
-      {form1.SSPanel13, Bevel::Raised, Bevel::Flat, 1},
-      {form1.SSPanel19[2], Bevel::Raised, Bevel::Flat, 1},
+      {mainWindow.SSPanel2[5], Bevel::Sunken, Bevel::Flat, 1},
+      {mainWindow.SSPanel14[23], Bevel::Sunken, Bevel::Flat, 1},
+      {forms.setupWindow().SSPanel3, Bevel::Sunken, Bevel::Flat, 1},
+      {mainWindow.SSPanel17[4], Bevel::Flat, Bevel::Flat, 1},
+      {forms.announcementWindow().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
+      {forms.confirmationWindow().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
+      {mainWindow.SSPanel1[1], Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.SSPanel7, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.SSPanel15, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.SSPanel18, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.SSPanel16, Bevel::Raised, Bevel::Sunken, 2},
+      {mainWindow.SSPanel13, Bevel::Raised, Bevel::Flat, 1},
+      {mainWindow.SSPanel19[2], Bevel::Raised, Bevel::Flat, 1},
   };
   for (const Edge& edge : edges) {
     SCOPED_TRACE(edge.panel->objectName().toStdString());
@@ -542,33 +546,35 @@ TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
     EXPECT_EQ(edge.panel->bevelInner(), edge.inner);
     EXPECT_EQ(edge.panel->bevelWidth(), edge.width);
   }
-  EXPECT_EQ(form1.SSPanel18->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
-  EXPECT_EQ(form1.SSPanel16->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
-  EXPECT_EQ(form1.SSPanel13->captionAlignment(), Qt::AlignCenter);
+  EXPECT_EQ(mainWindow.SSPanel18->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(mainWindow.SSPanel16->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_EQ(mainWindow.SSPanel13->captionAlignment(), Qt::AlignCenter);
 }
 
 TEST_F(LayoutTest, FreeTextsNameTheProgramAndItsVersion) {
-  for (QLabel* label : {forms.form1().Label4, forms.form6().Label1, forms.form6().Label2}) {
+  for (QLabel* label :
+       {forms.mainWindow().Label4, forms.aboutWindow().Label1, forms.aboutWindow().Label2}) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QString text = label->text();
     EXPECT_TRUE(text.contains(QStringLiteral("Ruvello II")) || text.contains(QStringLiteral("1.0")))
         << text.toStdString();
   }
-  const QString both = forms.form6().Label1->text() + forms.form6().Label2->text();
+  const QString both = forms.aboutWindow().Label1->text() + forms.aboutWindow().Label2->text();
   EXPECT_TRUE(both.contains(QStringLiteral("Ruvello II")) && both.contains(QStringLiteral("1.0")));
 }
 
 TEST_F(LayoutTest, OldFacesResolveToMetricCompatibleOnes) {
   if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
     GTEST_SKIP() << "no Liberation fonts";
-  EXPECT_EQ(QFontInfo(forms.form1().font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.form6().Label1->font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.form1().SSCommand3->font()).family(),
+  EXPECT_EQ(QFontInfo(forms.mainWindow().font()).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(forms.aboutWindow().Label1->font()).family(),
+            QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(forms.mainWindow().SSCommand3->font()).family(),
             QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(LayoutTest, SetUpWindowTabsThroughComputerBoxesOkThenNames) {
-  Form2& form = forms.form2();
+  SetupWindow& form = forms.setupWindow();
   form.show();
   QApplication::setActiveWindow(&form);
   form.Check1->setFocus();
@@ -599,9 +605,9 @@ struct MenuLine {
 // The menu bar's button for menus that do not fit makes its icon only when it is first
 // drawn; drawn, it is the classic style's own.
 TEST_F(LayoutTest, MenuBarOverflowButtonDrawsTheStyleIcon) {
-  forms.form7();  // built first, as the program does
-  const auto* button =
-      forms.form1().menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  forms.startWindow();  // built first, as the program does
+  const auto* button = forms.mainWindow().menuBar()->findChild<QToolButton*>(
+      QStringLiteral("qt_menubar_ext_button"));
   ASSERT_NE(button, nullptr);
   const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
   const QIcon expected = windows->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
@@ -613,7 +619,7 @@ TEST_F(LayoutTest, MenuBarOverflowButtonDrawsTheStyleIcon) {
 }
 
 TEST_F(LayoutTest, MenusFollowTheMenuTree) {
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   const MenuLine lines[] = {
       {"arkiv", "", "&File", {}, {}},
       {"nytt", "arkiv", "&New game", QKeySequence(Qt::Key_F2), {}},
@@ -664,7 +670,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
 }
 
 TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   struct Group {
     QList<QAction*> items;
   };

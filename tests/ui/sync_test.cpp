@@ -16,11 +16,11 @@
 #include "game/hints.h"
 #include "game/sheet.h"
 #include "tests/ui/qt_printers.h"
-#include "ui/forms/form_set.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 namespace {
@@ -33,11 +33,11 @@ class SyncTest : public ::testing::Test {
 
   FakeHost host;
   Game game{host};
-  FormSet forms;
+  WindowSet forms;
 };
 
 TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
-  Form1Model& model = game.windows.Form1;
+  MainWindowModel& model = game.windows.mainWindow;
   model.SSPanel19[0] = {"EVA", kCyan};
   model.SSPanel19[1] = {"D2", kDarkGrey};
   RecordScore(game, 1, 24, kSixes);
@@ -46,7 +46,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   ShowOpenCategories(game, 1);
   model.SSPanel17[0].caption = "EVA 312";
   sync();
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   EXPECT_EQ(form.SSPanel2[kSixes]->caption(), QStringLiteral("24"));
   EXPECT_EQ(form.SSPanel2[kSumRow]->caption(), QStringLiteral("24"));
   EXPECT_EQ(form.SSPanel2[kTotalRow]->caption(), QStringLiteral("24"));
@@ -65,7 +65,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
 }
 
 TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
-  Form1Model& model = game.windows.Form1;
+  MainWindowModel& model = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[static_cast<std::size_t>(die)] = static_cast<std::int16_t>(die);
     model.Picture1[static_cast<std::size_t>(die)].cell =
@@ -80,7 +80,7 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
   model.Label2.visible = true;
   model.Label3.visible = true;
   sync();
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   for (int die = 1; die <= kDiceCount; ++die) {
     SCOPED_TRACE(die);
     EXPECT_TRUE(
@@ -113,7 +113,7 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
 }
 
 TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
-  Form1Model& model = game.windows.Form1;
+  MainWindowModel& model = game.windows.mainWindow;
   model.ang.checked = false;
   model.tip.checked = false;
   model.mellan.checked = false;
@@ -122,7 +122,7 @@ TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
   model.inte.checked = true;
   model.nytt.enabled = false;
   sync();
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   EXPECT_FALSE(form.ang->isChecked());
   EXPECT_FALSE(form.tip->isChecked());
   EXPECT_FALSE(form.lang->isChecked());
@@ -138,30 +138,34 @@ TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
   for (QAction* action : form.findChildren<QAction*>()) {
     spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::changed));
   }
-  QSignalSpy listInserts(forms.form3().List1->model(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy listInserts(forms.hiScoreListWindow().List1->model(),
+                         &QAbstractItemModel::rowsInserted);
   sync();
   for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
   EXPECT_EQ(listInserts.count(), 0);
 }
 
 TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
-  Form1& form = forms.form1();
-  game.windows.Form1.visible = true;
+  MainWindow& form = forms.mainWindow();
+  game.windows.mainWindow.visible = true;
   sync();
   QApplication::setActiveWindow(&form);
   form.SSCommand1[0]->setFocus();
-  game.windows.Form1.throwFocusRequested = true;
+  game.windows.mainWindow.throwFocusRequested = true;
   sync();
   EXPECT_TRUE(form.SSCommand3->hasFocus());
 }
 
 TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
-  QWidget* windows[] = {&forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(),
-                        &forms.form5(), &forms.form6(), &forms.form7()};
-  bool* flags[] = {&game.windows.Form1.visible, &game.windows.Form2.visible,
-                   &game.windows.Form3.visible, &game.windows.Form4.visible,
-                   &game.windows.Form5.visible, &game.windows.Form6.visible,
-                   &game.windows.Form7.visible};
+  QWidget* windows[] = {&forms.mainWindow(),         &forms.setupWindow(),
+                        &forms.hiScoreListWindow(),  &forms.announcementWindow(),
+                        &forms.confirmationWindow(), &forms.aboutWindow(),
+                        &forms.startWindow()};
+  bool* flags[] = {
+      &game.windows.mainWindow.visible,         &game.windows.setupWindow.visible,
+      &game.windows.hiScoreListWindow.visible,  &game.windows.announcementWindow.visible,
+      &game.windows.confirmationWindow.visible, &game.windows.aboutWindow.visible,
+      &game.windows.startWindow.visible};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     SCOPED_TRACE(i + 1);
     *flags[i] = true;
@@ -172,46 +176,48 @@ TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
     EXPECT_FALSE(windows[i]->isVisible());
   }
   // A hidden window keeps what it showed.
-  game.windows.Form2.Text[3].text = "KIM";
+  game.windows.setupWindow.Text[3].text = "KIM";
   sync();
-  game.windows.Form2.visible = true;
+  game.windows.setupWindow.visible = true;
   sync();
-  EXPECT_EQ(forms.form2().Text3->text(), QStringLiteral("KIM"));
+  EXPECT_EQ(forms.setupWindow().Text3->text(), QStringLiteral("KIM"));
 }
 
 TEST_F(SyncTest, SetUpWindowShowsNamesAndComputerMarks) {
-  game.windows.Form2.Text[1].text = "EVA";
-  game.windows.Form2.Text[4].text = "D4";
-  game.windows.Form2.Check[4].value = 1;
+  game.windows.setupWindow.Text[1].text = "EVA";
+  game.windows.setupWindow.Text[4].text = "D4";
+  game.windows.setupWindow.Check[4].value = 1;
   sync();
-  Form2& form = forms.form2();
+  SetupWindow& form = forms.setupWindow();
   EXPECT_EQ(form.Text1->text(), QStringLiteral("EVA"));
   EXPECT_EQ(form.Text2->text(), QString());
   EXPECT_EQ(form.Text4->text(), QStringLiteral("D4"));
   EXPECT_TRUE(form.Check4->isChecked());
   EXPECT_FALSE(form.Check1->isChecked());
-  game.windows.Form2.Check[4].value = 0;
+  game.windows.setupWindow.Check[4].value = 0;
   sync();
   EXPECT_FALSE(form.Check4->isChecked());
 }
 
 TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
-  game.windows.Form3.List1 = {"1      \tEVA    \t312", "2      \tABC    \t0"};
-  game.windows.Form4.SSPanel1.caption = "Player:EVA reached the 1 place!";
-  Form6Model& about = game.windows.Form6;
+  game.windows.hiScoreListWindow.List1 = {"1      \tEVA    \t312", "2      \tABC    \t0"};
+  game.windows.announcementWindow.SSPanel1.caption = "Player:EVA reached the 1 place!";
+  AboutWindowModel& about = game.windows.aboutWindow;
   about.Image1 = about.Image3;  // one click: picture B in front
   sync();
-  EXPECT_EQ(forms.form3().List1->lines(), (QStringList{QStringLiteral("1      \tEVA    \t312"),
-                                                       QStringLiteral("2      \tABC    \t0")}));
-  EXPECT_EQ(forms.form4().SSPanel1->caption(), QStringLiteral("Player:EVA reached the 1 place!"));
-  PictureBox* image = forms.form6().Image1;
+  EXPECT_EQ(forms.hiScoreListWindow().List1->lines(),
+            (QStringList{QStringLiteral("1      \tEVA    \t312"),
+                         QStringLiteral("2      \tABC    \t0")}));
+  EXPECT_EQ(forms.announcementWindow().SSPanel1->caption(),
+            QStringLiteral("Player:EVA reached the 1 place!"));
+  PictureBox* image = forms.aboutWindow().Image1;
   EXPECT_EQ(image->geometry(), QRect(240, 40, 150, 87)) << "the top-left corner stays";
-  EXPECT_TRUE(image->picture() == forms.form6().Image3->picture());
+  EXPECT_TRUE(image->picture() == forms.aboutWindow().Image3->picture());
   about.Image1 = about.Image4;
   sync();
   EXPECT_EQ(image->geometry(), QRect(240, 40, 79, 118));
-  EXPECT_TRUE(image->picture() == forms.form6().Image4->picture());
-  EXPECT_FALSE(image->picture() == forms.form6().Image3->picture());
+  EXPECT_TRUE(image->picture() == forms.aboutWindow().Image4->picture());
+  EXPECT_FALSE(image->picture() == forms.aboutWindow().Image3->picture());
 }
 
 }  // namespace

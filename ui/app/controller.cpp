@@ -20,15 +20,15 @@
 #include "store/settings.h"
 #include "store/startup.h"
 #include "ui/app/qt_host.h"
-#include "ui/forms/form_set.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/window_surface.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 
-Controller::Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem::path dataFolder,
+Controller::Controller(Game& game, WindowSet& forms, QtHost& host, std::filesystem::path dataFolder,
                        EndProgram endProgram)
     : game_(game),
       forms_(forms),
@@ -41,7 +41,7 @@ Controller::Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem
 void Controller::start() {
   ShowStartWindow(game_);
   // The start window alone, so that it is on the screen before the others are built.
-  forms_.form7().sync(game_.windows.Form7);
+  forms_.startWindow().sync(game_.windows.startWindow);
 }
 
 void Controller::buildOtherWindows() {
@@ -58,11 +58,11 @@ template <typename Operation>
 void Controller::act(Operation operation) {
   operation();
   host_.sync();
-  game_.windows.Form1.throwFocusRequested = false;
+  game_.windows.mainWindow.throwFocusRequested = false;
 }
 
 void Controller::connectMainWindow() {
-  const Form1& form = forms_.form1();
+  const MainWindow& form = forms_.mainWindow();
   connect(form.SSCommand3, &Button3D::clicked, this,
           [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
   connect(form.SSCommand2, &Button3D::clicked, this,
@@ -94,7 +94,7 @@ void Controller::connectMainWindow() {
 }
 
 void Controller::connectMenus() {
-  Form1& form = forms_.form1();
+  MainWindow& form = forms_.mainWindow();
   connect(form.nytt, &QAction::triggered, this, [this] { act([this] { OpenSetup(game_); }); });
   connect(form.hogsta, &QAction::triggered, this,
           [this] { act([this] { ShowHiScoreList(game_); }); });
@@ -117,14 +117,14 @@ void Controller::connectMenus() {
 }
 
 void Controller::connectDialogs() {
-  const Form2& setup = forms_.form2();
+  const SetupWindow& setup = forms_.setupWindow();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     connect(setup.Text[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
-      act([this, seat, &text] { game_.windows.Form2.Text[seat].text = text.toStdString(); });
+      act([this, seat, &text] { game_.windows.setupWindow.Text[seat].text = text.toStdString(); });
     });
     connect(setup.Check[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
       act([this, seat, checked] {
-        game_.windows.Form2.Check[seat].value = checked ? 1 : 0;
+        game_.windows.setupWindow.Check[seat].value = checked ? 1 : 0;
         ChangeSetupCheckBox(game_, seat, checked);
       });
     });
@@ -132,7 +132,7 @@ void Controller::connectDialogs() {
   connect(setup.SSCommand1, &Button3D::clicked, this,
           [this] { act([this] { ConfirmSetup(game_); }); });
 
-  const Form3& list = forms_.form3();
+  const HiScoreListWindow& list = forms_.hiScoreListWindow();
   connect(list.SSCommand3, &Button3D::clicked, this,
           [this] { act([this] { ResetHiScores(game_); }); });
   connect(list.SSCommand1, &Button3D::clicked, this, [this] {
@@ -140,15 +140,15 @@ void Controller::connectDialogs() {
     bringMainWindowToFront();
   });
 
-  connect(forms_.form4().SSCommand1, &Button3D::clicked, this,
+  connect(forms_.announcementWindow().SSCommand1, &Button3D::clicked, this,
           [this] { act([this] { CloseAnnouncement(game_); }); });
 
-  connect(forms_.form5().SSCommand2, &Button3D::clicked, this,
+  connect(forms_.confirmationWindow().SSCommand2, &Button3D::clicked, this,
           [this] { act([this] { AnswerYes(game_); }); });
-  connect(forms_.form5().SSCommand1, &Button3D::clicked, this,
+  connect(forms_.confirmationWindow().SSCommand1, &Button3D::clicked, this,
           [this] { act([this] { AnswerNo(game_); }); });
 
-  const Form6& about = forms_.form6();
+  const AboutWindow& about = forms_.aboutWindow();
   connect(about.SSCommand1, &Button3D::clicked, this, [this] {
     act([this] { CloseAbout(game_); });
     bringMainWindowToFront();
@@ -158,36 +158,38 @@ void Controller::connectDialogs() {
 }
 
 void Controller::connectStartWindow() {
-  connect(forms_.form7().SSCommand1, &Button3D::clicked, this, [this] {
+  connect(forms_.startWindow().SSCommand1, &Button3D::clicked, this, [this] {
     buildOtherWindows();
     bool started = false;
     act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });
     if (started) {
       // Never shown again: its widgets and window buffer go once this click has been
       // handled, as the main window comes up.
-      forms_.releaseForm7();
+      forms_.releaseStartWindow();
       bringMainWindowToFront();
     } else {
       endProgram_(1);
     }
   });
-  forms_.form7().installEventFilter(this);
+  forms_.startWindow().installEventFilter(this);
 }
 
 void Controller::watchWindows() {
   // The main window sees the game's keys before whichever of its controls has the focus.
-  forms_.form1().installEventFilter(this);
-  for (QWidget* child : forms_.form1().findChildren<QWidget*>()) child->installEventFilter(this);
-  for (QWidget* window :
-       {static_cast<QWidget*>(&forms_.form2()), static_cast<QWidget*>(&forms_.form3()),
-        static_cast<QWidget*>(&forms_.form4()), static_cast<QWidget*>(&forms_.form5()),
-        static_cast<QWidget*>(&forms_.form6())}) {
+  forms_.mainWindow().installEventFilter(this);
+  for (QWidget* child : forms_.mainWindow().findChildren<QWidget*>())
+    child->installEventFilter(this);
+  for (QWidget* window : {static_cast<QWidget*>(&forms_.setupWindow()),
+                          static_cast<QWidget*>(&forms_.hiScoreListWindow()),
+                          static_cast<QWidget*>(&forms_.announcementWindow()),
+                          static_cast<QWidget*>(&forms_.confirmationWindow()),
+                          static_cast<QWidget*>(&forms_.aboutWindow())}) {
     window->installEventFilter(this);
   }
 }
 
 bool Controller::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && forms_.isForm7(watched)) {
+  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && forms_.isStartWindow(watched)) {
     // Drawn: the rest once this drawing is on the screen.
     QTimer::singleShot(0, this, &Controller::buildOtherWindows);
   }
@@ -207,7 +209,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
 // belongs to a computer seat) they do only what that dialog's controls do with them.
 bool Controller::inMainWindow(const QObject* watched) const {
   const auto* widget = qobject_cast<const QWidget*>(watched);
-  return widget != nullptr && widget->window() == &forms_.form1();
+  return widget != nullptr && widget->window() == &forms_.mainWindow();
 }
 
 // Close boxes: the main window ends the program without writing, the start window ends it
@@ -215,15 +217,15 @@ bool Controller::inMainWindow(const QObject* watched) const {
 // no game, the confirmation keeps its last answer).
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = game_.windows;
-  if (forms_.isForm7(window) || window == &forms_.form1()) {
+  if (forms_.isStartWindow(window) || window == &forms_.mainWindow()) {
     endProgram_(0);
     return false;
   }
-  if (window == &forms_.form2()) windows.Form2.visible = false;
-  if (window == &forms_.form3()) windows.Form3.visible = false;
-  if (window == &forms_.form4()) windows.Form4.visible = false;
-  if (window == &forms_.form5()) windows.Form5.visible = false;
-  if (window == &forms_.form6()) windows.Form6.visible = false;
+  if (window == &forms_.setupWindow()) windows.setupWindow.visible = false;
+  if (window == &forms_.hiScoreListWindow()) windows.hiScoreListWindow.visible = false;
+  if (window == &forms_.announcementWindow()) windows.announcementWindow.visible = false;
+  if (window == &forms_.confirmationWindow()) windows.confirmationWindow.visible = false;
+  if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
   host_.sync();
   return false;
 }
@@ -233,8 +235,8 @@ void Controller::exitProgram() {
 }
 
 void Controller::bringMainWindowToFront() {
-  forms_.form1().raise();
-  forms_.form1().activateWindow();
+  forms_.mainWindow().raise();
+  forms_.mainWindow().activateWindow();
 }
 
 }  // namespace ruvello

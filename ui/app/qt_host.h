@@ -10,7 +10,7 @@ class QWidget;
 
 namespace ruvello {
 
-class FormSet;
+class WindowSet;
 struct Windows;
 
 // The host of the desktop program. Waiting sleeps on the monotonic clock without letting any
@@ -20,7 +20,7 @@ class QtHost : public Host {
   using RandomSource = std::function<double()>;
 
   // Faces come from a generator seeded once from the clock unless a source is given (tests).
-  explicit QtHost(FormSet& forms, RandomSource randomSource = {});
+  explicit QtHost(WindowSet& forms, RandomSource randomSource = {});
 
   // The model the windows are drawn from; set once, before the first call.
   void attach(const Windows& windows) { windows_ = &windows; }
@@ -40,7 +40,7 @@ class QtHost : public Host {
  private:
   bool isShown(WindowId window) const;
 
-  FormSet& forms_;
+  WindowSet& forms_;
   const Windows* windows_ = nullptr;
   RandomSource randomSource_;
   std::mt19937_64 generator_;

@@ -13,13 +13,13 @@
 namespace ruvello {
 
 // The player set-up: a name box and a "Computer" box per seat, and "OK".
-class Form2 : public QWidget {
+class SetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form2(QWidget* parent = nullptr);
+  explicit SetupWindow(QWidget* parent = nullptr);
 
-  void sync(const Form2Model& model);
+  void sync(const SetupWindowModel& model);
 
   QCheckBox* Check4 = nullptr;
   QCheckBox* Check3 = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/forms/form1.h"
+#include "ui/windows/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -8,12 +8,12 @@
 #include <QMenuBar>
 
 #include "game/categories.h"
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/window_surface.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
@@ -40,11 +40,11 @@ void FrameDie(Panel3D* frame) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       PictureClip2(Picture::FromResource(QStringLiteral("small_dice")), 6, 1),
       PictureClip1(Picture::FromResource(QStringLiteral("dice")), 6, 3) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Ruvello II   V1.0"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -71,7 +71,7 @@ Form1::Form1(QWidget* parent)
   layout()->activate();  // the client area has its place before the window is first shown
 }
 
-void Form1::buildMenus() {
+void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
   const auto item = [](QMenu* menu, const QString& name, const QString& caption) {
     QAction* action = menu->addAction(caption);
@@ -129,7 +129,7 @@ void Form1::buildMenus() {
   om = item(mmMenu, QStringLiteral("om"), QStringLiteral("About"));
 }
 
-void Form1::buildDice() {
+void MainWindow::buildDice() {
   SSPanel1[0] = nullptr;
   SSPanel1[1] =
       MakePanel(surface, QStringLiteral("SSPanel1"), 1, Twips(0, 1050, 735, 735), {}, kGrey);
@@ -154,7 +154,7 @@ void Form1::buildDice() {
   }
 }
 
-void Form1::buildScoreBoard() {
+void MainWindow::buildScoreBoard() {
   const QColor labelGrey = Colour(kLabelGrey);
   // The four score columns, player 1 at the left; player 2's rows 9..19 are a pixel taller.
   // Player 1's cells are designed with one blank; the game empties them before use.
@@ -202,7 +202,7 @@ void Form1::buildScoreBoard() {
   }
 }
 
-void Form1::buildTopTen() {
+void MainWindow::buildTopTen() {
   SSPanel15 = MakePanel(surface, QStringLiteral("SSPanel15"), kNotInArray,
                         Twips(2640, 4725, 1695, 540), QStringLiteral(" "), kGrey);
   SSPanel15->setBevels(Bevel::Raised, Bevel::Sunken);
@@ -229,7 +229,7 @@ void Form1::buildTopTen() {
   }
 }
 
-void Form1::buildThrowArea() {
+void MainWindow::buildThrowArea() {
   const QFont arial9 = LayoutFont(QStringLiteral("Arial"), 9);
   const QColor hintYellow = Colour(kLightYellow);
   SSPanel18 = MakePanel(surface, QStringLiteral("SSPanel18"), kNotInArray,
@@ -265,7 +265,7 @@ void Form1::buildThrowArea() {
                      LayoutFont(QStringLiteral("MS Sans Serif"), 9.75), kGrey);
 }
 
-const ScorePanels& Form1::column(int player) const {
+const ScorePanels& MainWindow::column(int player) const {
   switch (player) {
     case 1:
       return SSPanel2;
@@ -305,7 +305,7 @@ void SyncMenuItem(QAction* action, const MenuItem& model) {
 
 }  // namespace
 
-void Form1::sync(const Form1Model& model) {
+void MainWindow::sync(const MainWindowModel& model) {
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     SyncCommand(SSCommand1[static_cast<std::size_t>(button)],
                 model.SSCommand1[static_cast<std::size_t>(button)]);

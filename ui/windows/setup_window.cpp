@@ -1,17 +1,17 @@
-#include "ui/forms/form2.h"
+#include "ui/windows/setup_window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
-Form2::Form2(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form2"));
+SetupWindow::SetupWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("setupWindow"));
   setWindowTitle(QStringLiteral("Ruvello II"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -73,7 +73,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
   PlaceWindow(this, Twips(720, 1845, 2835, 3315));
 }
 
-void Form2::sync(const Form2Model& model) {
+void SetupWindow::sync(const SetupWindowModel& model) {
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const auto slot = static_cast<std::size_t>(seat);
     const QString text = QString::fromStdString(model.Text[slot].text);

@@ -1,4 +1,4 @@
-#include "ui/forms/controls.h"
+#include "ui/windows/controls.h"
 
 #include <QLabel>
 

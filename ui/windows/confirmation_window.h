@@ -10,13 +10,13 @@
 namespace ruvello {
 
 // The confirmation after a computer's entry: "Yes" keeps it, "No" takes it back.
-class Form5 : public QWidget {
+class ConfirmationWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form5(QWidget* parent = nullptr);
+  explicit ConfirmationWindow(QWidget* parent = nullptr);
 
-  void sync(const Form5Model& model);
+  void sync(const ConfirmationWindowModel& model);
 
   QLabel* Label1 = nullptr;
   Button3D* SSCommand2 = nullptr;  // "Yes"

@@ -1,17 +1,17 @@
-#include "ui/forms/form3.h"
+#include "ui/windows/hi_score_list_window.h"
 
 #include <QLabel>
 
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/picture_box.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
-Form3::Form3(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form3"));
+HiScoreListWindow::HiScoreListWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("hiScoreListWindow"));
   setWindowTitle(QStringLiteral("Hi-score list"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -47,7 +47,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent) {
   PlaceWindow(this, Twips(795, 405, 4905, 6255));
 }
 
-void Form3::sync(const Form3Model& model) {
+void HiScoreListWindow::sync(const HiScoreListWindowModel& model) {
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(model.List1.size()));
   for (const std::string& line : model.List1) lines.append(QString::fromStdString(line));

@@ -9,13 +9,13 @@
 namespace ruvello {
 
 // The start window: the notice, the program card and "OK".
-class Form7 : public QWidget {
+class StartWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form7(QWidget* parent = nullptr);
+  explicit StartWindow(QWidget* parent = nullptr);
 
-  void sync(const Form7Model& model);
+  void sync(const StartWindowModel& model);
 
   Button3D* SSCommand1 = nullptr;  // "OK"
   PictureBox* Image1 = nullptr;    // start notice

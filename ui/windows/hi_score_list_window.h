@@ -11,13 +11,13 @@
 namespace ruvello {
 
 // The hi-score list with its "Reset" and "<< Back".
-class Form3 : public QWidget {
+class HiScoreListWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form3(QWidget* parent = nullptr);
+  explicit HiScoreListWindow(QWidget* parent = nullptr);
 
-  void sync(const Form3Model& model);
+  void sync(const HiScoreListWindowModel& model);
 
   ListBox* List1 = nullptr;
   QLabel* Label3 = nullptr;        // "Points"

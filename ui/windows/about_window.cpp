@@ -1,19 +1,19 @@
-#include "ui/forms/form6.h"
+#include "ui/windows/about_window.h"
 
 #include <QLabel>
 
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
-Form6::Form6(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent),
       pictureA_(Picture::FromResource(QStringLiteral("picture_a"))),
       pictureB_(Picture::FromResource(QStringLiteral("picture_b"))) {
-  setObjectName(QStringLiteral("Form6"));
+  setObjectName(QStringLiteral("aboutWindow"));
   setWindowTitle(QStringLiteral("About"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -43,7 +43,7 @@ Form6::Form6(QWidget* parent)
   PlaceWindow(this, Twips(60, 345, 6120, 3315));
 }
 
-const Picture& Form6::picture(AboutPicture which) const {
+const Picture& AboutWindow::picture(AboutPicture which) const {
   switch (which) {
     case AboutPicture::PictureA:
       return pictureA_;
@@ -55,14 +55,14 @@ const Picture& Form6::picture(AboutPicture which) const {
   return none_;
 }
 
-void Form6::syncImage(PictureBox* view, const AboutImage& model) {
+void AboutWindow::syncImage(PictureBox* view, const AboutImage& model) {
   view->setPicture(picture(model.picture));
   // An image takes the size of its picture; its top-left corner stays.
   const QSize size(model.width, model.height);
   if (view->size() != size) view->resize(size);
 }
 
-void Form6::sync(const Form6Model& model) {
+void AboutWindow::sync(const AboutWindowModel& model) {
   syncImage(Image1, model.Image1);
   syncImage(Image3, model.Image3);
   syncImage(Image4, model.Image4);

@@ -1,14 +1,14 @@
-#include "ui/forms/form4.h"
+#include "ui/windows/announcement_window.h"
 
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
-Form4::Form4(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form4"));
+AnnouncementWindow::AnnouncementWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("announcementWindow"));
   setWindowTitle(QStringLiteral("Hi-score "));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -24,7 +24,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent) {
   PlaceWindow(this, Twips(1275, 2040, 4380, 1935));
 }
 
-void Form4::sync(const Form4Model& model) {
+void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
   SSPanel1->setCaption(QString::fromStdString(model.SSPanel1.caption));
   SSPanel1->setBackColour(Colour(model.SSPanel1.backColour));
   SyncVisible(this, model.visible);

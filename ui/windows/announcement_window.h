@@ -9,13 +9,13 @@
 namespace ruvello {
 
 // The hi-score announcement: one line of text and "Ok".
-class Form4 : public QWidget {
+class AnnouncementWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form4(QWidget* parent = nullptr);
+  explicit AnnouncementWindow(QWidget* parent = nullptr);
 
-  void sync(const Form4Model& model);
+  void sync(const AnnouncementWindowModel& model);
 
   Button3D* SSCommand1 = nullptr;  // "Ok"
   Panel3D* SSPanel1 = nullptr;     // the announcement

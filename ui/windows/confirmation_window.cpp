@@ -1,16 +1,16 @@
-#include "ui/forms/form5.h"
+#include "ui/windows/confirmation_window.h"
 
 #include <QLabel>
 
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
-Form5::Form5(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form5"));
+ConfirmationWindow::ConfirmationWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("confirmationWindow"));
   setWindowTitle(QStringLiteral("Undo"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -31,7 +31,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
   PlaceWindow(this, Twips(765, 2175, 4380, 1935));
 }
 
-void Form5::sync(const Form5Model& model) {
+void ConfirmationWindow::sync(const ConfirmationWindowModel& model) {
   SyncVisible(this, model.visible);
 }
 

@@ -22,15 +22,15 @@ using ScorePanels = std::array<Panel3D*, kSheetRows + 1>;
 
 // The main window: dice, score board, top ten and the menu bar. Its controls carry their own
 // names; arrays are indexed as the game indexes them.
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit MainWindow(QWidget* parent = nullptr);
 
   // Brings every control in line with the model, touching only what differs. A set
   // throwFocusRequested gives "Throw" the keyboard focus at every sync while it stays set.
-  void sync(const Form1Model& model);
+  void sync(const MainWindowModel& model);
 
   // The client area below the menu bar; mouse moves over its bare surface are reported.
   WindowSurface* surface = nullptr;

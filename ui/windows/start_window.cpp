@@ -1,14 +1,14 @@
-#include "ui/forms/form7.h"
+#include "ui/windows/start_window.h"
 
-#include "ui/forms/controls.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/look.h"
+#include "ui/windows/controls.h"
 
 namespace ruvello {
 
-Form7::Form7(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form7"));
+StartWindow::StartWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("startWindow"));
   setWindowTitle(QStringLiteral("Attention"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
@@ -23,7 +23,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
   PlaceWindow(this, Twips(210, 810, 5175, 5265));
 }
 
-void Form7::sync(const Form7Model& model) {
+void StartWindow::sync(const StartWindowModel& model) {
   SyncVisible(this, model.visible);
 }
 

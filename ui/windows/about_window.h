@@ -11,13 +11,13 @@
 namespace ruvello {
 
 // About: the globe, the title, a picture that changes when clicked, two lines and "Ok".
-class Form6 : public QWidget {
+class AboutWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form6(QWidget* parent = nullptr);
+  explicit AboutWindow(QWidget* parent = nullptr);
 
-  void sync(const Form6Model& model);
+  void sync(const AboutWindowModel& model);
 
   QLabel* Label2 = nullptr;
   QLabel* Label1 = nullptr;
