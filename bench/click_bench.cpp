@@ -23,11 +23,11 @@ void CategoryClick(benchmark::State& state) {
   std::vector<int> open;
   ConfirmSetup(game);
   for (auto _ : state) {
-    if (!game.windows.mainWindow.SSCommand3.visible) ConfirmSetup(game);  // the last game is over
+    if (!game.windows.mainWindow.throwButton.visible) ConfirmSetup(game);  // the last game is over
     HumanThrow(game, ThrowRequest::Button);
     open.clear();
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      if (game.windows.mainWindow.SSCommand1[button].visible) open.push_back(button);
+      if (game.windows.mainWindow.categoryButtons[button].visible) open.push_back(button);
     }
     const int button = open[choices() % open.size()];
     const int player = game.state.currentPlayer;

@@ -13,7 +13,7 @@ SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names
   host.onModal = [this](WindowId) { game.windows.announcementWindow.visible = false; };
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const std::size_t index = static_cast<std::size_t>(seat) - 1;
-    game.windows.setupWindow.Text[seat].text = index < names.size() ? names[index] : "";
+    game.windows.setupWindow.nameBoxes[seat].text = index < names.size() ? names[index] : "";
   }
 }
 

@@ -201,7 +201,7 @@ void HoldFaces(Game& game, int a, int b, int c) {
         static_cast<int>(face != 0) &
         (static_cast<int>(face == a) | static_cast<int>(face == b) | static_cast<int>(face == c));
     std::int16_t& held = game.state.held[die];
-    int& cell = game.windows.mainWindow.Picture1[die].cell;
+    int& cell = game.windows.mainWindow.dice[die].cell;
     held = static_cast<std::int16_t>(held + (1 - held) * match);
     cell += (DieCell(face, kHeldVariant) - cell) * match;
   }

@@ -108,8 +108,8 @@ std::uint32_t PassingEntries(int kind) {
 // A throw with a human throw's bookkeeping, refused while the display reads 0.
 bool ThrowIfThrowsLeft(Game& game) {
   MainWindowModel& form = game.windows.mainWindow;
-  if (form.Label1.caption.value() == 0) return false;
-  form.SSCommand4.visible = false;
+  if (form.throwsLeftLabel.caption.value() == 0) return false;
+  form.undoButton.visible = false;
   ThrowDice(game);
   --game.state.throwsLeft[game.state.currentPlayer];
   ShowThrowsLeft(game);
@@ -171,10 +171,10 @@ void PlayComputerTurn(Game& game) {
   // Covers the pause too: input let through during the turn must not act for the computer.
   const BusySection busy(game);
   MainWindowModel& form = game.windows.mainWindow;
-  form.SSCommand3.enabled = false;
+  form.throwButton.enabled = false;
   PlayPasses(game);
   if (game.state.computerDelay > 0) game.host.wait(game.state.computerDelay);
-  form.SSCommand3.enabled = true;
+  form.throwButton.enabled = true;
 }
 
 }  // namespace ruvello

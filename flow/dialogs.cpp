@@ -37,8 +37,8 @@ void ShowPicture(AboutImage& image, AboutPicture picture) {
 void ChangeSetupCheckBox(Game& game, int player, bool checked) {
   if (player < 1 || player > kMaxPlayers) return;
   SetupWindowModel& setup = game.windows.setupWindow;
-  setup.Check[player].value = checked ? 1 : 0;
-  setup.Text[player].text = checked ? "D" + std::to_string(player) : "";
+  setup.computerBoxes[player].value = checked ? 1 : 0;
+  setup.nameBoxes[player].text = checked ? "D" + std::to_string(player) : "";
 }
 
 void AnswerYes(Game& game) {
@@ -57,9 +57,9 @@ void ShowAbout(Game& game) {
 
 void ClickAboutImage(Game& game) {
   AboutWindowModel& about = game.windows.aboutWindow;
-  ShowPicture(about.Image1, about.Image3.picture);
-  ShowPicture(about.Image3, about.Image4.picture);
-  ShowPicture(about.Image4, about.Image1.picture);
+  ShowPicture(about.swapPicture, about.nextPictureStore.picture);
+  ShowPicture(about.nextPictureStore, about.lastPictureStore.picture);
+  ShowPicture(about.lastPictureStore, about.swapPicture.picture);
 }
 
 void CloseAbout(Game& game) {

@@ -16,8 +16,9 @@ void AnswerNo(Game& game);
 
 // "About" of the main window's menu: shows the About window beside it.
 void ShowAbout(Game& game);
-// A click on Image1 of the About window passes the pictures round Image1 <- Image3 <- Image4
-// <- Image1; each image takes the size of the picture it then shows.
+// A click on the swap picture of the About window passes the pictures round swap picture <-
+// next store <- last store <- swap picture; each image takes the size of the picture it then
+// shows.
 void ClickAboutImage(Game& game);
 // "Ok" of the About window: hides it and brings the main window to the front.
 void CloseAbout(Game& game);

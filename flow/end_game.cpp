@@ -69,7 +69,7 @@ void EndGame(Game& game) {
   std::array<SeatResult, (kMaxPlayers + 1)> seats{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     seats[seat] = {(*PlayerColumn(game.windows.mainWindow, seat))[kTotalRow].caption,
-                   game.windows.mainWindow.SSPanel19[seat - 1].caption};
+                   game.windows.mainWindow.namePanels[seat - 1].caption};
   }
   bool placed = false;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
@@ -86,7 +86,7 @@ void EndGame(Game& game) {
     if (!rows) rows = PointsOfRows(game.state);
     const int place = PlaceOf(*rows, seats[seat].total);
     if (place == 0) continue;
-    game.windows.announcementWindow.SSPanel1.caption =
+    game.windows.announcementWindow.message.caption =
         "Player:" + seats[seat].name + " reached the " + std::to_string(place) + " place!";
     game.windows.announcementWindow.visible = true;
     game.host.showModal(WindowId::AnnouncementWindow);

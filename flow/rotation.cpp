@@ -17,12 +17,12 @@ namespace {
 constexpr std::size_t kNameLength = 3;
 
 void PaintNamePanel(Game& game, int player, Rgb colour) {
-  game.windows.mainWindow.SSPanel19[player - 1].backColour = colour;
+  game.windows.mainWindow.namePanels[player - 1].backColour = colour;
 }
 
 void PaintCombinationsBlack(Game& game) {
   for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
-    game.windows.mainWindow.SSCommand1[b].foreColour = kBlack;
+    game.windows.mainWindow.categoryButtons[b].foreColour = kBlack;
   }
 }
 
@@ -58,9 +58,9 @@ void ConfirmSetup(Game& game) {
   int players = 0;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) state.playerNames[seat].clear();
   // The players are the filled fields from the top down to the first empty one.
-  while (players < kMaxPlayers && !setup.Text[players + 1].text.empty()) {
+  while (players < kMaxPlayers && !setup.nameBoxes[players + 1].text.empty()) {
     ++players;
-    state.playerNames[players] = FirstCharacters(setup.Text[players].text, kNameLength);
+    state.playerNames[players] = FirstCharacters(setup.nameBoxes[players].text, kNameLength);
   }
   if (players == 0) return;
   game.windows.setupWindow.visible = false;
@@ -73,17 +73,17 @@ void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
   MainWindowModel& form = game.windows.mainWindow;
   ClearSheet(game);
-  form.SSCommand3.enabled = true;
+  form.throwButton.enabled = true;
   state.playerCount = playerCount;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
   ShowThrowsLeft(game);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    form.SSPanel19[seat - 1].caption = state.playerNames[seat];
+    form.namePanels[seat - 1].caption = state.playerNames[seat];
   }
   PaintNamePanel(game, 1, kCyan);
   ShowOpenCategories(game, 1);
-  form.SSCommand3.visible = true;
+  form.throwButton.visible = true;
 }
 
 void NextPlayer(Game& game) {
@@ -101,9 +101,9 @@ void NextPlayer(Game& game) {
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
     MainWindowModel& form = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
-    form.SSCommand4.visible = false;
+    form.undoButton.visible = false;
     EndGame(game);
-    form.SSCommand3.visible = false;
+    form.throwButton.visible = false;
     form.nytt.enabled = true;
   }
 }

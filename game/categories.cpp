@@ -9,18 +9,8 @@ void EvaluateCategory(Game& game, int number) {
 }
 
 ScoreColumn* PlayerColumn(MainWindowModel& form, int player) {
-  switch (player) {
-    case 1:
-      return &form.SSPanel2;
-    case 2:
-      return &form.SSPanel3;
-    case 3:
-      return &form.SSPanel8;
-    case 4:
-      return &form.SSPanel14;
-    default:
-      return nullptr;
-  }
+  if (player < 1 || player > kMaxPlayers) return nullptr;
+  return &form.scoreColumns[static_cast<std::size_t>(player - 1)];
 }
 
 const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player) {
@@ -28,7 +18,7 @@ const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player) {
 }
 
 bool IsOpen(const Game& game, int number) {
-  return game.windows.mainWindow.SSCommand1.at(ButtonOfCategory(number)).visible;
+  return game.windows.mainWindow.categoryButtons.at(ButtonOfCategory(number)).visible;
 }
 
 }  // namespace ruvello

@@ -38,7 +38,7 @@ using Evaluation = void (*)(Game&);
 
 struct Category {
   int number;  // row of the score column
-  int button;  // index in SSCommand1
+  int button;  // index in categoryButtons
   std::string_view caption;
   Evaluation evaluate;
 };

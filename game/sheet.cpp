@@ -40,7 +40,7 @@ namespace {
 template <std::size_t... Buttons>
 void ShowOpenButtons(MainWindowModel& form, const ScoreColumn& column,
                      std::index_sequence<Buttons...> /*buttons*/) {
-  ((form.SSCommand1[Buttons].visible =
+  ((form.categoryButtons[Buttons].visible =
         column[static_cast<std::size_t>(kCategories[Buttons].number)].caption.empty()),
    ...);
 }
@@ -60,7 +60,7 @@ namespace {
 template <std::size_t... Buttons>
 std::uint32_t ShownButtons(const MainWindowModel& form,
                            std::index_sequence<Buttons...> /*buttons*/) {
-  return ((static_cast<std::uint32_t>(form.SSCommand1[Buttons].visible) << Buttons) | ...);
+  return ((static_cast<std::uint32_t>(form.categoryButtons[Buttons].visible) << Buttons) | ...);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ namespace {
 
 template <std::size_t... Buttons>
 int CountShownButtons(const MainWindowModel& form, std::index_sequence<Buttons...> /*buttons*/) {
-  return (static_cast<int>(form.SSCommand1[Buttons].visible) + ...);
+  return (static_cast<int>(form.categoryButtons[Buttons].visible) + ...);
 }
 
 }  // namespace

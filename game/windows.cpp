@@ -13,16 +13,16 @@ Rgb RowColour(int row) {
 }  // namespace
 
 MainWindowModel::MainWindowModel() {
-  for (ScoreColumn* column : {&SSPanel2, &SSPanel3, &SSPanel8, &SSPanel14}) {
-    for (int row = 1; row <= kSheetRows; ++row) (*column)[row].backColour = RowColour(row);
+  for (ScoreColumn& column : scoreColumns) {
+    for (int row = 1; row <= kSheetRows; ++row) column[row].backColour = RowColour(row);
   }
-  for (Panel& name : SSPanel19) name.backColour = kDarkGrey;
-  for (Panel& line : SSPanel17) line.caption = "ABC 000";
+  for (Panel& name : namePanels) name.backColour = kDarkGrey;
+  for (Panel& line : topTenPanels) line.caption = "ABC 000";
 }
 
 AboutWindowModel::AboutWindowModel()
-    : Image1{AboutPicture::PictureA, 79, 118},
-      Image3{AboutPicture::PictureB, 150, 87},
-      Image4{AboutPicture::PictureA, 79, 118} {}
+    : swapPicture{AboutPicture::PictureA, 79, 118},
+      nextPictureStore{AboutPicture::PictureB, 150, 87},
+      lastPictureStore{AboutPicture::PictureA, 79, 118} {}
 
 }  // namespace ruvello

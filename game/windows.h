@@ -25,7 +25,7 @@ struct Panel {
 };
 
 struct Label {
-  NumericText caption;  // Label1 shows the stock of throws, which the game reads back
+  NumericText caption;  // the throws-left label shows the stock, which the game reads back
   bool visible = true;
 };
 
@@ -58,22 +58,19 @@ using ScoreColumn = std::array<ScoreCell, kSheetRows + 1>;
 
 struct MainWindowModel {
   bool visible = false;
-  std::array<CommandButton, kCategoriesPerPlayer> SSCommand1{};  // category buttons by index
-  CommandButton SSCommand2{};                                    // "Reset hold"
-  CommandButton SSCommand3{kBlue};                               // "Throw", blue caption
-  CommandButton SSCommand4{false, false, true};                  // Undo, hidden at start
-  bool throwFocusRequested = false;                     // SSCommand3 should take the keyboard focus
-  ScoreColumn SSPanel2{};                               // player 1
-  ScoreColumn SSPanel3{};                               // player 2
-  ScoreColumn SSPanel8{};                               // player 3
-  ScoreColumn SSPanel14{};                              // player 4
-  std::array<Panel, kMaxPlayers> SSPanel19{};           // name panels, index = player - 1
-  std::array<Panel, kTopTenRows> SSPanel17{};           // top-ten lines
-  std::array<StripPicture, kDiceCount + 1> Picture1{};  // dice 1..6, cells of PictureClip1
-  std::array<StripPicture, kDiceCount> Image1{};        // preview 0..5, cells of PictureClip2
-  Label Label1{"0", true};                              // throws left
-  Label Label2{"Undo", false};                          // hint under the Undo button
-  Label Label3{"Reset hold", false};                    // hint under "Reset hold"
+  std::array<CommandButton, kCategoriesPerPlayer> categoryButtons{};  // by button index
+  CommandButton resetHoldButton{};                                    // "Reset hold"
+  CommandButton throwButton{kBlue};                                   // "Throw", blue caption
+  CommandButton undoButton{false, false, true};                       // hidden at start
+  bool throwFocusRequested = false;                     // "Throw" should take the keyboard focus
+  std::array<ScoreColumn, kMaxPlayers> scoreColumns{};  // index = player - 1
+  std::array<Panel, kMaxPlayers> namePanels{};          // index = player - 1
+  std::array<Panel, kTopTenRows> topTenPanels{};        // top-ten lines
+  std::array<StripPicture, kDiceCount + 1> dice{};      // dice 1..6, cells of the die strip
+  std::array<StripPicture, kDiceCount> previewDice{};   // 0..5, cells of the small-die strip
+  Label throwsLeftLabel{"0", true};
+  Label undoHint{"Undo", false};             // under the Undo button
+  Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
   // Menu items, by their ASCII names.
   MenuItem nytt{};        // "&New game"
   MenuItem hogsta{};      // "&Hi-score list"
@@ -93,18 +90,19 @@ struct MainWindowModel {
 
 struct SetupWindowModel {  // player set-up
   bool visible = false;
-  std::array<TextBox, kMaxPlayers + 1> Text{};    // Text1..Text4 at 1..4
-  std::array<CheckBox, kMaxPlayers + 1> Check{};  // Check1..Check4 at 1..4
+  // By seat 1..4, slot 0 unused.
+  std::array<TextBox, kMaxPlayers + 1> nameBoxes{};
+  std::array<CheckBox, kMaxPlayers + 1> computerBoxes{};
 };
 
 struct HiScoreListWindowModel {  // hi-score list
   bool visible = false;
-  std::vector<std::string> List1;
+  std::vector<std::string> list;
 };
 
 struct AnnouncementWindowModel {  // hi-score announcement
   bool visible = false;
-  Panel SSPanel1{};
+  Panel message{};
 };
 
 struct ConfirmationWindowModel {  // confirmation; the answer is GameState::confirmAnswer
@@ -122,9 +120,11 @@ struct AboutImage {
 
 struct AboutWindowModel {  // About
   bool visible = false;
-  AboutImage Image1{};
-  AboutImage Image3{};
-  AboutImage Image4{};
+  // The two stores lie outside the client area; a click on the swap picture passes pictures
+  // through them.
+  AboutImage swapPicture{};
+  AboutImage nextPictureStore{};
+  AboutImage lastPictureStore{};
 
   AboutWindowModel();
 };

@@ -66,16 +66,16 @@ std::string TopTenLine(const GameState& state, int row, TopTenForm form) {
 
 void RefreshTopTen(Game& game, TopTenForm form) {
   for (int row = 1; row <= kTopTenRows; ++row) {
-    game.windows.mainWindow.SSPanel17[row - 1].caption = TopTenLine(game.state, row, form);
+    game.windows.mainWindow.topTenPanels[row - 1].caption = TopTenLine(game.state, row, form);
   }
 }
 
 void ShowHiScoreList(Game& game) {
-  HiScoreListWindowModel& list = game.windows.hiScoreListWindow;
-  list.visible = true;
-  list.List1.clear();
+  HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
+  window.visible = true;
+  window.list.clear();
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    list.List1.push_back(MenuListLine(game.state, row));
+    window.list.push_back(MenuListLine(game.state, row));
   }
 }
 
@@ -87,11 +87,11 @@ void FillDesignedHiScores(GameState& state) {
 }
 
 void ResetHiScores(Game& game) {
-  HiScoreListWindowModel& list = game.windows.hiScoreListWindow;
+  HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
   FillDesignedHiScores(game.state);
-  list.List1.clear();
+  window.list.clear();
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    list.List1.push_back(ResetListLine(game.state, row));
+    window.list.push_back(ResetListLine(game.state, row));
   }
   RefreshTopTen(game, TopTenForm::FourBlanks);
 }

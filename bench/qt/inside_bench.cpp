@@ -68,7 +68,7 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void start() {
-    QTest::mouseClick(forms.startWindow().SSCommand1, Qt::LeftButton);
+    QTest::mouseClick(forms.startWindow().okButton, Qt::LeftButton);
     if (!QTest::qWaitForWindowExposed(&forms.mainWindow())) {
       throw std::runtime_error("the main window did not come up");
     }
@@ -87,7 +87,7 @@ class Program {
     });
     filler->start();
     forms.mainWindow().nytt->trigger();
-    if (!forms.mainWindow().SSCommand3->isVisible()) throw std::runtime_error("no game started");
+    if (!forms.mainWindow().throwButton->isVisible()) throw std::runtime_error("no game started");
   }
 
   void chooseSpeed(QAction* speed) { speed->trigger(); }
@@ -98,7 +98,7 @@ class Program {
     ThrowFigures figures;
     const double cpuBefore = ProcessCpuSeconds();
     const auto clicked = Clock::now();
-    QTest::mouseClick(forms.mainWindow().SSCommand3, Qt::LeftButton);
+    QTest::mouseClick(forms.mainWindow().throwButton, Qt::LeftButton);
     settle();
     figures.seconds = SecondsBetween(clicked, Clock::now());
     figures.cpuSeconds = ProcessCpuSeconds() - cpuBefore;
@@ -119,11 +119,12 @@ class Program {
   // untimed throw; in a game of humans the entry's cell must have been drawn and the turn
   // passed.
   double clickCategory(bool humansOnly = true) {
-    QTest::mouseClick(forms.mainWindow().SSCommand3, Qt::LeftButton);
+    QTest::mouseClick(forms.mainWindow().throwButton, Qt::LeftButton);
     settle();
     std::vector<int> open;
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      const Button3D* command = forms.mainWindow().SSCommand1[static_cast<std::size_t>(button)];
+      const Button3D* command =
+          forms.mainWindow().categoryButtons[static_cast<std::size_t>(button)];
       if (command->isVisible() && command->isEnabled()) open.push_back(button);
     }
     if (open.empty()) throw std::runtime_error("no open category");
@@ -134,7 +135,7 @@ class Program {
     PaintCounter counter;
     cell->installEventFilter(&counter);
     const auto clicked = Clock::now();
-    QTest::mouseClick(forms.mainWindow().SSCommand1[static_cast<std::size_t>(button)],
+    QTest::mouseClick(forms.mainWindow().categoryButtons[static_cast<std::size_t>(button)],
                       Qt::LeftButton);
     settle();
     const double seconds = SecondsBetween(clicked, Clock::now());
@@ -153,18 +154,18 @@ class Program {
     answerer.setInterval(0);
     QObject::connect(&answerer, &QTimer::timeout, &answerer, [this] {
       if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
-        QTest::mouseClick(forms.announcementWindow().SSCommand1, Qt::LeftButton);
+        QTest::mouseClick(forms.announcementWindow().okButton, Qt::LeftButton);
       }
     });
     answerer.start();
     clickCategory(false);
-    if (forms.mainWindow().SSCommand3->isVisible())
+    if (forms.mainWindow().throwButton->isVisible())
       throw std::runtime_error("the game did not end");
   }
 
   int categoriesLeftOfPlayer() {
     int left = 0;
-    for (const Button3D* command : forms.mainWindow().SSCommand1) left += command->isVisible();
+    for (const Button3D* command : forms.mainWindow().categoryButtons) left += command->isVisible();
     return left;
   }
 
@@ -184,17 +185,17 @@ class Program {
       const auto slot = static_cast<std::size_t>(seat);
       const std::string name = seat <= static_cast<int>(names.size()) ? names[slot - 1] : "";
       const bool computer = name == "D" + std::to_string(seat);
-      if (setup.Check[slot]->isChecked() != computer) {
-        QTest::mouseClick(setup.Check[slot], Qt::LeftButton, {},
-                          QPoint(6, setup.Check[slot]->height() / 2));
+      if (setup.computerBoxes[slot]->isChecked() != computer) {
+        QTest::mouseClick(setup.computerBoxes[slot], Qt::LeftButton, {},
+                          QPoint(6, setup.computerBoxes[slot]->height() / 2));
       }
-      if (!computer && setup.Text[slot]->text().toStdString() != name) {
-        setup.Text[slot]->selectAll();
-        QTest::keyClick(setup.Text[slot], Qt::Key_Delete);
-        QTest::keyClicks(setup.Text[slot], QString::fromStdString(name));
+      if (!computer && setup.nameBoxes[slot]->text().toStdString() != name) {
+        setup.nameBoxes[slot]->selectAll();
+        QTest::keyClick(setup.nameBoxes[slot], Qt::Key_Delete);
+        QTest::keyClicks(setup.nameBoxes[slot], QString::fromStdString(name));
       }
     }
-    QTest::mouseClick(setup.SSCommand1, Qt::LeftButton);
+    QTest::mouseClick(setup.okButton, Qt::LeftButton);
   }
 
   std::mt19937 choices_{7};

@@ -44,7 +44,7 @@ Program::~Program() {
 }
 
 bool Program::Start() {
-  Click(forms.startWindow().SSCommand1);
+  Click(forms.startWindow().okButton);
   if (!forms.mainWindow().isVisible()) return false;
   // Shortcuts need the main window active.
   return QTest::qWaitForWindowActive(&forms.mainWindow());
@@ -57,17 +57,17 @@ void Program::NewGame(const std::vector<std::string>& names) {
     for (int seat = 1; seat <= 4; ++seat) {
       const std::string name = seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
       const bool computer = name == "D" + std::to_string(seat);
-      if (setup.Check[seat]->isChecked() != computer) {
-        QTest::mouseClick(setup.Check[seat], Qt::LeftButton, {},
-                          QPoint(6, setup.Check[seat]->height() / 2));
+      if (setup.computerBoxes[seat]->isChecked() != computer) {
+        QTest::mouseClick(setup.computerBoxes[seat], Qt::LeftButton, {},
+                          QPoint(6, setup.computerBoxes[seat]->height() / 2));
       }
-      if (!computer && setup.Text[seat]->text().toStdString() != name) {
-        setup.Text[seat]->selectAll();
-        QTest::keyClick(setup.Text[seat], Qt::Key_Delete);
-        QTest::keyClicks(setup.Text[seat], QString::fromStdString(name));
+      if (!computer && setup.nameBoxes[seat]->text().toStdString() != name) {
+        setup.nameBoxes[seat]->selectAll();
+        QTest::keyClick(setup.nameBoxes[seat], Qt::Key_Delete);
+        QTest::keyClicks(setup.nameBoxes[seat], QString::fromStdString(name));
       }
     }
-    Click(setup.SSCommand1);
+    Click(setup.okButton);
   });
   QTest::keyClick(&forms.mainWindow(), Qt::Key_F2);
 }
@@ -109,13 +109,13 @@ void Program::AnswerAll(bool confirmYes) {
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, timer, [this, confirmYes] {
     if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
-      announcements.push_back(game.windows.announcementWindow.SSPanel1.caption);
-      Click(forms.announcementWindow().SSCommand1);
+      announcements.push_back(game.windows.announcementWindow.message.caption);
+      Click(forms.announcementWindow().okButton);
     }
     if (game.windows.confirmationWindow.visible && forms.confirmationWindow().isVisible()) {
       ++confirmations;
-      Click(confirmYes ? forms.confirmationWindow().SSCommand2
-                       : forms.confirmationWindow().SSCommand1);
+      Click(confirmYes ? forms.confirmationWindow().yesButton
+                       : forms.confirmationWindow().noButton);
     }
   });
   timer->start();

@@ -19,7 +19,7 @@ TEST_F(FilesTest, ExitWritesBothFiles) {
   forms.mainWindow().inte->trigger();
   forms.mainWindow().tip->trigger();
   forms.mainWindow().hogsta->trigger();
-  Click(forms.hiScoreListWindow().SSCommand3);  // "Reset"
+  Click(forms.hiScoreListWindow().resetButton);  // "Reset"
   forms.mainWindow().avsluta->trigger();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "0", "2", "3"}));

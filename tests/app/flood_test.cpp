@@ -31,10 +31,10 @@ class Flood {
  public:
   Flood(Program& program, Outcome& outcome) : program_(program), outcome_(outcome) {
     MainWindow& form = program.forms.mainWindow();
-    for (Button3D* button : form.SSCommand1) targets_.push_back(button);
-    for (int die = 1; die <= kDiceCount; ++die) targets_.push_back(form.Picture1[die]);
-    targets_.insert(targets_.end(), {form.SSCommand2, form.SSCommand3, form.SSCommand4,
-                                     form.surface, form.SSPanel11, form.SSPanel12});
+    for (Button3D* button : form.categoryButtons) targets_.push_back(button);
+    for (int die = 1; die <= kDiceCount; ++die) targets_.push_back(form.dice[die]);
+    targets_.insert(targets_.end(), {form.resetHoldButton, form.throwButton, form.undoButton,
+                                     form.surface, form.bonusHeading, form.totalHeading});
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Burst(); });
     timer_.start();
@@ -74,11 +74,11 @@ Outcome Play(bool flooded) {
   program.NewGame({"Eva", "D2", "D3", "D4"});
   std::optional<Flood> flood;
   if (flooded) flood.emplace(program, outcome);
-  program.Click(form.SSCommand3);
+  program.Click(form.throwButton);
   outcome.diceAfterThrow = program.game.state.dice;
   outcome.stockAfterThrow = program.game.state.throwsLeft[1];
-  form.snabb->trigger();               // the computers' throws at "Fast", to keep the test short
-  program.Click(form.SSCommand1[18]);  // Chance: the three computer turns run
+  form.snabb->trigger();  // the computers' throws at "Fast", to keep the test short
+  program.Click(form.categoryButtons[18]);  // Chance: the three computer turns run
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     for (int row = 1; row <= kSheetRows; ++row) outcome.cells[seat][row] = program.Cell(seat, row);
   }

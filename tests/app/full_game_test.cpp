@@ -23,13 +23,13 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   NewGame({"Eva", "D2", "D3", "D4"});
   for (int turn = 1; turn <= 20; ++turn) {
     ASSERT_EQ(game.state.currentPlayer, 1) << "turn " << turn;
-    Click(form.SSCommand3);
+    Click(form.throwButton);
     Type('k');
     int open = 0;
-    while (!form.SSCommand1[open]->isVisible()) ++open;
-    Click(form.SSCommand1[open]);
+    while (!form.categoryButtons[open]->isVisible()) ++open;
+    Click(form.categoryButtons[open]);
   }
-  EXPECT_FALSE(form.SSCommand3->isVisible());
+  EXPECT_FALSE(form.throwButton->isVisible());
   EXPECT_TRUE(form.nytt->isEnabled());
   for (int seat = 1; seat <= 4; ++seat) {
     for (const Category& category : kCategories) {
@@ -39,7 +39,7 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   ASSERT_EQ(announcements.size(), 4u) << "every total beats a fresh table";
   EXPECT_EQ(announcements[0].rfind("Player:Eva reached the ", 0), 0u) << announcements[0];
   const std::string best = game.state.hiScores[1][2] + " " + game.state.hiScores[1][1];
-  EXPECT_EQ(form.SSPanel17[0]->caption().toStdString(), best);
+  EXPECT_EQ(form.topTenPanels[0]->caption().toStdString(), best);
 
   // The places are on disk before any "&Exit"; the close box then keeps them as they are.
   const std::string saved = folder.Read("hi.dat");

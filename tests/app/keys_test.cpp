@@ -30,8 +30,8 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   if (!form.ang->isChecked()) form.ang->trigger();
   game.state.diceSpeed = 2;
   NewGame({"Eva", "D2"});
-  Click(form.SSCommand3);
-  ASSERT_TRUE(form.SSCommand1[ButtonOfCategory(kChance)]->isVisible());
+  Click(form.throwButton);
+  ASSERT_TRUE(form.categoryButtons[ButtonOfCategory(kChance)]->isVisible());
   const int computerStockBeforeEntry = game.state.throwsLeft[2];
 
   PlayerArray16 stockInConfirmation{};
@@ -45,9 +45,9 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
     EXPECT_EQ(game.state.throwsLeft, stockInConfirmation) << "no seat threw";
     EXPECT_EQ(game.state.dice, diceInConfirmation);
     EXPECT_EQ(game.state.held, DiceArray{});
-    Click(forms.confirmationWindow().SSCommand1);  // "No": back to Eva's turn
+    Click(forms.confirmationWindow().noButton);  // "No": back to Eva's turn
   });
-  Click(form.SSCommand1[ButtonOfCategory(kChance)]);
+  Click(form.categoryButtons[ButtonOfCategory(kChance)]);
   ASSERT_TRUE(asked);
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.state.throwsLeft[2], computerStockBeforeEntry) << "the undo takes back the refill";
@@ -59,8 +59,8 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
   NewGame({"Eva"});
-  Click(form.SSCommand3);
-  ASSERT_EQ(form.Label1->text(), "2");
+  Click(form.throwButton);
+  ASSERT_EQ(form.throwsLeftLabel->text(), "2");
   const DiceArray dice = game.state.dice;
 
   struct Opened {
@@ -73,7 +73,7 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
     ASSERT_TRUE(opened.window->isVisible());
     opened.window->activateWindow();
     TypeGameKeys(opened.window);
-    EXPECT_EQ(form.Label1->text(), "2") << opened.window->objectName().toStdString();
+    EXPECT_EQ(form.throwsLeftLabel->text(), "2") << opened.window->objectName().toStdString();
     EXPECT_EQ(game.state.dice, dice);
     EXPECT_EQ(game.state.held, DiceArray{});
     opened.window->close();
@@ -83,7 +83,7 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
   Type('2');
   EXPECT_EQ(game.state.held[2], 1);
   Type('k');
-  EXPECT_EQ(form.Label1->text(), "1");
+  EXPECT_EQ(form.throwsLeftLabel->text(), "1");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class ChoiceTest : public GameTest {
 
   void Start(std::vector<std::string> names) {
     for (int seat = 1; seat <= 4; ++seat) {
-      game.windows.setupWindow.Text[seat].text =
+      game.windows.setupWindow.nameBoxes[seat].text =
           seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
     }
     ConfirmSetup(game);
@@ -64,8 +64,8 @@ class ChoiceTest : public GameTest {
     s.throwsLeft = game.state.throwsLeft;
     s.dice = game.state.dice;
     s.currentPlayer = game.state.currentPlayer;
-    s.label = form.Label1.caption;
-    for (int b = 0; b < 20; ++b) s.buttons[b] = form.SSCommand1[b].visible;
+    s.label = form.throwsLeftLabel.caption;
+    for (int b = 0; b < 20; ++b) s.buttons[b] = form.categoryButtons[b].visible;
     return s;
   }
 
@@ -89,11 +89,11 @@ TEST_F(ChoiceTest, UnformedCombinationEntersZeroAndStaysUsed) {
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "0");
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_TRUE(form.SSCommand1[12].visible) << "player 2 has Small open";
+  EXPECT_TRUE(form.categoryButtons[12].visible) << "player 2 has Small open";
   Throw({1, 1, 1, 1, 1, 1});
   ChooseCategory(game, 19);
-  EXPECT_FALSE(form.SSCommand1[12].visible) << "back to player 1, who used Small";
-  EXPECT_TRUE(form.SSCommand1[19].visible);
+  EXPECT_FALSE(form.categoryButtons[12].visible) << "back to player 1, who used Small";
+  EXPECT_TRUE(form.categoryButtons[19].visible);
 }
 
 TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
@@ -111,12 +111,12 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   ASSERT_EQ(game.state.throwsLeft[2], 5);
   UndoLastEntry(game);
   EXPECT_TRUE(Take() == before);
-  EXPECT_FALSE(form.SSCommand4.visible);
+  EXPECT_FALSE(form.undoButton.visible);
   EXPECT_EQ(game.state.diceThrown, 1);
   EXPECT_EQ(game.state.held, DiceArray{}) << "restored dice are all free";
-  EXPECT_EQ(form.Picture1[4].cell, DieCell(1, kPlainVariant));
-  EXPECT_EQ(form.SSPanel19[0].backColour, kCyan);
-  EXPECT_EQ(form.SSPanel19[1].backColour, kDarkGrey);
+  EXPECT_EQ(form.dice[4].cell, DieCell(1, kPlainVariant));
+  EXPECT_EQ(form.namePanels[0].backColour, kCyan);
+  EXPECT_EQ(form.namePanels[1].backColour, kDarkGrey);
   ChooseCategory(game, 6);
   EXPECT_EQ(Cell(1, kOnePair), "6") << "the restored player may choose again";
 }
@@ -148,10 +148,10 @@ TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
   ChooseCategory(game, 14);
-  EXPECT_TRUE(form.SSCommand4.visible);
+  EXPECT_TRUE(form.undoButton.visible);
   EXPECT_TRUE(form.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
-  EXPECT_FALSE(form.SSCommand4.visible);
+  EXPECT_FALSE(form.undoButton.visible);
 }
 
 TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
@@ -175,7 +175,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
       EXPECT_EQ(Cell(1, kFull), "25");
       EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
       EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer entered";
-      EXPECT_FALSE(form.SSCommand4.visible) << "the computer's first throw hid Undo";
+      EXPECT_FALSE(form.undoButton.visible) << "the computer's first throw hid Undo";
     } else {
       EXPECT_EQ(Cell(1, kFull), "");
       EXPECT_EQ(game.state.currentPlayer, 1);
@@ -207,9 +207,9 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
   EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);
-  EXPECT_FALSE(form.SSCommand3.visible);
-  EXPECT_FALSE(form.SSCommand3.enabled);
-  EXPECT_FALSE(form.SSCommand4.visible) << "a finished game cannot be undone";
+  EXPECT_FALSE(form.throwButton.visible);
+  EXPECT_FALSE(form.throwButton.enabled);
+  EXPECT_FALSE(form.undoButton.visible) << "a finished game cannot be undone";
   EXPECT_TRUE(form.nytt.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
@@ -228,7 +228,8 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
   game.state.diceSpeed = 0;
   game.state.computerDelay = 2;
   const char* names[] = {"Ann", "D2", "D3", "D4"};
-  for (int seat = 1; seat <= 4; ++seat) game.windows.setupWindow.Text[seat].text = names[seat - 1];
+  for (int seat = 1; seat <= 4; ++seat)
+    game.windows.setupWindow.nameBoxes[seat].text = names[seat - 1];
   ConfirmSetup(game);
   HumanThrow(game, ThrowRequest::Button);
   int fired = 0;

@@ -38,10 +38,10 @@ class WholeGame {
     game_.state.undoWithComputer = askBeforeComputer ? 1 : 0;
     players_ = static_cast<int>(names.size());
     for (int seat = 1; seat <= 4; ++seat) {
-      game_.windows.setupWindow.Text[seat].text = seat <= players_ ? names[seat - 1] : "";
+      game_.windows.setupWindow.nameBoxes[seat].text = seat <= players_ ? names[seat - 1] : "";
     }
     ConfirmSetup(game_);
-    while (game_.windows.mainWindow.SSCommand3.visible) PlayHumanTurn();
+    while (game_.windows.mainWindow.throwButton.visible) PlayHumanTurn();
     CheckEnd();
   }
 
@@ -57,13 +57,13 @@ class WholeGame {
     }
     std::vector<int> open;
     for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (form.SSCommand1[b].visible) open.push_back(b);
+      if (form.categoryButtons[b].visible) open.push_back(b);
     }
     ASSERT_FALSE(open.empty());
     ChooseCategory(game_, open[choices_() % open.size()]);
     EntryMade(seat);
     CheckStock();
-    if (form.SSCommand4.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
+    if (form.undoButton.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
         choices_() % 8 == 0) {
       UndoLastEntry(game_);
       --turns_[seat];
@@ -92,7 +92,7 @@ class WholeGame {
 
   void CheckEnd() {
     ASSERT_EQ(game_.state.currentPlayer, 1);
-    ASSERT_FALSE(game_.windows.mainWindow.SSCommand3.visible);
+    ASSERT_FALSE(game_.windows.mainWindow.throwButton.visible);
     for (int seat = 1; seat <= 4; ++seat) {
       const ScoreColumn& column = *PlayerColumn(game_.windows.mainWindow, seat);
       for (const Category& category : kCategories) {

@@ -14,13 +14,13 @@ class HintsTest : public GameTest {
   std::set<int> MarkedButtons() {
     std::set<int> marked;
     for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (game.windows.mainWindow.SSCommand1[b].foreColour == kDarkRed) marked.insert(b);
+      if (game.windows.mainWindow.categoryButtons[b].foreColour == kDarkRed) marked.insert(b);
     }
     return marked;
   }
   std::array<int, 6> PreviewCells() {
     std::array<int, 6> cells{};
-    for (int i = 0; i < 6; ++i) cells[i] = game.windows.mainWindow.Image1[i].cell;
+    for (int i = 0; i < 6; ++i) cells[i] = game.windows.mainWindow.previewDice[i].cell;
     return cells;
   }
 };

@@ -141,11 +141,11 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
   Column(1)[kOnePair].caption = "0";
   ShowOpenCategories(game, 1);
   EXPECT_EQ(CountUsedCategories(game), 2);
-  EXPECT_FALSE(game.windows.mainWindow.SSCommand1[18].visible);
-  EXPECT_FALSE(game.windows.mainWindow.SSCommand1[6].visible);
+  EXPECT_FALSE(game.windows.mainWindow.categoryButtons[18].visible);
+  EXPECT_FALSE(game.windows.mainWindow.categoryButtons[6].visible);
   ShowOpenCategories(game, 2);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(game.windows.mainWindow.SSCommand1[18].visible);
+  EXPECT_TRUE(game.windows.mainWindow.categoryButtons[18].visible);
 }
 
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {

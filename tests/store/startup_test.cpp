@@ -63,9 +63,9 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_EQ(game.state.computerDelay, 0);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   EXPECT_EQ(game.state.hiScores[1][1], "250");
-  EXPECT_EQ(mainWindow.SSPanel17[0].caption, "Bo 250");
+  EXPECT_EQ(mainWindow.topTenPanels[0].caption, "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {
-    EXPECT_EQ(mainWindow.SSPanel17[panel].caption, "ABC 0");
+    EXPECT_EQ(mainWindow.topTenPanels[panel].caption, "ABC 0");
   }
   EXPECT_EQ(Cell(2, 5), "");
   EXPECT_EQ(game.state.throwsLeft[3], 0);
@@ -184,9 +184,9 @@ TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   FakeHost nextHost;
   Game next(nextHost);
   ASSERT_TRUE(StartProgram(next, folder.path()));
-  for (const Panel& panel : next.windows.mainWindow.SSPanel17) EXPECT_EQ(panel.caption, "ABC 0");
+  for (const Panel& panel : next.windows.mainWindow.topTenPanels) EXPECT_EQ(panel.caption, "ABC 0");
   ShowHiScoreList(next);
-  EXPECT_EQ(next.windows.hiScoreListWindow.List1[0], "1      \tABC    \t0");
+  EXPECT_EQ(next.windows.hiScoreListWindow.list[0], "1      \tABC    \t0");
 }
 
 TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/categories.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
@@ -71,7 +72,7 @@ struct Control {
         visible(shown),
         picture(pictureSize) {}
 
-  QString name;  // "SSPanel2(5)" for element 5 of an array
+  QString name;  // "categoryButtons[15]" for element 15 of an array
   Kind kind;
   QString parent;  // a container control, or empty for the window's client area
   Twips place;
@@ -83,21 +84,35 @@ struct Control {
   QSize picture;  // size of the picture shown at creation, pixels
 };
 
-QString Element(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(name).arg(index);
+QString Element(const char* array, int index) {
+  return QStringLiteral("%1[%2]").arg(array).arg(index);
+}
+
+// The controls by their roles.
+QString CategoryButton(int category) {
+  return Element("categoryButtons", ButtonOfCategory(category));
+}
+QString ScoreCell(int player, int row) {
+  return QStringLiteral("scoreColumns[%1][%2]").arg(player - 1).arg(row);
+}
+QString DieFrame(int die) {
+  return Element("dieFrames", die);
+}
+QString Die(int die) {
+  return Element("dice", die);
 }
 
 std::vector<Control> MainWindowControls() {
   std::vector<Control> c;
-  c.push_back({"Label4",
+  c.push_back({"versionLine",
                Kind::Label,
                "",
                {0, 4920, 2295, 255},
                std::nullopt,
                Font{"MS Sans Serif", 9.75},
                kGrey});
-  c.push_back({"Image2", Kind::Image, "", {960, 120, 2190, 570}, {}, {}, {}, {}, true, {146, 38}});
-  c.push_back({"SSCommand4",
+  c.push_back({"title", Kind::Image, "", {960, 120, 2190, 570}, {}, {}, {}, {}, true, {146, 38}});
+  c.push_back({"undoButton",
                Kind::Command,
                "",
                {0, 3120, 615, 615},
@@ -107,7 +122,7 @@ std::vector<Control> MainWindowControls() {
                {},
                false,
                {33, 33}});
-  c.push_back({"SSCommand3",
+  c.push_back({"throwButton",
                Kind::Command,
                "",
                {2640, 3120, 1560, 615},
@@ -117,7 +132,7 @@ std::vector<Control> MainWindowControls() {
                0x0000FF,
                true,
                {96, 56}});
-  c.push_back({"Label3",
+  c.push_back({"resetHoldHint",
                Kind::Label,
                "",
                {120, 2400, 1095, 255},
@@ -126,9 +141,16 @@ std::vector<Control> MainWindowControls() {
                0xFFFF80,
                {},
                false});
-  c.push_back(
-      {"Label2", Kind::Label, "", {120, 3840, 615, 255}, "Undo", kWindowFont, 0xFFFF80, {}, false});
-  c.push_back({"SSCommand2",
+  c.push_back({"undoHint",
+               Kind::Label,
+               "",
+               {120, 3840, 615, 255},
+               "Undo",
+               kWindowFont,
+               0xFFFF80,
+               {},
+               false});
+  c.push_back({"resetHoldButton",
                Kind::Command,
                "",
                {0, 1920, 450, 435},
@@ -139,7 +161,7 @@ std::vector<Control> MainWindowControls() {
                true,
                {22, 21}});
   for (int i = 0; i <= 3; ++i) {
-    c.push_back({Element("SSPanel19", i),
+    c.push_back({Element("namePanels", i),
                  Kind::Panel,
                  "",
                  {5400 + 360 * i, 210, 375, 225},
@@ -147,16 +169,21 @@ std::vector<Control> MainWindowControls() {
                  kWindowFont,
                  0x808080});
   }
-  c.push_back({"SSPanel18",
+  c.push_back({"throwsLeftCaption",
                Kind::Panel,
                "",
                {2880, 1920, 1455, 540},
                "Throws left:",
                Font{"Arial", 9},
                kGrey});
-  c.push_back(
-      {"Label1", Kind::Label, "SSPanel18", {1080, 150, 255, 225}, "0", Font{"Arial", 9}, kGrey});
-  c.push_back({"SSPanel16",
+  c.push_back({"throwsLeftLabel",
+               Kind::Label,
+               "throwsLeftCaption",
+               {1080, 150, 255, 225},
+               "0",
+               Font{"Arial", 9},
+               kGrey});
+  c.push_back({"topTenCaption",
                Kind::Panel,
                "",
                {6960, 240, 1815, 5055},
@@ -165,28 +192,28 @@ std::vector<Control> MainWindowControls() {
                kGrey});
   const int topTen[] = {525, 960, 1365, 1995, 2415, 2835, 3255, 3675, 4095, 4515};
   for (int i = 0; i <= 9; ++i) {
-    c.push_back({Element("SSPanel17", i),
+    c.push_back({Element("topTenPanels", i),
                  Kind::Panel,
-                 "SSPanel16",
+                 "topTenCaption",
                  {240, topTen[i], 1335, 435},
                  "ABC 000",
                  Font{"Arial", 9.75, true},
                  kGrey});
   }
-  c.push_back({"SSPanel15", Kind::Panel, "", {2640, 4725, 1695, 540}, " ", kWindowFont, kGrey});
+  c.push_back({"previewFrame", Kind::Panel, "", {2640, 4725, 1695, 540}, " ", kWindowFont, kGrey});
   for (int i = 0; i <= 5; ++i) {
-    c.push_back({Element("Image1", i), Kind::Image, "SSPanel15", {120 + 240 * i, 105, 255, 330}});
+    c.push_back(
+        {Element("previewDice", i), Kind::Image, "previewFrame", {120 + 240 * i, 105, 255, 330}});
   }
   const auto rowColour = [](int row) -> QRgb {
     if (row == 7 || row == 23) return 0xFFFF80;
     if (row == 8) return 0x80FFFF;
     return 0xFFFFFF;
   };
-  const auto column = [&](const char* name, int left, bool tallCombinationRows,
-                          const QString& caption) {
+  const auto column = [&](int player, int left, bool tallCombinationRows, const QString& caption) {
     for (int row = 1; row <= 23; ++row) {
       const int height = tallCombinationRows && row >= 9 && row <= 19 ? 240 : 225;
-      c.push_back({Element(name, row),
+      c.push_back({ScoreCell(player, row),
                    Kind::Panel,
                    "",
                    {left, 420 + 210 * (row - 1), 375, height},
@@ -195,17 +222,22 @@ std::vector<Control> MainWindowControls() {
                    rowColour(row)});
     }
   };
-  column("SSPanel14", 6480, false, "");
-  c.push_back(
-      {"SSPanel13", Kind::Panel, "", {4440, 210, 975, 225}, "Name", kWindowFont, kPanelLabelGrey});
-  c.push_back({"SSPanel12",
+  column(4, 6480, false, "");
+  c.push_back({"nameHeading",
+               Kind::Panel,
+               "",
+               {4440, 210, 975, 225},
+               "Name",
+               kWindowFont,
+               kPanelLabelGrey});
+  c.push_back({"totalHeading",
                Kind::Panel,
                "",
                {4440, 5040, 975, 225},
                "Total sum",
                kWindowFont,
                kPanelLabelGrey});
-  c.push_back({"SSPanel11",
+  c.push_back({"bonusHeading",
                Kind::Panel,
                "",
                {4440, 1890, 975, 225},
@@ -213,54 +245,71 @@ std::vector<Control> MainWindowControls() {
                kWindowFont,
                kPanelLabelGrey});
   c.push_back(
-      {"SSPanel10", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
-  const char* captions[] = {"1",           "2",           "3",       "4",       "5",
-                            "6",           "1 Pair",      "2 Pairs", "3 Pairs", "3 of a kind",
-                            "4 of a kind", "5 of a kind", "Small",   "Medium",  "Full",
-                            "House",       "Cottage",     "Tower",   "Chance",  "Zumbo"};
+      {"sumHeading", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
+  // The category buttons from the top down.
+  const std::pair<int, const char*> categories[] = {
+      {kOnes, "1"},
+      {kTwos, "2"},
+      {kThrees, "3"},
+      {kFours, "4"},
+      {kFives, "5"},
+      {kSixes, "6"},
+      {kOnePair, "1 Pair"},
+      {kTwoPairs, "2 Pairs"},
+      {kThreePairs, "3 Pairs"},
+      {kThreeOfAKind, "3 of a kind"},
+      {kFourOfAKind, "4 of a kind"},
+      {kFiveOfAKind, "5 of a kind"},
+      {kSmall, "Small"},
+      {kMedium, "Medium"},
+      {kFull, "Full"},
+      {kHouse, "House"},
+      {kCottage, "Cottage"},
+      {kTower, "Tower"},
+      {kChance, "Chance"},
+      {kZumbo, "Zumbo"},
+  };
   for (int i = 0; i <= 19; ++i) {
     const int top = i <= 5 ? 420 + 210 * i : 2100 + 210 * (i - 6);
-    c.push_back({Element("SSCommand1", i),
+    const auto& [category, caption] = categories[i];
+    c.push_back({CategoryButton(category),
                  Kind::Command,
                  "",
                  {4440, top, 975, 225},
-                 captions[i],
+                 caption,
                  Font{"Arial", 9, true},
                  {},
                  0x000000});
   }
-  column("SSPanel8", 6120, false, "");
-  column("SSPanel3", 5760, true, "");
-  column("SSPanel2", 5400, false, " ");  // one blank
-  c.push_back({"SSPanel7", Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
-  const char* frames[] = {"",         "SSPanel1(1)", "SSPanel9", "SSPanel4",
-                          "SSPanel5", "SSPanel6",    "SSPanel7"};
+  column(3, 6120, false, "");
+  column(2, 5760, true, "");
+  column(1, 5400, false, " ");  // one blank
+  c.push_back({DieFrame(6), Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
   for (int die = 1; die <= 6; ++die) {
-    c.push_back(
-        {Element("Picture1", die), Kind::Image, frames[die], {120, 120, 495, 495}, {}, {}, kGrey});
+    c.push_back({Die(die), Kind::Image, DieFrame(die), {120, 120, 495, 495}, {}, {}, kGrey});
   }
-  c.push_back({"SSPanel6", Kind::Panel, "", {2880, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel5", Kind::Panel, "", {2160, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel4", Kind::Panel, "", {1440, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel9", Kind::Panel, "", {720, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel1(1)", Kind::Panel, "", {0, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(5), Kind::Panel, "", {2880, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(4), Kind::Panel, "", {2160, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(3), Kind::Panel, "", {1440, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(2), Kind::Panel, "", {720, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(1), Kind::Panel, "", {0, 1050, 735, 735}, "", kWindowFont, kGrey});
   return c;
 }
 
 std::vector<Control> SetupWindowControls() {
   std::vector<Control> c;
   const Font check{"Arial", 9.75};
-  c.push_back({"Check4", Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
-  c.push_back({"Check3", Kind::CheckBox, "", {1680, 1305, 1095, 645}, "Computer", check});
-  c.push_back({"Check2", Kind::CheckBox, "", {1680, 780, 1095, 645}, "Computer", check});
-  c.push_back({"Check1", Kind::CheckBox, "", {1680, 255, 1095, 645}, "Computer", check});
-  c.push_back(
-      {"SSCommand1", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
+  const auto computerBox = [](int seat) { return Element("computerBoxes", seat); };
+  c.push_back({computerBox(4), Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
+  c.push_back({computerBox(3), Kind::CheckBox, "", {1680, 1305, 1095, 645}, "Computer", check});
+  c.push_back({computerBox(2), Kind::CheckBox, "", {1680, 780, 1095, 645}, "Computer", check});
+  c.push_back({computerBox(1), Kind::CheckBox, "", {1680, 255, 1095, 645}, "Computer", check});
+  c.push_back({"okButton", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
   const int tops[] = {0, 360, 885, 1410, 1935};
   for (int seat = 4; seat >= 1; --seat) {
-    const QString frame = QStringLiteral("Panel3D%1").arg(seat);
+    const QString frame = Element("seatPanels", seat);
     c.push_back({frame, Kind::Panel, "", {240, tops[seat], 1215, 435}, "", kWindowFont, kGrey});
-    c.push_back({QStringLiteral("Text%1").arg(seat),
+    c.push_back({Element("nameBoxes", seat),
                  Kind::TextBox,
                  frame,
                  {120, 105, 975, 285},
@@ -275,35 +324,35 @@ std::vector<Control> HiScoreListWindowControls() {
   const Font bold{"Arial", 9.75, true};
   const Font large{"Arial", 14.25};
   return {
-      {"List1", Kind::ListBox, "", {360, 480, 3735, 4350}, {}, bold, kGrey},
-      {"Label3", Kind::Label, "", {2280, 240, 615, 255}, "Points", bold, kGrey},
-      {"Label2", Kind::Label, "", {1320, 240, 615, 255}, "Name", bold, kGrey},
-      {"Label1", Kind::Label, "", {360, 240, 615, 255}, "Place", bold, kGrey},
-      {"SSCommand3", Kind::Command, "", {3120, 5520, 1335, 495}, "Reset", large},
-      {"Image1", Kind::Image, "", {3000, 5400, 1575, 735}, {}, {}, {}, {}, true, {70, 23}},
-      {"SSCommand1", Kind::Command, "", {120, 5520, 1575, 495}, "<< Back", large},
+      {"list", Kind::ListBox, "", {360, 480, 3735, 4350}, {}, bold, kGrey},
+      {"pointsHeading", Kind::Label, "", {2280, 240, 615, 255}, "Points", bold, kGrey},
+      {"nameHeading", Kind::Label, "", {1320, 240, 615, 255}, "Name", bold, kGrey},
+      {"placeHeading", Kind::Label, "", {360, 240, 615, 255}, "Place", bold, kGrey},
+      {"resetButton", Kind::Command, "", {3120, 5520, 1335, 495}, "Reset", large},
+      {"resetStripes", Kind::Image, "", {3000, 5400, 1575, 735}, {}, {}, {}, {}, true, {70, 23}},
+      {"backButton", Kind::Command, "", {120, 5520, 1575, 495}, "<< Back", large},
   };
 }
 
 std::vector<Control> AnnouncementWindowControls() {
   return {
-      {"SSCommand1", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
-      {"SSPanel1", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
+      {"okButton", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
+      {"message", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
   };
 }
 
 std::vector<Control> ConfirmationWindowControls() {
   return {
-      {"Label1",
+      {"settingsHint",
        Kind::Label,
        "",
        {120, 1680, 4215, 255},
        "This option can  be disabled in the settings menu",
        Font{"Arial", 6.75},
        kGrey},
-      {"SSCommand2", Kind::Command, "", {2880, 840, 855, 495}, "Yes", Font{"Arial", 14.25}},
-      {"SSCommand1", Kind::Command, "", {600, 840, 855, 495}, "No", Font{"Arial", 14.25}},
-      {"SSPanel1",
+      {"yesButton", Kind::Command, "", {2880, 840, 855, 495}, "Yes", Font{"Arial", 14.25}},
+      {"noButton", Kind::Command, "", {600, 840, 855, 495}, "No", Font{"Arial", 14.25}},
+      {"question",
        Kind::Panel,
        "",
        {120, 120, 4215, 495},
@@ -316,22 +365,56 @@ std::vector<Control> ConfirmationWindowControls() {
 std::vector<Control> AboutWindowControls() {
   const Font line{"MS Sans Serif", 12};
   return {
-      {"Label2", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
-      {"Label1", Kind::Label, "", {120, 1920, 2655, 495}, std::nullopt, line, 0x000000, 0x00FF00},
-      {"Image5", Kind::Image, "", {1560, 0, 2715, 525}, {}, {}, {}, {}, true, {181, 35}},
-      {"Image4", Kind::Image, "", {6480, 720, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
-      {"Image3", Kind::Image, "", {6360, 3000, 2250, 1305}, {}, {}, {}, {}, true, {150, 87}},
-      {"Image2", Kind::Image, "", {0, 0, 1530, 1485}, {}, {}, {}, {}, true, {102, 99}},
-      {"Image1", Kind::Image, "", {3600, 600, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
-      {"SSCommand1", Kind::Command, "", {3600, 2520, 1695, 615}, "Ok", Font{"MS Sans Serif", 13.5}},
+      {"version", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
+      {"programName",
+       Kind::Label,
+       "",
+       {120, 1920, 2655, 495},
+       std::nullopt,
+       line,
+       0x000000,
+       0x00FF00},
+      {"title", Kind::Image, "", {1560, 0, 2715, 525}, {}, {}, {}, {}, true, {181, 35}},
+      {"lastPictureStore",
+       Kind::Image,
+       "",
+       {6480, 720, 1185, 1770},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {79, 118}},
+      {"nextPictureStore",
+       Kind::Image,
+       "",
+       {6360, 3000, 2250, 1305},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {150, 87}},
+      {"globe", Kind::Image, "", {0, 0, 1530, 1485}, {}, {}, {}, {}, true, {102, 99}},
+      {"swapPicture", Kind::Image, "", {3600, 600, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
+      {"okButton", Kind::Command, "", {3600, 2520, 1695, 615}, "Ok", Font{"MS Sans Serif", 13.5}},
   };
 }
 
 std::vector<Control> StartWindowControls() {
   return {
-      {"SSCommand1", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
-      {"Image1", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
-      {"Image2", Kind::Image, "", {120, 3360, 3300, 1800}, {}, {}, {}, {}, true, {220, 120}},
+      {"okButton", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
+      {"notice", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
+      {"nameAndVersion",
+       Kind::Image,
+       "",
+       {120, 3360, 3300, 1800},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {220, 120}},
   };
 }
 
@@ -526,19 +609,19 @@ TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
     int width;
   };
   const Edge edges[] = {
-      {mainWindow.SSPanel2[5], Bevel::Sunken, Bevel::Flat, 1},
-      {mainWindow.SSPanel14[23], Bevel::Sunken, Bevel::Flat, 1},
-      {forms.setupWindow().SSPanel3, Bevel::Sunken, Bevel::Flat, 1},
-      {mainWindow.SSPanel17[4], Bevel::Flat, Bevel::Flat, 1},
-      {forms.announcementWindow().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
-      {forms.confirmationWindow().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
-      {mainWindow.SSPanel1[1], Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.SSPanel7, Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.SSPanel15, Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.SSPanel18, Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.SSPanel16, Bevel::Raised, Bevel::Sunken, 2},
-      {mainWindow.SSPanel13, Bevel::Raised, Bevel::Flat, 1},
-      {mainWindow.SSPanel19[2], Bevel::Raised, Bevel::Flat, 1},
+      {mainWindow.scoreColumns[0][5], Bevel::Sunken, Bevel::Flat, 1},
+      {mainWindow.scoreColumns[3][23], Bevel::Sunken, Bevel::Flat, 1},
+      {forms.setupWindow().seatPanels[3], Bevel::Sunken, Bevel::Flat, 1},
+      {mainWindow.topTenPanels[4], Bevel::Flat, Bevel::Flat, 1},
+      {forms.announcementWindow().message, Bevel::Flat, Bevel::Sunken, 1},
+      {forms.confirmationWindow().question, Bevel::Flat, Bevel::Sunken, 1},
+      {mainWindow.dieFrames[1], Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.dieFrames[6], Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.previewFrame, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.throwsLeftCaption, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.topTenCaption, Bevel::Raised, Bevel::Sunken, 2},
+      {mainWindow.nameHeading, Bevel::Raised, Bevel::Flat, 1},
+      {mainWindow.namePanels[2], Bevel::Raised, Bevel::Flat, 1},
   };
   for (const Edge& edge : edges) {
     SCOPED_TRACE(edge.panel->objectName().toStdString());
@@ -546,20 +629,21 @@ TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
     EXPECT_EQ(edge.panel->bevelInner(), edge.inner);
     EXPECT_EQ(edge.panel->bevelWidth(), edge.width);
   }
-  EXPECT_EQ(mainWindow.SSPanel18->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
-  EXPECT_EQ(mainWindow.SSPanel16->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
-  EXPECT_EQ(mainWindow.SSPanel13->captionAlignment(), Qt::AlignCenter);
+  EXPECT_EQ(mainWindow.throwsLeftCaption->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(mainWindow.topTenCaption->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_EQ(mainWindow.nameHeading->captionAlignment(), Qt::AlignCenter);
 }
 
 TEST_F(LayoutTest, FreeTextsNameTheProgramAndItsVersion) {
-  for (QLabel* label :
-       {forms.mainWindow().Label4, forms.aboutWindow().Label1, forms.aboutWindow().Label2}) {
+  for (QLabel* label : {forms.mainWindow().versionLine, forms.aboutWindow().programName,
+                        forms.aboutWindow().version}) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QString text = label->text();
     EXPECT_TRUE(text.contains(QStringLiteral("Ruvello II")) || text.contains(QStringLiteral("1.0")))
         << text.toStdString();
   }
-  const QString both = forms.aboutWindow().Label1->text() + forms.aboutWindow().Label2->text();
+  const QString both =
+      forms.aboutWindow().programName->text() + forms.aboutWindow().version->text();
   EXPECT_TRUE(both.contains(QStringLiteral("Ruvello II")) && both.contains(QStringLiteral("1.0")));
 }
 
@@ -567,9 +651,9 @@ TEST_F(LayoutTest, OldFacesResolveToMetricCompatibleOnes) {
   if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
     GTEST_SKIP() << "no Liberation fonts";
   EXPECT_EQ(QFontInfo(forms.mainWindow().font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.aboutWindow().Label1->font()).family(),
+  EXPECT_EQ(QFontInfo(forms.aboutWindow().programName->font()).family(),
             QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.mainWindow().SSCommand3->font()).family(),
+  EXPECT_EQ(QFontInfo(forms.mainWindow().throwButton->font()).family(),
             QStringLiteral("Liberation Sans"));
 }
 
@@ -577,9 +661,10 @@ TEST_F(LayoutTest, SetUpWindowTabsThroughComputerBoxesOkThenNames) {
   SetupWindow& form = forms.setupWindow();
   form.show();
   QApplication::setActiveWindow(&form);
-  form.Check1->setFocus();
-  const QStringList expected = {"Check2", "Check3", "Check4", "SSCommand1", "Text1",
-                                "Text2",  "Text3",  "Text4",  "Check1"};
+  form.computerBoxes[1]->setFocus();
+  const QStringList expected = {"computerBoxes[2]", "computerBoxes[3]", "computerBoxes[4]",
+                                "okButton",         "nameBoxes[1]",     "nameBoxes[2]",
+                                "nameBoxes[3]",     "nameBoxes[4]",     "computerBoxes[1]"};
   QStringList order;
   for (int step = 0; step < expected.size(); ++step) {
     QWidget* focused = QApplication::focusWidget();

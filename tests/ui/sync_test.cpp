@@ -38,28 +38,28 @@ class SyncTest : public ::testing::Test {
 
 TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   MainWindowModel& model = game.windows.mainWindow;
-  model.SSPanel19[0] = {"EVA", kCyan};
-  model.SSPanel19[1] = {"D2", kDarkGrey};
+  model.namePanels[0] = {"EVA", kCyan};
+  model.namePanels[1] = {"D2", kDarkGrey};
   RecordScore(game, 1, 24, kSixes);
   RecordScore(game, 2, 0, kZumbo);
   UpdateSums(game, 1);
   ShowOpenCategories(game, 1);
-  model.SSPanel17[0].caption = "EVA 312";
+  model.topTenPanels[0].caption = "EVA 312";
   sync();
   MainWindow& form = forms.mainWindow();
-  EXPECT_EQ(form.SSPanel2[kSixes]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.SSPanel2[kSumRow]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.SSPanel2[kTotalRow]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.SSPanel3[kZumbo]->caption(), QStringLiteral("0"));
-  EXPECT_EQ(form.SSPanel8[kZumbo]->caption(), QString());
-  EXPECT_EQ(form.SSPanel19[0]->caption(), QStringLiteral("EVA"));
-  EXPECT_EQ(form.SSPanel19[0]->backColour(), QColor(0x00, 0x80, 0x80));
-  EXPECT_EQ(form.SSPanel19[1]->backColour(), QColor(0x80, 0x80, 0x80));
-  EXPECT_EQ(form.SSPanel17[0]->caption(), QStringLiteral("EVA 312"));
-  EXPECT_EQ(form.SSPanel17[1]->caption(), QStringLiteral("ABC 000"));
+  EXPECT_EQ(form.scoreColumns[0][kSixes]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[0][kSumRow]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[0][kTotalRow]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[1][kZumbo]->caption(), QStringLiteral("0"));
+  EXPECT_EQ(form.scoreColumns[2][kZumbo]->caption(), QString());
+  EXPECT_EQ(form.namePanels[0]->caption(), QStringLiteral("EVA"));
+  EXPECT_EQ(form.namePanels[0]->backColour(), QColor(0x00, 0x80, 0x80));
+  EXPECT_EQ(form.namePanels[1]->backColour(), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(form.topTenPanels[0]->caption(), QStringLiteral("EVA 312"));
+  EXPECT_EQ(form.topTenPanels[1]->caption(), QStringLiteral("ABC 000"));
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     SCOPED_TRACE(button);
-    EXPECT_EQ(form.SSCommand1[static_cast<std::size_t>(button)]->isHidden(),
+    EXPECT_EQ(form.categoryButtons[static_cast<std::size_t>(button)]->isHidden(),
               CategoryOfButton(button) == kSixes);
   }
 }
@@ -68,48 +68,47 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
   MainWindowModel& model = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[static_cast<std::size_t>(die)] = static_cast<std::int16_t>(die);
-    model.Picture1[static_cast<std::size_t>(die)].cell =
+    model.dice[static_cast<std::size_t>(die)].cell =
         DieCell(die, die == 3 ? kHeldVariant : kPlainVariant);
   }
   MarkScoringCategories(game);
   ShowExample(game, ButtonOfCategory(kHouse));
-  model.SSCommand4.visible = true;
-  model.SSCommand3 = {kBlue, false, false};
-  model.SSCommand2.enabled = false;
-  model.Label1.caption = "5";
-  model.Label2.visible = true;
-  model.Label3.visible = true;
+  model.undoButton.visible = true;
+  model.throwButton = {kBlue, false, false};
+  model.resetHoldButton.enabled = false;
+  model.throwsLeftLabel.caption = "5";
+  model.undoHint.visible = true;
+  model.resetHoldHint.visible = true;
   sync();
   MainWindow& form = forms.mainWindow();
   for (int die = 1; die <= kDiceCount; ++die) {
     SCOPED_TRACE(die);
-    EXPECT_TRUE(
-        form.Picture1[static_cast<std::size_t>(die)]->picture() ==
-        form.PictureClip1.graphicCell(DieCell(die, die == 3 ? kHeldVariant : kPlainVariant)));
+    EXPECT_TRUE(form.dice[static_cast<std::size_t>(die)]->picture() ==
+                form.dieStrip.graphicCell(DieCell(die, die == 3 ? kHeldVariant : kPlainVariant)));
   }
   // 1 2 3 4 5 6 marks the three straights and nothing else.
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     const bool straight = button >= 12 && button <= 14;
-    EXPECT_EQ(form.SSCommand1[static_cast<std::size_t>(button)]->foreColour(),
+    EXPECT_EQ(form.categoryButtons[static_cast<std::size_t>(button)]->foreColour(),
               straight ? QColor(0x80, 0x00, 0x00) : QColor(Qt::black))
         << "button " << button;
   }
   const int house[] = {3, 3, 3, 5, 5, 0};
   for (int i = 0; i < kDiceCount; ++i) {
-    const Picture& shown = form.Image1[static_cast<std::size_t>(i)]->picture();
+    const Picture& shown = form.previewDice[static_cast<std::size_t>(i)]->picture();
     if (house[i] == 0) {
       EXPECT_TRUE(shown.isNull());
     } else {
-      EXPECT_TRUE(shown == form.PictureClip2.graphicCell(SmallDieCell(house[i])));
+      EXPECT_TRUE(shown == form.smallDieStrip.graphicCell(SmallDieCell(house[i])));
     }
   }
-  EXPECT_FALSE(form.SSCommand4->isHidden());
-  EXPECT_TRUE(form.SSCommand3->isHidden());
-  EXPECT_FALSE(form.SSCommand3->isEnabled());
-  EXPECT_FALSE(form.SSCommand2->isEnabled());
-  EXPECT_EQ(form.Label1->text(), QStringLiteral("5"));
-  EXPECT_FALSE(form.Label2->isHidden());
-  EXPECT_FALSE(form.Label3->isHidden());
+  EXPECT_FALSE(form.undoButton->isHidden());
+  EXPECT_TRUE(form.throwButton->isHidden());
+  EXPECT_FALSE(form.throwButton->isEnabled());
+  EXPECT_FALSE(form.resetHoldButton->isEnabled());
+  EXPECT_EQ(form.throwsLeftLabel->text(), QStringLiteral("5"));
+  EXPECT_FALSE(form.undoHint->isHidden());
+  EXPECT_FALSE(form.resetHoldHint->isHidden());
 }
 
 TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
@@ -138,7 +137,7 @@ TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
   for (QAction* action : form.findChildren<QAction*>()) {
     spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::changed));
   }
-  QSignalSpy listInserts(forms.hiScoreListWindow().List1->model(),
+  QSignalSpy listInserts(forms.hiScoreListWindow().list->model(),
                          &QAbstractItemModel::rowsInserted);
   sync();
   for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
@@ -150,10 +149,10 @@ TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
   game.windows.mainWindow.visible = true;
   sync();
   QApplication::setActiveWindow(&form);
-  form.SSCommand1[0]->setFocus();
+  form.categoryButtons[0]->setFocus();
   game.windows.mainWindow.throwFocusRequested = true;
   sync();
-  EXPECT_TRUE(form.SSCommand3->hasFocus());
+  EXPECT_TRUE(form.throwButton->hasFocus());
 }
 
 TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
@@ -176,48 +175,48 @@ TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
     EXPECT_FALSE(windows[i]->isVisible());
   }
   // A hidden window keeps what it showed.
-  game.windows.setupWindow.Text[3].text = "KIM";
+  game.windows.setupWindow.nameBoxes[3].text = "KIM";
   sync();
   game.windows.setupWindow.visible = true;
   sync();
-  EXPECT_EQ(forms.setupWindow().Text3->text(), QStringLiteral("KIM"));
+  EXPECT_EQ(forms.setupWindow().nameBoxes[3]->text(), QStringLiteral("KIM"));
 }
 
 TEST_F(SyncTest, SetUpWindowShowsNamesAndComputerMarks) {
-  game.windows.setupWindow.Text[1].text = "EVA";
-  game.windows.setupWindow.Text[4].text = "D4";
-  game.windows.setupWindow.Check[4].value = 1;
+  game.windows.setupWindow.nameBoxes[1].text = "EVA";
+  game.windows.setupWindow.nameBoxes[4].text = "D4";
+  game.windows.setupWindow.computerBoxes[4].value = 1;
   sync();
   SetupWindow& form = forms.setupWindow();
-  EXPECT_EQ(form.Text1->text(), QStringLiteral("EVA"));
-  EXPECT_EQ(form.Text2->text(), QString());
-  EXPECT_EQ(form.Text4->text(), QStringLiteral("D4"));
-  EXPECT_TRUE(form.Check4->isChecked());
-  EXPECT_FALSE(form.Check1->isChecked());
-  game.windows.setupWindow.Check[4].value = 0;
+  EXPECT_EQ(form.nameBoxes[1]->text(), QStringLiteral("EVA"));
+  EXPECT_EQ(form.nameBoxes[2]->text(), QString());
+  EXPECT_EQ(form.nameBoxes[4]->text(), QStringLiteral("D4"));
+  EXPECT_TRUE(form.computerBoxes[4]->isChecked());
+  EXPECT_FALSE(form.computerBoxes[1]->isChecked());
+  game.windows.setupWindow.computerBoxes[4].value = 0;
   sync();
-  EXPECT_FALSE(form.Check4->isChecked());
+  EXPECT_FALSE(form.computerBoxes[4]->isChecked());
 }
 
 TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
-  game.windows.hiScoreListWindow.List1 = {"1      \tEVA    \t312", "2      \tABC    \t0"};
-  game.windows.announcementWindow.SSPanel1.caption = "Player:EVA reached the 1 place!";
+  game.windows.hiScoreListWindow.list = {"1      \tEVA    \t312", "2      \tABC    \t0"};
+  game.windows.announcementWindow.message.caption = "Player:EVA reached the 1 place!";
   AboutWindowModel& about = game.windows.aboutWindow;
-  about.Image1 = about.Image3;  // one click: picture B in front
+  about.swapPicture = about.nextPictureStore;  // one click: picture B in front
   sync();
-  EXPECT_EQ(forms.hiScoreListWindow().List1->lines(),
+  EXPECT_EQ(forms.hiScoreListWindow().list->lines(),
             (QStringList{QStringLiteral("1      \tEVA    \t312"),
                          QStringLiteral("2      \tABC    \t0")}));
-  EXPECT_EQ(forms.announcementWindow().SSPanel1->caption(),
+  EXPECT_EQ(forms.announcementWindow().message->caption(),
             QStringLiteral("Player:EVA reached the 1 place!"));
-  PictureBox* image = forms.aboutWindow().Image1;
+  PictureBox* image = forms.aboutWindow().swapPicture;
   EXPECT_EQ(image->geometry(), QRect(240, 40, 150, 87)) << "the top-left corner stays";
-  EXPECT_TRUE(image->picture() == forms.aboutWindow().Image3->picture());
-  about.Image1 = about.Image4;
+  EXPECT_TRUE(image->picture() == forms.aboutWindow().nextPictureStore->picture());
+  about.swapPicture = about.lastPictureStore;
   sync();
   EXPECT_EQ(image->geometry(), QRect(240, 40, 79, 118));
-  EXPECT_TRUE(image->picture() == forms.aboutWindow().Image4->picture());
-  EXPECT_FALSE(image->picture() == forms.aboutWindow().Image3->picture());
+  EXPECT_TRUE(image->picture() == forms.aboutWindow().lastPictureStore->picture());
+  EXPECT_FALSE(image->picture() == forms.aboutWindow().nextPictureStore->picture());
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   std::vector<std::string> names;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    game.windows.setupWindow.Text[seat].text =
+    game.windows.setupWindow.nameBoxes[seat].text =
         seat <= options->seats ? "D" + std::to_string(seat) : "";
     if (seat <= options->seats) names.push_back("D" + std::to_string(seat));
   }

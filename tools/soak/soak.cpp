@@ -106,7 +106,7 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
       return "hi-score row " + std::to_string(row) + " scores more than the row above it";
     }
   }
-  if (form.SSCommand3.visible || !form.nytt.enabled) {
+  if (form.throwButton.visible || !form.nytt.enabled) {
     return "the finished game still offers a throw or refuses a new game";
   }
   return std::nullopt;
@@ -124,7 +124,7 @@ int Run(const Options& options) {
   game.state.computerDelay = 0;
   FillDesignedHiScores(game.state);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    game.windows.setupWindow.Text[seat].text = "D" + std::to_string(seat);
+    game.windows.setupWindow.nameBoxes[seat].text = "D" + std::to_string(seat);
   }
 
   // The stock is checked whenever the game hands control to the host in the middle of a turn.

@@ -63,33 +63,33 @@ void Controller::act(Operation operation) {
 
 void Controller::connectMainWindow() {
   const MainWindow& form = forms_.mainWindow();
-  connect(form.SSCommand3, &Button3D::clicked, this,
+  connect(form.throwButton, &Button3D::clicked, this,
           [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
-  connect(form.SSCommand2, &Button3D::clicked, this,
+  connect(form.resetHoldButton, &Button3D::clicked, this,
           [this] { act([this] { ResetHolds(game_); }); });
-  connect(form.SSCommand4, &Button3D::clicked, this,
+  connect(form.undoButton, &Button3D::clicked, this,
           [this] { act([this] { UndoLastEntry(game_); }); });
   for (int die = 1; die <= kDiceCount; ++die) {
-    connect(form.Picture1[die], &PictureBox::clicked, this,
+    connect(form.dice[die], &PictureBox::clicked, this,
             [this, die] { act([this, die] { ToggleHold(game_, die); }); });
   }
-  for (Button3D* button : form.SSCommand1) {
+  for (Button3D* button : form.categoryButtons) {
     connect(button, &Button3D::clicked, this,
             [this](int index) { act([this, index] { ChooseCategory(game_, index); }); });
     connect(button, &Button3D::mouseMoved, this,
             [this](int index) { act([this, index] { ShowExample(game_, index); }); });
   }
-  connect(form.SSCommand4, &Button3D::mouseMoved, this,
+  connect(form.undoButton, &Button3D::mouseMoved, this,
           [this] { act([this] { MouseOverUndo(game_); }); });
-  connect(form.SSCommand2, &Button3D::mouseMoved, this,
+  connect(form.resetHoldButton, &Button3D::mouseMoved, this,
           [this] { act([this] { MouseOverResetHold(game_); }); });
   connect(form.surface, &WindowSurface::mouseMoved, this,
           [this] { act([this] { MouseOverWindow(game_); }); });
   auto clearPreview = [this] { act([this] { ClearPreview(game_); }); };
-  connect(form.SSPanel11, &Panel3D::mouseMoved, this, clearPreview);
-  connect(form.SSPanel12, &Panel3D::mouseMoved, this, clearPreview);
+  connect(form.bonusHeading, &Panel3D::mouseMoved, this, clearPreview);
+  connect(form.totalHeading, &Panel3D::mouseMoved, this, clearPreview);
   for (int row = 1; row <= kSheetRows; ++row) {
-    connect(form.SSPanel2[row], &Panel3D::mouseMoved, this, clearPreview);
+    connect(form.scoreColumns[0][row], &Panel3D::mouseMoved, this, clearPreview);
   }
 }
 
@@ -119,46 +119,48 @@ void Controller::connectMenus() {
 void Controller::connectDialogs() {
   const SetupWindow& setup = forms_.setupWindow();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    connect(setup.Text[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
-      act([this, seat, &text] { game_.windows.setupWindow.Text[seat].text = text.toStdString(); });
+    connect(setup.nameBoxes[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
+      act([this, seat, &text] {
+        game_.windows.setupWindow.nameBoxes[seat].text = text.toStdString();
+      });
     });
-    connect(setup.Check[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
+    connect(setup.computerBoxes[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
       act([this, seat, checked] {
-        game_.windows.setupWindow.Check[seat].value = checked ? 1 : 0;
+        game_.windows.setupWindow.computerBoxes[seat].value = checked ? 1 : 0;
         ChangeSetupCheckBox(game_, seat, checked);
       });
     });
   }
-  connect(setup.SSCommand1, &Button3D::clicked, this,
+  connect(setup.okButton, &Button3D::clicked, this,
           [this] { act([this] { ConfirmSetup(game_); }); });
 
   const HiScoreListWindow& list = forms_.hiScoreListWindow();
-  connect(list.SSCommand3, &Button3D::clicked, this,
+  connect(list.resetButton, &Button3D::clicked, this,
           [this] { act([this] { ResetHiScores(game_); }); });
-  connect(list.SSCommand1, &Button3D::clicked, this, [this] {
+  connect(list.backButton, &Button3D::clicked, this, [this] {
     act([this] { CloseHiScoreList(game_); });
     bringMainWindowToFront();
   });
 
-  connect(forms_.announcementWindow().SSCommand1, &Button3D::clicked, this,
+  connect(forms_.announcementWindow().okButton, &Button3D::clicked, this,
           [this] { act([this] { CloseAnnouncement(game_); }); });
 
-  connect(forms_.confirmationWindow().SSCommand2, &Button3D::clicked, this,
+  connect(forms_.confirmationWindow().yesButton, &Button3D::clicked, this,
           [this] { act([this] { AnswerYes(game_); }); });
-  connect(forms_.confirmationWindow().SSCommand1, &Button3D::clicked, this,
+  connect(forms_.confirmationWindow().noButton, &Button3D::clicked, this,
           [this] { act([this] { AnswerNo(game_); }); });
 
   const AboutWindow& about = forms_.aboutWindow();
-  connect(about.SSCommand1, &Button3D::clicked, this, [this] {
+  connect(about.okButton, &Button3D::clicked, this, [this] {
     act([this] { CloseAbout(game_); });
     bringMainWindowToFront();
   });
-  connect(about.Image1, &PictureBox::clicked, this,
+  connect(about.swapPicture, &PictureBox::clicked, this,
           [this] { act([this] { ClickAboutImage(game_); }); });
 }
 
 void Controller::connectStartWindow() {
-  connect(forms_.startWindow().SSCommand1, &Button3D::clicked, this, [this] {
+  connect(forms_.startWindow().okButton, &Button3D::clicked, this, [this] {
     buildOtherWindows();
     bool started = false;
     act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });

@@ -40,7 +40,7 @@ void QtHost::processEvents() {
 
 void QtHost::repaintDie(int die) {
   sync();
-  forms_.mainWindow().Picture1.at(die)->repaint();
+  forms_.mainWindow().dice.at(die)->repaint();
 }
 
 void QtHost::wait(double seconds) {

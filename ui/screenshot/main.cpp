@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
     shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
     shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window"));
-    game.windows.aboutWindow.Image1 =
-        game.windows.aboutWindow.Image3;  // after one click on the picture
+    game.windows.aboutWindow.swapPicture =
+        game.windows.aboutWindow.nextPictureStore;  // after one click on the picture
     forms.sync(game.windows);
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window-picture-b"));
     HideAll(forms);
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     screenshot::SetUpGameInProgress(game);
     forms.sync(game.windows);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
-    game.windows.setupWindow.Check[2].value = 0;
+    game.windows.setupWindow.computerBoxes[2].value = 0;
     shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
     HideAll(forms);
   }

@@ -21,23 +21,26 @@ AboutWindow::AboutWindow(QWidget* parent)
   const QColor green = Colour(kGreen);
   const QFont lineFont = LayoutFont(QStringLiteral("MS Sans Serif"), 12);
 
-  SSCommand1 =
-      MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray, Twips(3600, 2520, 1695, 615),
+  okButton =
+      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(3600, 2520, 1695, 615),
                   QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
-  Image1 = MakeImage(this, QStringLiteral("Image1"), kNotInArray, Twips(3600, 600, 1185, 1770));
-  Image1->setPicture(pictureA_);
-  Image2 = MakeImage(this, QStringLiteral("Image2"), kNotInArray, Twips(0, 0, 1530, 1485));
-  Image2->setPicture(Picture::FromResource(QStringLiteral("globe")));
-  Image3 = MakeImage(this, QStringLiteral("Image3"), kNotInArray, Twips(6360, 3000, 2250, 1305));
-  Image3->setPicture(pictureB_);
-  Image4 = MakeImage(this, QStringLiteral("Image4"), kNotInArray, Twips(6480, 720, 1185, 1770));
-  Image4->setPicture(pictureA_);
-  Image5 = MakeImage(this, QStringLiteral("Image5"), kNotInArray, Twips(1560, 0, 2715, 525));
-  Image5->setPicture(Picture::FromResource(QStringLiteral("about_title")));
-  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(120, 1920, 2655, 495), kProgramTitle,
-                     lineFont, black, green);
-  Label2 = MakeLabel(this, QStringLiteral("Label2"), Twips(120, 2400, 2895, 495),
-                     QStringLiteral("Version ") + kProgramVersion, lineFont, black, green);
+  swapPicture =
+      MakeImage(this, QStringLiteral("swapPicture"), kNotInArray, Twips(3600, 600, 1185, 1770));
+  swapPicture->setPicture(pictureA_);
+  globe = MakeImage(this, QStringLiteral("globe"), kNotInArray, Twips(0, 0, 1530, 1485));
+  globe->setPicture(Picture::FromResource(QStringLiteral("globe")));
+  nextPictureStore = MakeImage(this, QStringLiteral("nextPictureStore"), kNotInArray,
+                               Twips(6360, 3000, 2250, 1305));
+  nextPictureStore->setPicture(pictureB_);
+  lastPictureStore = MakeImage(this, QStringLiteral("lastPictureStore"), kNotInArray,
+                               Twips(6480, 720, 1185, 1770));
+  lastPictureStore->setPicture(pictureA_);
+  title = MakeImage(this, QStringLiteral("title"), kNotInArray, Twips(1560, 0, 2715, 525));
+  title->setPicture(Picture::FromResource(QStringLiteral("about_title")));
+  programName = MakeLabel(this, QStringLiteral("programName"), Twips(120, 1920, 2655, 495),
+                          kProgramTitle, lineFont, black, green);
+  version = MakeLabel(this, QStringLiteral("version"), Twips(120, 2400, 2895, 495),
+                      QStringLiteral("Version ") + kProgramVersion, lineFont, black, green);
 
   ApplyClassicLook(this, black);
   PlaceWindow(this, Twips(60, 345, 6120, 3315));
@@ -63,9 +66,9 @@ void AboutWindow::syncImage(PictureBox* view, const AboutImage& model) {
 }
 
 void AboutWindow::sync(const AboutWindowModel& model) {
-  syncImage(Image1, model.Image1);
-  syncImage(Image3, model.Image3);
-  syncImage(Image4, model.Image4);
+  syncImage(swapPicture, model.swapPicture);
+  syncImage(nextPictureStore, model.nextPictureStore);
+  syncImage(lastPictureStore, model.lastPictureStore);
   SyncVisible(this, model.visible);
 }
 

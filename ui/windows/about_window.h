@@ -19,14 +19,14 @@ class AboutWindow : public QWidget {
 
   void sync(const AboutWindowModel& model);
 
-  QLabel* Label2 = nullptr;
-  QLabel* Label1 = nullptr;
-  PictureBox* Image5 = nullptr;    // title
-  PictureBox* Image4 = nullptr;    // a store outside the client area
-  PictureBox* Image3 = nullptr;    // a store outside the client area
-  PictureBox* Image2 = nullptr;    // globe
-  PictureBox* Image1 = nullptr;    // picture A or B
-  Button3D* SSCommand1 = nullptr;  // "Ok"
+  QLabel* version = nullptr;
+  QLabel* programName = nullptr;
+  PictureBox* title = nullptr;
+  PictureBox* lastPictureStore = nullptr;  // a store outside the client area
+  PictureBox* nextPictureStore = nullptr;  // a store outside the client area
+  PictureBox* globe = nullptr;
+  PictureBox* swapPicture = nullptr;  // picture A or B
+  Button3D* okButton = nullptr;       // "Ok"
 
  private:
   const Picture& picture(AboutPicture which) const;

@@ -13,20 +13,20 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent) : QWidget(parent) {
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
   const QColor lightGrey = Colour(kLightGrey);
-  SSPanel1 = MakePanel(this, QStringLiteral("SSPanel1"), kNotInArray, Twips(120, 480, 4215, 495),
-                       {}, lightGrey);
-  SSPanel1->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
-  SSPanel1->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
-  SSCommand1 =
-      MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray, Twips(1080, 1320, 2055, 495),
+  message = MakePanel(this, QStringLiteral("message"), kNotInArray, Twips(120, 480, 4215, 495), {},
+                      lightGrey);
+  message->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
+  message->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
+  okButton =
+      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(1080, 1320, 2055, 495),
                   QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 14.25));
   ApplyClassicLook(this, lightGrey);
   PlaceWindow(this, Twips(1275, 2040, 4380, 1935));
 }
 
 void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
-  SSPanel1->setCaption(QString::fromStdString(model.SSPanel1.caption));
-  SSPanel1->setBackColour(Colour(model.SSPanel1.backColour));
+  message->setCaption(QString::fromStdString(model.message.caption));
+  message->setBackColour(Colour(model.message.backColour));
   SyncVisible(this, model.visible);
 }
 

@@ -17,8 +17,8 @@ class AnnouncementWindow : public QWidget {
 
   void sync(const AnnouncementWindowModel& model);
 
-  Button3D* SSCommand1 = nullptr;  // "Ok"
-  Panel3D* SSPanel1 = nullptr;     // the announcement
+  Button3D* okButton = nullptr;  // "Ok"
+  Panel3D* message = nullptr;    // who reached which place
 };
 
 }  // namespace ruvello

@@ -16,17 +16,17 @@ ConfirmationWindow::ConfirmationWindow(QWidget* parent) : QWidget(parent) {
   setFont(WindowDefaultFont());
   const QColor lightGrey = Colour(kLightGrey);
   const QFont large = LayoutFont(QStringLiteral("Arial"), 14.25);
-  SSPanel1 = MakePanel(this, QStringLiteral("SSPanel1"), kNotInArray, Twips(120, 120, 4215, 495),
+  question = MakePanel(this, QStringLiteral("question"), kNotInArray, Twips(120, 120, 4215, 495),
                        QStringLiteral("Are you satisfied with your selection?"), lightGrey);
-  SSPanel1->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
-  SSPanel1->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
-  SSCommand1 = MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray,
-                           Twips(600, 840, 855, 495), QStringLiteral("No"), large);
-  SSCommand2 = MakeCommand(this, QStringLiteral("SSCommand2"), kNotInArray,
-                           Twips(2880, 840, 855, 495), QStringLiteral("Yes"), large);
-  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(120, 1680, 4215, 255),
-                     QStringLiteral("This option can  be disabled in the settings menu"),
-                     LayoutFont(QStringLiteral("Arial"), 6.75), lightGrey);
+  question->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
+  question->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
+  noButton = MakeCommand(this, QStringLiteral("noButton"), kNotInArray, Twips(600, 840, 855, 495),
+                         QStringLiteral("No"), large);
+  yesButton = MakeCommand(this, QStringLiteral("yesButton"), kNotInArray,
+                          Twips(2880, 840, 855, 495), QStringLiteral("Yes"), large);
+  settingsHint = MakeLabel(this, QStringLiteral("settingsHint"), Twips(120, 1680, 4215, 255),
+                           QStringLiteral("This option can  be disabled in the settings menu"),
+                           LayoutFont(QStringLiteral("Arial"), 6.75), lightGrey);
   ApplyClassicLook(this, lightGrey);
   PlaceWindow(this, Twips(765, 2175, 4380, 1935));
 }

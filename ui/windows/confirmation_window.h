@@ -18,10 +18,10 @@ class ConfirmationWindow : public QWidget {
 
   void sync(const ConfirmationWindowModel& model);
 
-  QLabel* Label1 = nullptr;
-  Button3D* SSCommand2 = nullptr;  // "Yes"
-  Button3D* SSCommand1 = nullptr;  // "No"
-  Panel3D* SSPanel1 = nullptr;     // the question
+  QLabel* settingsHint = nullptr;
+  Button3D* yesButton = nullptr;  // "Yes"
+  Button3D* noButton = nullptr;   // "No"
+  Panel3D* question = nullptr;
 };
 
 }  // namespace ruvello

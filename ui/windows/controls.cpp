@@ -17,7 +17,7 @@ void PlaceWindow(QWidget* window, const QRect& client) {
 
 void NameControl(QWidget* control, const QString& name, int index) {
   control->setObjectName(index == kNotInArray ? name
-                                              : QStringLiteral("%1(%2)").arg(name).arg(index));
+                                              : QStringLiteral("%1[%2]").arg(name).arg(index));
 }
 
 Button3D* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,

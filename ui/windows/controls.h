@@ -29,7 +29,7 @@ inline QString Text(std::string_view text) {
 // Places a top-level window: its client area at `client` (pixels) and of fixed size.
 void PlaceWindow(QWidget* window, const QRect& client);
 
-// Names a control as the game addresses it: "Label4", or "SSPanel2(5)" for element 5 of an
+// Names a control by its role: "throwButton", or "categoryButtons[15]" for element 15 of an
 // array.
 void NameControl(QWidget* control, const QString& name, int index = kNotInArray);
 

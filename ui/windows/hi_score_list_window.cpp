@@ -19,29 +19,30 @@ HiScoreListWindow::HiScoreListWindow(QWidget* parent) : QWidget(parent) {
   const QFont bold = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
   const QFont large = LayoutFont(QStringLiteral("Arial"), 14.25);
 
-  // Built from the highest control number down, so "Reset" lies in front of its stripes.
-  SSCommand1 = MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray,
+  // Built back to front in the designed stacking order, so "Reset" lies in front of its stripes.
+  backButton = MakeCommand(this, QStringLiteral("backButton"), kNotInArray,
                            Twips(120, 5520, 1575, 495), QStringLiteral("<< Back"), large);
-  Image1 = MakeImage(this, QStringLiteral("Image1"), kNotInArray, Twips(3000, 5400, 1575, 735));
-  Image1->setPicture(Picture::FromResource(QStringLiteral("warning_stripes")));
-  Image1->setStretch(true);
-  SSCommand3 = MakeCommand(this, QStringLiteral("SSCommand3"), kNotInArray,
-                           Twips(3120, 5520, 1335, 495), QStringLiteral("Reset"), large);
-  Label1 = MakeLabel(this, QStringLiteral("Label1"), Twips(360, 240, 615, 255),
-                     QStringLiteral("Place"), bold, lightGrey);
-  Label2 = MakeLabel(this, QStringLiteral("Label2"), Twips(1320, 240, 615, 255),
-                     QStringLiteral("Name"), bold, lightGrey);
-  Label3 = MakeLabel(this, QStringLiteral("Label3"), Twips(2280, 240, 615, 255),
-                     QStringLiteral("Points"), bold, lightGrey);
-  List1 = new ListBox(this);
-  NameControl(List1, QStringLiteral("List1"));
-  const QRect list = Twips(360, 480, 3735, 4350);
-  List1->setGeometry(list);
-  List1->setFont(bold);
-  SetColours(List1, lightGrey);
+  resetStripes =
+      MakeImage(this, QStringLiteral("resetStripes"), kNotInArray, Twips(3000, 5400, 1575, 735));
+  resetStripes->setPicture(Picture::FromResource(QStringLiteral("warning_stripes")));
+  resetStripes->setStretch(true);
+  resetButton = MakeCommand(this, QStringLiteral("resetButton"), kNotInArray,
+                            Twips(3120, 5520, 1335, 495), QStringLiteral("Reset"), large);
+  placeHeading = MakeLabel(this, QStringLiteral("placeHeading"), Twips(360, 240, 615, 255),
+                           QStringLiteral("Place"), bold, lightGrey);
+  nameHeading = MakeLabel(this, QStringLiteral("nameHeading"), Twips(1320, 240, 615, 255),
+                          QStringLiteral("Name"), bold, lightGrey);
+  pointsHeading = MakeLabel(this, QStringLiteral("pointsHeading"), Twips(2280, 240, 615, 255),
+                            QStringLiteral("Points"), bold, lightGrey);
+  list = new ListBox(this);
+  NameControl(list, QStringLiteral("list"));
+  const QRect place = Twips(360, 480, 3735, 4350);
+  list->setGeometry(place);
+  list->setFont(bold);
+  SetColours(list, lightGrey);
   // The columns start under their headings.
-  List1->setTabStops(
-      {static_cast<qreal>(Label2->x() - list.x()), static_cast<qreal>(Label3->x() - list.x())});
+  list->setTabStops({static_cast<qreal>(nameHeading->x() - place.x()),
+                     static_cast<qreal>(pointsHeading->x() - place.x())});
 
   ApplyClassicLook(this, lightGrey);
   PlaceWindow(this, Twips(795, 405, 4905, 6255));
@@ -49,9 +50,9 @@ HiScoreListWindow::HiScoreListWindow(QWidget* parent) : QWidget(parent) {
 
 void HiScoreListWindow::sync(const HiScoreListWindowModel& model) {
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(model.List1.size()));
-  for (const std::string& line : model.List1) lines.append(QString::fromStdString(line));
-  List1->setLines(lines);
+  lines.reserve(static_cast<qsizetype>(model.list.size()));
+  for (const std::string& line : model.list) lines.append(QString::fromStdString(line));
+  list->setLines(lines);
   SyncVisible(this, model.visible);
 }
 

@@ -19,13 +19,13 @@ class HiScoreListWindow : public QWidget {
 
   void sync(const HiScoreListWindowModel& model);
 
-  ListBox* List1 = nullptr;
-  QLabel* Label3 = nullptr;        // "Points"
-  QLabel* Label2 = nullptr;        // "Name"
-  QLabel* Label1 = nullptr;        // "Place"
-  Button3D* SSCommand3 = nullptr;  // "Reset"
-  PictureBox* Image1 = nullptr;    // warning stripes behind "Reset"
-  Button3D* SSCommand1 = nullptr;  // "<< Back"
+  ListBox* list = nullptr;
+  QLabel* pointsHeading = nullptr;     // "Points"
+  QLabel* nameHeading = nullptr;       // "Name"
+  QLabel* placeHeading = nullptr;      // "Place"
+  Button3D* resetButton = nullptr;     // "Reset"
+  PictureBox* resetStripes = nullptr;  // warning stripes behind "Reset"
+  Button3D* backButton = nullptr;      // "<< Back"
 };
 
 }  // namespace ruvello

@@ -20,8 +20,8 @@ namespace ruvello {
 // Score column of one player on the window: element = sheet row 1..23, slot 0 unused.
 using ScorePanels = std::array<Panel3D*, kSheetRows + 1>;
 
-// The main window: dice, score board, top ten and the menu bar. Its controls carry their own
-// names; arrays are indexed as the game indexes them.
+// The main window: dice, score board, top ten and the menu bar. Its controls are named by their
+// roles; arrays are indexed as the game indexes them.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -35,38 +35,30 @@ class MainWindow : public QMainWindow {
   // The client area below the menu bar; mouse moves over its bare surface are reported.
   WindowSurface* surface = nullptr;
 
-  QLabel* Label4 = nullptr;
-  PictureBox* Image2 = nullptr;
-  Button3D* SSCommand4 = nullptr;                            // Undo
-  Button3D* SSCommand3 = nullptr;                            // "Throw"
-  QLabel* Label3 = nullptr;                                  // hint "Reset hold"
-  QLabel* Label2 = nullptr;                                  // hint "Undo"
-  Button3D* SSCommand2 = nullptr;                            // "Reset hold"
-  std::array<Panel3D*, kMaxPlayers> SSPanel19{};             // name panels, index = player - 1
-  Panel3D* SSPanel18 = nullptr;                              // "Throws left:"
-  QLabel* Label1 = nullptr;                                  // the throws-left number
-  Panel3D* SSPanel16 = nullptr;                              // "High score 1-10"
-  std::array<Panel3D*, kTopTenRows> SSPanel17{};             // top-ten lines
-  Panel3D* SSPanel15 = nullptr;                              // frame of the preview
-  std::array<PictureBox*, kDiceCount> Image1{};              // preview dice 0..5
-  PictureStrip PictureClip2;                                 // small dice
-  ScorePanels SSPanel14{};                                   // player 4
-  Panel3D* SSPanel13 = nullptr;                              // "Name"
-  Panel3D* SSPanel12 = nullptr;                              // "Total sum"
-  Panel3D* SSPanel11 = nullptr;                              // "Bonus"
-  Panel3D* SSPanel10 = nullptr;                              // "Sum"
-  std::array<Button3D*, kCategoriesPerPlayer> SSCommand1{};  // category buttons
-  ScorePanels SSPanel8{};                                    // player 3
-  ScorePanels SSPanel3{};                                    // player 2
-  ScorePanels SSPanel2{};                                    // player 1
-  Panel3D* SSPanel7 = nullptr;                               // frame of die 6
-  std::array<PictureBox*, kDiceCount + 1> Picture1{};        // dice 1..6, slot 0 unused
-  Panel3D* SSPanel6 = nullptr;                               // frame of die 5
-  Panel3D* SSPanel5 = nullptr;                               // frame of die 4
-  Panel3D* SSPanel4 = nullptr;                               // frame of die 3
-  Panel3D* SSPanel9 = nullptr;                               // frame of die 2
-  PictureStrip PictureClip1;                                 // dice, plain / green / held
-  std::array<Panel3D*, 2> SSPanel1{};  // frame of die 1: an array with the single index 1
+  QLabel* versionLine = nullptr;  // name and version
+  PictureBox* title = nullptr;
+  Button3D* undoButton = nullptr;
+  Button3D* throwButton = nullptr;
+  QLabel* resetHoldHint = nullptr;  // hint "Reset hold"
+  QLabel* undoHint = nullptr;       // hint "Undo"
+  Button3D* resetHoldButton = nullptr;
+  std::array<Panel3D*, kMaxPlayers> namePanels{};    // index = player - 1
+  Panel3D* throwsLeftCaption = nullptr;              // "Throws left:"
+  QLabel* throwsLeftLabel = nullptr;                 // the number
+  Panel3D* topTenCaption = nullptr;                  // "High score 1-10"
+  std::array<Panel3D*, kTopTenRows> topTenPanels{};  // top-ten lines
+  Panel3D* previewFrame = nullptr;
+  std::array<PictureBox*, kDiceCount> previewDice{};  // 0..5
+  PictureStrip smallDieStrip;
+  Panel3D* nameHeading = nullptr;   // "Name"
+  Panel3D* totalHeading = nullptr;  // "Total sum"
+  Panel3D* bonusHeading = nullptr;  // "Bonus"
+  Panel3D* sumHeading = nullptr;    // "Sum"
+  std::array<Button3D*, kCategoriesPerPlayer> categoryButtons{};
+  std::array<ScorePanels, kMaxPlayers> scoreColumns{};  // index = player - 1
+  std::array<PictureBox*, kDiceCount + 1> dice{};       // dice 1..6, slot 0 unused
+  std::array<Panel3D*, kDiceCount + 1> dieFrames{};     // by die 1..6, slot 0 unused
+  PictureStrip dieStrip;                                // plain / green / held
 
   // Menus, by the menu items' names; a submenu's item is its menu action.
   QAction* arkiv = nullptr;    // "&File"
@@ -96,7 +88,7 @@ class MainWindow : public QMainWindow {
   QActionGroup* diceSpeedGroup = nullptr;
   QActionGroup* delayGroup = nullptr;
 
-  // The score column of player 1..4.
+  // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;
 
  private:

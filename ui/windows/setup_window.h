@@ -21,23 +21,12 @@ class SetupWindow : public QWidget {
 
   void sync(const SetupWindowModel& model);
 
-  QCheckBox* Check4 = nullptr;
-  QCheckBox* Check3 = nullptr;
-  QCheckBox* Check2 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  Button3D* SSCommand1 = nullptr;  // "OK"
-  Panel3D* SSPanel4 = nullptr;
-  QLineEdit* Text4 = nullptr;
-  Panel3D* SSPanel3 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  Panel3D* SSPanel2 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  Panel3D* SSPanel1 = nullptr;
-  QLineEdit* Text1 = nullptr;
+  Button3D* okButton = nullptr;
 
-  // The name boxes and check boxes by seat 1..4; slot 0 unused.
-  std::array<QLineEdit*, kMaxPlayers + 1> Text{};
-  std::array<QCheckBox*, kMaxPlayers + 1> Check{};
+  // By seat 1..4, slot 0 unused; each name box lies in its seat's panel.
+  std::array<QCheckBox*, kMaxPlayers + 1> computerBoxes{};
+  std::array<Panel3D*, kMaxPlayers + 1> seatPanels{};
+  std::array<QLineEdit*, kMaxPlayers + 1> nameBoxes{};
 };
 
 }  // namespace ruvello

@@ -12,12 +12,13 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Attention"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
-  Image2 = MakeImage(this, QStringLiteral("Image2"), kNotInArray, Twips(120, 3360, 3300, 1800));
-  Image2->setPicture(Picture::FromResource(QStringLiteral("contact")));
-  Image1 = MakeImage(this, QStringLiteral("Image1"), kNotInArray, Twips(120, 120, 4965, 2820));
-  Image1->setPicture(Picture::FromResource(QStringLiteral("start_notice")));
-  SSCommand1 =
-      MakeCommand(this, QStringLiteral("SSCommand1"), kNotInArray, Twips(3480, 3720, 1575, 1095),
+  nameAndVersion =
+      MakeImage(this, QStringLiteral("nameAndVersion"), kNotInArray, Twips(120, 3360, 3300, 1800));
+  nameAndVersion->setPicture(Picture::FromResource(QStringLiteral("contact")));
+  notice = MakeImage(this, QStringLiteral("notice"), kNotInArray, Twips(120, 120, 4965, 2820));
+  notice->setPicture(Picture::FromResource(QStringLiteral("start_notice")));
+  okButton =
+      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(3480, 3720, 1575, 1095),
                   QStringLiteral("OK"), LayoutFont(QStringLiteral("Arial"), 14.25));
   ApplyClassicLook(this, Colour(kWhite));
   PlaceWindow(this, Twips(210, 810, 5175, 5265));

@@ -17,9 +17,9 @@ class StartWindow : public QWidget {
 
   void sync(const StartWindowModel& model);
 
-  Button3D* SSCommand1 = nullptr;  // "OK"
-  PictureBox* Image1 = nullptr;    // start notice
-  PictureBox* Image2 = nullptr;    // name and version
+  Button3D* okButton = nullptr;  // "OK"
+  PictureBox* notice = nullptr;
+  PictureBox* nameAndVersion = nullptr;
 };
 
 }  // namespace ruvello
