@@ -64,7 +64,7 @@ void ConfirmSetup(Game& game) {
   }
   if (players == 0) return;
   game.windows.setupWindow.visible = false;
-  game.windows.mainWindow.nytt.enabled = false;
+  game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);
 }
@@ -104,7 +104,7 @@ void NextPlayer(Game& game) {
     form.undoButton.visible = false;
     EndGame(game);
     form.throwButton.visible = false;
-    form.nytt.enabled = true;
+    form.newGameItem.enabled = true;
   }
 }
 

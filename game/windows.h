@@ -71,19 +71,19 @@ struct MainWindowModel {
   Label throwsLeftLabel{"0", true};
   Label undoHint{"Undo", false};             // under the Undo button
   Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
-  // Menu items, by their ASCII names.
-  MenuItem nytt{};        // "&New game"
-  MenuItem hogsta{};      // "&Hi-score list"
-  MenuItem avsluta{};     // "&Exit"
-  MenuItem ang{true};     // "&Undo in games with Computer"
-  MenuItem tip{true};     // "&Tip"
-  MenuItem lang{};        // dice "Slow"
-  MenuItem mellan{true};  // dice "Medium"
-  MenuItem snabb{};       // dice "Fast"
-  MenuItem lan{};         // delay "&Long"
-  MenuItem kort{true};    // delay "&Medium"
-  MenuItem inte{};        // delay "&Short"
-  MenuItem om{};          // "About"
+  // Menu items.
+  MenuItem newGameItem{};               // "&New game"
+  MenuItem hiScoreListItem{};           // "&Hi-score list"
+  MenuItem exitItem{};                  // "&Exit"
+  MenuItem undoWithComputerItem{true};  // "&Undo in games with Computer"
+  MenuItem tipItem{true};               // "&Tip"
+  MenuItem diceSlowItem{};              // dice "Slow"
+  MenuItem diceMediumItem{true};        // dice "Medium"
+  MenuItem diceFastItem{};              // dice "Fast"
+  MenuItem delayLongItem{};             // delay "&Long"
+  MenuItem delayMediumItem{true};       // delay "&Medium"
+  MenuItem delayShortItem{};            // delay "&Short"
+  MenuItem aboutItem{};                 // "About"
 
   MainWindowModel();
 };

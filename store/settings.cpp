@@ -30,12 +30,12 @@ void CheckOnly(int position, MenuItem& first, MenuItem& second, MenuItem& third)
 }
 
 int DiceSpeedFromMarks(const MainWindowModel& mainWindow) {
-  return CheckedPosition(mainWindow.lang, mainWindow.snabb) - 1;
+  return CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem) - 1;
 }
 
 std::int16_t ComputerDelayFromMarks(const MainWindowModel& mainWindow) {
   constexpr std::int16_t kSecondsByPosition[] = {0, 4, 2, 0};
-  return kSecondsByPosition[CheckedPosition(mainWindow.lan, mainWindow.inte)];
+  return kSecondsByPosition[CheckedPosition(mainWindow.delayLongItem, mainWindow.delayShortItem)];
 }
 
 // The number a settings line holds, or 0 (which no rule matches) for anything else.
@@ -46,19 +46,19 @@ std::int64_t LineValue(const std::string& line) {
 }  // namespace
 
 void ToggleUndoWithComputer(Game& game) {
-  MenuItem& ang = game.windows.mainWindow.ang;
-  ang.checked = !ang.checked;
-  game.state.undoWithComputer = ang.checked ? 1 : 0;
+  MenuItem& item = game.windows.mainWindow.undoWithComputerItem;
+  item.checked = !item.checked;
+  game.state.undoWithComputer = item.checked ? 1 : 0;
 }
 
 void ToggleTip(Game& game) {
-  game.windows.mainWindow.tip.checked = !game.windows.mainWindow.tip.checked;
+  game.windows.mainWindow.tipItem.checked = !game.windows.mainWindow.tipItem.checked;
 }
 
 void ChooseDiceSpeed(Game& game, int speed) {
   if (speed < 0 || speed > 2) return;
   MainWindowModel& mainWindow = game.windows.mainWindow;
-  CheckOnly(speed + 1, mainWindow.lang, mainWindow.mellan, mainWindow.snabb);
+  CheckOnly(speed + 1, mainWindow.diceSlowItem, mainWindow.diceMediumItem, mainWindow.diceFastItem);
   game.state.diceSpeed = speed;
 }
 
@@ -69,13 +69,14 @@ void ChooseComputerDelay(Game& game, int seconds) {
   if (seconds == 0) position = 3;
   if (position == 0) return;
   MainWindowModel& mainWindow = game.windows.mainWindow;
-  CheckOnly(position, mainWindow.lan, mainWindow.kort, mainWindow.inte);
+  CheckOnly(position, mainWindow.delayLongItem, mainWindow.delayMediumItem,
+            mainWindow.delayShortItem);
   game.state.computerDelay = static_cast<std::int16_t>(seconds);
 }
 
 void TakeComputerSettingsFromMarks(Game& game) {
   game.state.computerDelay = ComputerDelayFromMarks(game.windows.mainWindow);
-  game.state.undoWithComputer = game.windows.mainWindow.ang.checked ? 1 : 0;
+  game.state.undoWithComputer = game.windows.mainWindow.undoWithComputerItem.checked ? 1 : 0;
 }
 
 std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& folder) {
@@ -85,13 +86,15 @@ std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& f
     return error;
   }
   MainWindowModel& mainWindow = game.windows.mainWindow;
-  mainWindow.ang.checked = LineValue(lines[0]) == 1;
-  mainWindow.tip.checked = LineValue(lines[1]) == 1;
+  mainWindow.undoWithComputerItem.checked = LineValue(lines[0]) == 1;
+  mainWindow.tipItem.checked = LineValue(lines[1]) == 1;
   if (const std::int64_t speed = LineValue(lines[2]); speed >= 1 && speed <= 3) {
-    CheckOnly(static_cast<int>(speed), mainWindow.lang, mainWindow.mellan, mainWindow.snabb);
+    CheckOnly(static_cast<int>(speed), mainWindow.diceSlowItem, mainWindow.diceMediumItem,
+              mainWindow.diceFastItem);
   }
   if (const std::int64_t delay = LineValue(lines[3]); delay >= 1 && delay <= 3) {
-    CheckOnly(static_cast<int>(delay), mainWindow.lan, mainWindow.kort, mainWindow.inte);
+    CheckOnly(static_cast<int>(delay), mainWindow.delayLongItem, mainWindow.delayMediumItem,
+              mainWindow.delayShortItem);
   }
   // Taken from the marks even when line 3 matched nothing, so that the checked item and the
   // animation always agree.
@@ -102,10 +105,10 @@ std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& f
 std::optional<FileError> SaveSettings(const Game& game, const std::filesystem::path& folder) {
   const MainWindowModel& mainWindow = game.windows.mainWindow;
   const std::vector<std::string> values = {
-      mainWindow.ang.checked ? "1" : "0",
-      mainWindow.tip.checked ? "1" : "0",
-      std::to_string(CheckedPosition(mainWindow.lang, mainWindow.snabb)),
-      std::to_string(CheckedPosition(mainWindow.lan, mainWindow.inte)),
+      mainWindow.undoWithComputerItem.checked ? "1" : "0",
+      mainWindow.tipItem.checked ? "1" : "0",
+      std::to_string(CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem)),
+      std::to_string(CheckedPosition(mainWindow.delayLongItem, mainWindow.delayShortItem)),
   };
   return WriteFileAtomically(folder / kSettingsFileName, JoinLines(values));
 }

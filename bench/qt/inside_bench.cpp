@@ -86,7 +86,7 @@ class Program {
       fillSetup(names);
     });
     filler->start();
-    forms.mainWindow().nytt->trigger();
+    forms.mainWindow().newGameItem->trigger();
     if (!forms.mainWindow().throwButton->isVisible()) throw std::runtime_error("no game started");
   }
 
@@ -235,13 +235,13 @@ int Run() {
   std::vector<ThrowFigures> medium;
   slow.reserve(kRepeats);
   medium.reserve(kRepeats);
-  program.chooseSpeed(form.lang);
+  program.chooseSpeed(form.diceSlowItem);
   for (int run = 0; run < kRepeats; ++run) slow.push_back(program.throwDice());
-  program.chooseSpeed(form.snabb);
+  program.chooseSpeed(form.diceFastItem);
   program.clickCategory();
-  program.chooseSpeed(form.mellan);
+  program.chooseSpeed(form.diceMediumItem);
   for (int run = 0; run < kRepeats; ++run) medium.push_back(program.throwDice());
-  program.chooseSpeed(form.snabb);
+  program.chooseSpeed(form.diceFastItem);
   program.clickCategory();
 
   report.note("frame timing, the 36 frame intervals of a throw of six dice, worst of three:");
@@ -281,7 +281,7 @@ int Run() {
                 Largest(slowest) <= kOneFrameAt60Hz);
 
   // The pause after a computer turn: Ann enters a category, D2 plays at "Fast" and pauses.
-  program.chooseSpeed(form.snabb);
+  program.chooseSpeed(form.diceFastItem);
   program.newGame({"Ann", "D2"});
   std::vector<TimedHost::Wait> pauses;
   for (int run = 0; run < kRepeats; ++run) {

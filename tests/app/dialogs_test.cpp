@@ -29,16 +29,16 @@ TEST_F(DialogsTest, SetupCheckBoxesWriteComputerNamesAndKeepThemBetweenGames) {
     QTest::keyClicks(setup.nameBoxes[1], "Eva");
     setup.close();  // the close box starts no game
   });
-  forms.mainWindow().nytt->trigger();
+  forms.mainWindow().newGameItem->trigger();
   EXPECT_FALSE(setup.isVisible());
   EXPECT_EQ(game.state.playerCount, 0);
-  EXPECT_TRUE(forms.mainWindow().nytt->isEnabled());
+  EXPECT_TRUE(forms.mainWindow().newGameItem->isEnabled());
 
   WhenModal([this, &setup](QWidget*) {
     EXPECT_EQ(setup.nameBoxes[1]->text(), "Eva") << "the set-up keeps its names";
     Click(setup.okButton);
   });
-  forms.mainWindow().nytt->trigger();
+  forms.mainWindow().newGameItem->trigger();
   EXPECT_EQ(game.state.playerCount, 1);
   EXPECT_EQ(forms.mainWindow().namePanels[0]->caption(), "Eva");
 }
@@ -63,7 +63,7 @@ TEST_F(DialogsTest, HiScoreListShowsResetsAndGoesBack) {
 
 TEST_F(DialogsTest, AboutSwapsItsPictureAndKeepsItWhenShownAgain) {
   ASSERT_TRUE(Start());
-  forms.mainWindow().om->trigger();
+  forms.mainWindow().aboutItem->trigger();
   AboutWindow& about = forms.aboutWindow();
   ASSERT_TRUE(about.isVisible());
   EXPECT_EQ(about.swapPicture->size(), QSize(79, 118));
@@ -71,7 +71,7 @@ TEST_F(DialogsTest, AboutSwapsItsPictureAndKeepsItWhenShownAgain) {
   EXPECT_EQ(about.swapPicture->size(), QSize(150, 87));
   Click(about.okButton);
   EXPECT_FALSE(about.isVisible());
-  forms.mainWindow().om->trigger();
+  forms.mainWindow().aboutItem->trigger();
   EXPECT_EQ(about.swapPicture->size(), QSize(150, 87)) << "picture B is still shown";
   Click(about.swapPicture);
   EXPECT_EQ(about.swapPicture->size(), QSize(79, 118));

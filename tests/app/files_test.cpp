@@ -16,11 +16,11 @@ class FilesTest : public AppTest {};
 
 TEST_F(FilesTest, ExitWritesBothFiles) {
   ASSERT_TRUE(Start());
-  forms.mainWindow().inte->trigger();
-  forms.mainWindow().tip->trigger();
-  forms.mainWindow().hogsta->trigger();
+  forms.mainWindow().delayShortItem->trigger();
+  forms.mainWindow().tipItem->trigger();
+  forms.mainWindow().hiScoreListItem->trigger();
   Click(forms.hiScoreListWindow().resetButton);  // "Reset"
-  forms.mainWindow().avsluta->trigger();
+  forms.mainWindow().exitItem->trigger();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "0", "2", "3"}));
   std::vector<std::string> reset;
@@ -34,7 +34,7 @@ TEST_F(FilesTest, ExitWritesBothFiles) {
 TEST_F(FilesTest, CloseBoxEndsWithoutWriting) {
   ASSERT_TRUE(Start());
   const std::string settings = folder.Read("cfg.dat");
-  forms.mainWindow().snabb->trigger();
+  forms.mainWindow().diceFastItem->trigger();
   forms.mainWindow().close();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), settings);

@@ -68,16 +68,16 @@ Outcome Play(bool flooded) {
   Outcome outcome;
   EXPECT_TRUE(program.Start());
   MainWindow& form = program.forms.mainWindow();
-  form.inte->trigger();  // "&Short"
-  form.ang->trigger();   // no confirmation: the chain follows the entry at once
-  form.lang->trigger();  // "Slow"
+  form.delayShortItem->trigger();        // "&Short"
+  form.undoWithComputerItem->trigger();  // no confirmation: the chain follows the entry at once
+  form.diceSlowItem->trigger();          // "Slow"
   program.NewGame({"Eva", "D2", "D3", "D4"});
   std::optional<Flood> flood;
   if (flooded) flood.emplace(program, outcome);
   program.Click(form.throwButton);
   outcome.diceAfterThrow = program.game.state.dice;
   outcome.stockAfterThrow = program.game.state.throwsLeft[1];
-  form.snabb->trigger();  // the computers' throws at "Fast", to keep the test short
+  form.diceFastItem->trigger();  // the computers' throws at "Fast", to keep the test short
   program.Click(form.categoryButtons[18]);  // Chance: the three computer turns run
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     for (int row = 1; row <= kSheetRows; ++row) outcome.cells[seat][row] = program.Cell(seat, row);

@@ -16,9 +16,9 @@ class FullGameTest : public AppTest {};
 TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   ASSERT_TRUE(Start());
   MainWindow& form = forms.mainWindow();
-  form.snabb->trigger();
-  form.inte->trigger();
-  form.ang->trigger();  // no confirmation before the computers play
+  form.diceFastItem->trigger();
+  form.delayShortItem->trigger();
+  form.undoWithComputerItem->trigger();  // no confirmation before the computers play
   AnswerAll(true);
   NewGame({"Eva", "D2", "D3", "D4"});
   for (int turn = 1; turn <= 20; ++turn) {
@@ -30,7 +30,7 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
     Click(form.categoryButtons[open]);
   }
   EXPECT_FALSE(form.throwButton->isVisible());
-  EXPECT_TRUE(form.nytt->isEnabled());
+  EXPECT_TRUE(form.newGameItem->isEnabled());
   for (int seat = 1; seat <= 4; ++seat) {
     for (const Category& category : kCategories) {
       EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
@@ -56,12 +56,12 @@ TEST_F(FullGameTest, ExitAfterAGameSavesBothFiles) {
   const std::string defaultSettings = folder.Read("cfg.dat");
   ASSERT_TRUE(Start());
   MainWindow& form = forms.mainWindow();
-  form.snabb->trigger();
-  form.inte->trigger();
+  form.diceFastItem->trigger();
+  form.delayShortItem->trigger();
   AnswerAll(true);
   NewGame({"D1", "D2", "D3", "D4"});
   ASSERT_EQ(announcements.size(), 4u);
-  form.avsluta->trigger();
+  form.exitItem->trigger();
   EXPECT_EQ(endStatus, 0);
   const std::string saved = folder.Read("hi.dat");
   EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);

@@ -26,8 +26,8 @@ class KeysTest : public AppTest {
 // a throw key there must not throw that seat's dice.
 TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   ASSERT_TRUE(Start());
-  form.inte->trigger();  // no pause after computer turns
-  if (!form.ang->isChecked()) form.ang->trigger();
+  form.delayShortItem->trigger();  // no pause after computer turns
+  if (!form.undoWithComputerItem->isChecked()) form.undoWithComputerItem->trigger();
   game.state.diceSpeed = 2;
   NewGame({"Eva", "D2"});
   Click(form.throwButton);
@@ -67,8 +67,8 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
     QAction* menuItem;
     QWidget* window;
   };
-  for (const Opened& opened :
-       {Opened{form.hogsta, &forms.hiScoreListWindow()}, Opened{form.om, &forms.aboutWindow()}}) {
+  for (const Opened& opened : {Opened{form.hiScoreListItem, &forms.hiScoreListWindow()},
+                               Opened{form.aboutItem, &forms.aboutWindow()}}) {
     opened.menuItem->trigger();
     ASSERT_TRUE(opened.window->isVisible());
     opened.window->activateWindow();

@@ -33,11 +33,11 @@ TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
   EXPECT_FALSE(form.isVisible());
   ASSERT_TRUE(Start());
   EXPECT_FALSE(forms.startWindow().isVisible());
-  EXPECT_FALSE(form.ang->isChecked());
-  EXPECT_FALSE(form.tip->isChecked());
-  EXPECT_TRUE(form.lang->isChecked());
-  EXPECT_FALSE(form.mellan->isChecked());
-  EXPECT_TRUE(form.lan->isChecked());
+  EXPECT_FALSE(form.undoWithComputerItem->isChecked());
+  EXPECT_FALSE(form.tipItem->isChecked());
+  EXPECT_TRUE(form.diceSlowItem->isChecked());
+  EXPECT_FALSE(form.diceMediumItem->isChecked());
+  EXPECT_TRUE(form.delayLongItem->isChecked());
   EXPECT_EQ(game.state.computerDelay, 4);
   EXPECT_EQ(form.topTenPanels[0]->caption(), "Eva 250");
   EXPECT_EQ(form.topTenPanels[1]->caption(), "ABC 0");
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {
   NewGame({"Anna", "Bo"});
   EXPECT_EQ(form.namePanels[0]->caption(), "Ann");
   EXPECT_EQ(form.namePanels[1]->caption(), "Bo");
-  EXPECT_FALSE(form.nytt->isEnabled());
+  EXPECT_FALSE(form.newGameItem->isEnabled());
 
   Faces({1, 2, 3, 4, 5, 5});
   Click(form.throwButton);
@@ -146,8 +146,8 @@ TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
   EXPECT_FALSE(form.resetHoldHint->isVisible());
   EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture);
 
-  form.tip->trigger();
-  EXPECT_FALSE(game.windows.mainWindow.tip.checked);
+  form.tipItem->trigger();
+  EXPECT_FALSE(game.windows.mainWindow.tipItem.checked);
   Hover(form.categoryButtons[19]);
   EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture)
       << "no preview without the Tip";
@@ -156,8 +156,8 @@ TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
 TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
-  form.inte->trigger();  // "&Short": no pause after the computer's turn
-  ASSERT_TRUE(form.ang->isChecked());
+  form.delayShortItem->trigger();  // "&Short": no pause after the computer's turn
+  ASSERT_TRUE(form.undoWithComputerItem->isChecked());
   NewGame({"Ann", "D2"});
   ASSERT_EQ(form.namePanels[1]->caption(), "D2");
 

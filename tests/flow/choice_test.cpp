@@ -210,7 +210,7 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   EXPECT_FALSE(form.throwButton.visible);
   EXPECT_FALSE(form.throwButton.enabled);
   EXPECT_FALSE(form.undoButton.visible) << "a finished game cannot be undone";
-  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
 

@@ -42,12 +42,12 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
     ConfirmSetup(game);
     EXPECT_EQ(game.state.playerCount, c.players);
     EXPECT_FALSE(game.windows.setupWindow.visible);
-    EXPECT_FALSE(form.nytt.enabled);
+    EXPECT_FALSE(form.newGameItem.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
       EXPECT_EQ(form.namePanels[seat - 1].caption, c.names[seat - 1]);
     }
-    form.nytt.enabled = true;
+    form.newGameItem.enabled = true;
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   Fields({"", "Bo", "Cid", "Dan"});
   ConfirmSetup(game);
   EXPECT_TRUE(game.windows.setupWindow.visible);
-  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(form.throwsLeftLabel.caption, "0");
   EXPECT_EQ(form.namePanels[1].caption, "");
 }
@@ -120,7 +120,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
     }
   }
   EXPECT_FALSE(form.throwButton.visible);
-  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
   EXPECT_EQ(game.state.hiScores[1][2], "Ann") << "placed in a fresh table";
 

@@ -63,7 +63,7 @@ TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
 
 TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
   ShowExample(game, 14);
-  game.windows.mainWindow.tip.checked = false;
+  game.windows.mainWindow.tipItem.checked = false;
   ShowExample(game, 6);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
   ClearPreview(game);

@@ -17,7 +17,7 @@ using testing::TempFolder;
 
 // The settings as the menu shows them: positions 1..3 in the dice and delay submenus.
 struct Marks {
-  bool ang;
+  bool undoWithComputer;
   bool tip;
   int dice;   // 1 "Slow", 2 "Medium", 3 "Fast"
   int delay;  // 1 "&Long", 2 "&Medium", 3 "&Short"
@@ -28,18 +28,20 @@ Marks MarksOf(const MainWindowModel& mainWindow) {
     EXPECT_EQ(first.checked + second.checked + third.checked, 1) << "exactly one item checked";
     return first.checked ? 1 : second.checked ? 2 : 3;
   };
-  return {mainWindow.ang.checked, mainWindow.tip.checked,
-          position(mainWindow.lang, mainWindow.mellan, mainWindow.snabb),
-          position(mainWindow.lan, mainWindow.kort, mainWindow.inte)};
+  return {
+      mainWindow.undoWithComputerItem.checked, mainWindow.tipItem.checked,
+      position(mainWindow.diceSlowItem, mainWindow.diceMediumItem, mainWindow.diceFastItem),
+      position(mainWindow.delayLongItem, mainWindow.delayMediumItem, mainWindow.delayShortItem)};
 }
 
 bool operator==(const Marks& a, const Marks& b) {
-  return a.ang == b.ang && a.tip == b.tip && a.dice == b.dice && a.delay == b.delay;
+  return a.undoWithComputer == b.undoWithComputer && a.tip == b.tip && a.dice == b.dice &&
+         a.delay == b.delay;
 }
 
 std::ostream& operator<<(std::ostream& out, const Marks& marks) {
-  return out << "{ang " << marks.ang << ", tip " << marks.tip << ", dice " << marks.dice
-             << ", delay " << marks.delay << "}";
+  return out << "{undo with computer " << marks.undoWithComputer << ", tip " << marks.tip
+             << ", dice " << marks.dice << ", delay " << marks.delay << "}";
 }
 
 class SettingsTest : public testing::GameTest {
@@ -73,7 +75,7 @@ TEST_P(ReadSettingsTest, MarksAndVariables) {
   EXPECT_EQ(MarksOf(game.windows.mainWindow), GetParam().marks);
   EXPECT_EQ(game.state.diceSpeed, GetParam().diceSpeed);
   EXPECT_EQ(game.state.computerDelay, GetParam().computerDelay);
-  EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.ang ? 1 : 0);
+  EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.undoWithComputer ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,16 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ToggleUndoWithComputer(game);
-  EXPECT_FALSE(game.windows.mainWindow.ang.checked);
+  EXPECT_FALSE(game.windows.mainWindow.undoWithComputerItem.checked);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   ToggleUndoWithComputer(game);
-  EXPECT_TRUE(game.windows.mainWindow.ang.checked);
+  EXPECT_TRUE(game.windows.mainWindow.undoWithComputerItem.checked);
   EXPECT_EQ(game.state.undoWithComputer, 1);
 
   ToggleTip(game);
-  EXPECT_FALSE(game.windows.mainWindow.tip.checked);
+  EXPECT_FALSE(game.windows.mainWindow.tipItem.checked);
   ToggleTip(game);
-  EXPECT_TRUE(game.windows.mainWindow.tip.checked);
+  EXPECT_TRUE(game.windows.mainWindow.tipItem.checked);
 
   const std::array<int, 3> speeds = {2, 0, 1};
   for (const int speed : speeds) {
@@ -140,8 +142,8 @@ TEST_F(SettingsTest, ShortThenSaveShowsShortAtTheNextStart) {
   Game next(nextHost);
   ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
   TakeComputerSettingsFromMarks(next);
-  EXPECT_TRUE(next.windows.mainWindow.inte.checked);
-  EXPECT_FALSE(next.windows.mainWindow.kort.checked);
+  EXPECT_TRUE(next.windows.mainWindow.delayShortItem.checked);
+  EXPECT_FALSE(next.windows.mainWindow.delayMediumItem.checked);
   EXPECT_EQ(next.state.computerDelay, 0);
 }
 
@@ -151,13 +153,13 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
                       combination / 12 + 1};
     FakeHost savingHost;
     Game saving(savingHost);
-    if (!marks.ang) ToggleUndoWithComputer(saving);
+    if (!marks.undoWithComputer) ToggleUndoWithComputer(saving);
     if (!marks.tip) ToggleTip(saving);
     ChooseDiceSpeed(saving, marks.dice - 1);
     ChooseComputerDelay(saving, 6 - 2 * marks.delay);
     ASSERT_FALSE(SaveSettings(saving, folder.path()).has_value());
     const std::string bytes = folder.Read("cfg.dat");
-    EXPECT_EQ(bytes, CrlfLines({marks.ang ? "1" : "0", marks.tip ? "1" : "0",
+    EXPECT_EQ(bytes, CrlfLines({marks.undoWithComputer ? "1" : "0", marks.tip ? "1" : "0",
                                 std::to_string(marks.dice), std::to_string(marks.delay)}));
 
     FakeHost loadingHost;
@@ -167,7 +169,7 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
     EXPECT_EQ(MarksOf(loading.windows.mainWindow), marks);
     EXPECT_EQ(loading.state.diceSpeed, marks.dice - 1);
     EXPECT_EQ(loading.state.computerDelay, 6 - 2 * marks.delay);
-    EXPECT_EQ(loading.state.undoWithComputer, marks.ang ? 1 : 0);
+    EXPECT_EQ(loading.state.undoWithComputer, marks.undoWithComputer ? 1 : 0);
     ASSERT_FALSE(SaveSettings(loading, folder.path()).has_value());
     EXPECT_EQ(folder.Read("cfg.dat"), bytes);
   }

@@ -706,24 +706,24 @@ TEST_F(LayoutTest, MenuBarOverflowButtonDrawsTheStyleIcon) {
 TEST_F(LayoutTest, MenusFollowTheMenuTree) {
   MainWindow& form = forms.mainWindow();
   const MenuLine lines[] = {
-      {"arkiv", "", "&File", {}, {}},
-      {"nytt", "arkiv", "&New game", QKeySequence(Qt::Key_F2), {}},
-      {"hogsta", "arkiv", "&Hi-score list", QKeySequence(Qt::Key_F3), {}},
-      {"trrr", "arkiv", "", {}, {}},
-      {"avsluta", "arkiv", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), {}},
-      {"inst", "", "&Settings", {}, {}},
-      {"ang", "inst", "&Undo in games with Computer", {}, true},
-      {"tip", "inst", "&Tip", {}, true},
-      {"ta", "inst", "&Dices", {}, {}},
-      {"lang", "ta", "Slow", {}, false},
-      {"mellan", "ta", "Medium", {}, true},
-      {"snabb", "ta", "Fast", {}, false},
-      {"da", "inst", "&Time delay between CMP turns", {}, {}},
-      {"lan", "da", "&Long", {}, false},
-      {"kort", "da", "&Medium", {}, true},
-      {"inte", "da", "&Short", {}, false},
-      {"mm", "", "?", {}, {}},
-      {"om", "mm", "About", {}, {}},
+      {"fileMenuItem", "", "&File", {}, {}},
+      {"newGameItem", "fileMenuItem", "&New game", QKeySequence(Qt::Key_F2), {}},
+      {"hiScoreListItem", "fileMenuItem", "&Hi-score list", QKeySequence(Qt::Key_F3), {}},
+      {"fileSeparator", "fileMenuItem", "", {}, {}},
+      {"exitItem", "fileMenuItem", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), {}},
+      {"settingsMenuItem", "", "&Settings", {}, {}},
+      {"undoWithComputerItem", "settingsMenuItem", "&Undo in games with Computer", {}, true},
+      {"tipItem", "settingsMenuItem", "&Tip", {}, true},
+      {"diceSpeedMenuItem", "settingsMenuItem", "&Dices", {}, {}},
+      {"diceSlowItem", "diceSpeedMenuItem", "Slow", {}, false},
+      {"diceMediumItem", "diceSpeedMenuItem", "Medium", {}, true},
+      {"diceFastItem", "diceSpeedMenuItem", "Fast", {}, false},
+      {"computerDelayMenuItem", "settingsMenuItem", "&Time delay between CMP turns", {}, {}},
+      {"delayLongItem", "computerDelayMenuItem", "&Long", {}, false},
+      {"delayMediumItem", "computerDelayMenuItem", "&Medium", {}, true},
+      {"delayShortItem", "computerDelayMenuItem", "&Short", {}, false},
+      {"helpMenuItem", "", "?", {}, {}},
+      {"aboutItem", "helpMenuItem", "About", {}, {}},
   };
   std::map<QString, QStringList> shownIn;
   for (const MenuLine& line : lines) {
@@ -737,7 +737,8 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       EXPECT_EQ(action->isChecked(), *line.checked);
     }
     EXPECT_TRUE(action->isEnabled());
-    EXPECT_EQ(action->isSeparator(), QString::fromLatin1(line.name) == QStringLiteral("trrr"));
+    EXPECT_EQ(action->isSeparator(),
+              QString::fromLatin1(line.name) == QStringLiteral("fileSeparator"));
     shownIn[QString::fromLatin1(line.menu)].append(QString::fromLatin1(line.name));
   }
   // Display order within each menu.
@@ -747,11 +748,12 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
     return names;
   };
   EXPECT_EQ(namesIn(form.menuBar()->actions()), shownIn[QString()]);
-  EXPECT_EQ(namesIn(form.arkivMenu->actions()), shownIn[QStringLiteral("arkiv")]);
-  EXPECT_EQ(namesIn(form.instMenu->actions()), shownIn[QStringLiteral("inst")]);
-  EXPECT_EQ(namesIn(form.taMenu->actions()), shownIn[QStringLiteral("ta")]);
-  EXPECT_EQ(namesIn(form.daMenu->actions()), shownIn[QStringLiteral("da")]);
-  EXPECT_EQ(namesIn(form.mmMenu->actions()), shownIn[QStringLiteral("mm")]);
+  EXPECT_EQ(namesIn(form.fileMenu->actions()), shownIn[QStringLiteral("fileMenuItem")]);
+  EXPECT_EQ(namesIn(form.settingsMenu->actions()), shownIn[QStringLiteral("settingsMenuItem")]);
+  EXPECT_EQ(namesIn(form.diceSpeedMenu->actions()), shownIn[QStringLiteral("diceSpeedMenuItem")]);
+  EXPECT_EQ(namesIn(form.computerDelayMenu->actions()),
+            shownIn[QStringLiteral("computerDelayMenuItem")]);
+  EXPECT_EQ(namesIn(form.helpMenu->actions()), shownIn[QStringLiteral("helpMenuItem")]);
 }
 
 TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
@@ -760,7 +762,8 @@ TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
     QList<QAction*> items;
   };
   for (const Group& group :
-       {Group{{form.lang, form.mellan, form.snabb}}, Group{{form.lan, form.kort, form.inte}}}) {
+       {Group{{form.diceSlowItem, form.diceMediumItem, form.diceFastItem}},
+        Group{{form.delayLongItem, form.delayMediumItem, form.delayShortItem}}}) {
     QActionGroup* shared = group.items.front()->actionGroup();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
@@ -769,8 +772,8 @@ TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
     group.items.front()->trigger();
     for (QAction* item : group.items) EXPECT_EQ(item->isChecked(), item == group.items.front());
   }
-  EXPECT_EQ(form.ang->actionGroup(), nullptr);
-  EXPECT_EQ(form.tip->actionGroup(), nullptr);
+  EXPECT_EQ(form.undoWithComputerItem->actionGroup(), nullptr);
+  EXPECT_EQ(form.tipItem->actionGroup(), nullptr);
 }
 
 }  // namespace

@@ -113,25 +113,25 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
 
 TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
   MainWindowModel& model = game.windows.mainWindow;
-  model.ang.checked = false;
-  model.tip.checked = false;
-  model.mellan.checked = false;
-  model.snabb.checked = true;
-  model.kort.checked = false;
-  model.inte.checked = true;
-  model.nytt.enabled = false;
+  model.undoWithComputerItem.checked = false;
+  model.tipItem.checked = false;
+  model.diceMediumItem.checked = false;
+  model.diceFastItem.checked = true;
+  model.delayMediumItem.checked = false;
+  model.delayShortItem.checked = true;
+  model.newGameItem.enabled = false;
   sync();
   MainWindow& form = forms.mainWindow();
-  EXPECT_FALSE(form.ang->isChecked());
-  EXPECT_FALSE(form.tip->isChecked());
-  EXPECT_FALSE(form.lang->isChecked());
-  EXPECT_FALSE(form.mellan->isChecked());
-  EXPECT_TRUE(form.snabb->isChecked());
-  EXPECT_FALSE(form.lan->isChecked());
-  EXPECT_FALSE(form.kort->isChecked());
-  EXPECT_TRUE(form.inte->isChecked());
-  EXPECT_FALSE(form.nytt->isEnabled());
-  EXPECT_TRUE(form.hogsta->isEnabled());
+  EXPECT_FALSE(form.undoWithComputerItem->isChecked());
+  EXPECT_FALSE(form.tipItem->isChecked());
+  EXPECT_FALSE(form.diceSlowItem->isChecked());
+  EXPECT_FALSE(form.diceMediumItem->isChecked());
+  EXPECT_TRUE(form.diceFastItem->isChecked());
+  EXPECT_FALSE(form.delayLongItem->isChecked());
+  EXPECT_FALSE(form.delayMediumItem->isChecked());
+  EXPECT_TRUE(form.delayShortItem->isChecked());
+  EXPECT_FALSE(form.newGameItem->isEnabled());
+  EXPECT_TRUE(form.hiScoreListItem->isEnabled());
 
   std::vector<std::unique_ptr<QSignalSpy>> spies;
   for (QAction* action : form.findChildren<QAction*>()) {

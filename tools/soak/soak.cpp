@@ -106,7 +106,7 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
       return "hi-score row " + std::to_string(row) + " scores more than the row above it";
     }
   }
-  if (form.throwButton.visible || !form.nytt.enabled) {
+  if (form.throwButton.visible || !form.newGameItem.enabled) {
     return "the finished game still offers a throw or refuses a new game";
   }
   return std::nullopt;

@@ -95,25 +95,28 @@ void Controller::connectMainWindow() {
 
 void Controller::connectMenus() {
   MainWindow& form = forms_.mainWindow();
-  connect(form.nytt, &QAction::triggered, this, [this] { act([this] { OpenSetup(game_); }); });
-  connect(form.hogsta, &QAction::triggered, this,
+  connect(form.newGameItem, &QAction::triggered, this,
+          [this] { act([this] { OpenSetup(game_); }); });
+  connect(form.hiScoreListItem, &QAction::triggered, this,
           [this] { act([this] { ShowHiScoreList(game_); }); });
-  connect(form.avsluta, &QAction::triggered, this, [this] { exitProgram(); });
-  connect(form.ang, &QAction::triggered, this,
+  connect(form.exitItem, &QAction::triggered, this, [this] { exitProgram(); });
+  connect(form.undoWithComputerItem, &QAction::triggered, this,
           [this] { act([this] { ToggleUndoWithComputer(game_); }); });
-  connect(form.tip, &QAction::triggered, this, [this] { act([this] { ToggleTip(game_); }); });
-  const std::pair<QAction*, int> speeds[] = {{form.lang, 0}, {form.mellan, 1}, {form.snabb, 2}};
+  connect(form.tipItem, &QAction::triggered, this, [this] { act([this] { ToggleTip(game_); }); });
+  const std::pair<QAction*, int> speeds[] = {
+      {form.diceSlowItem, 0}, {form.diceMediumItem, 1}, {form.diceFastItem, 2}};
   for (const auto& [action, speed] : speeds) {
     connect(action, &QAction::triggered, this,
             [this, speed = speed] { act([this, speed] { ChooseDiceSpeed(game_, speed); }); });
   }
-  const std::pair<QAction*, int> delays[] = {{form.lan, 4}, {form.kort, 2}, {form.inte, 0}};
+  const std::pair<QAction*, int> delays[] = {
+      {form.delayLongItem, 4}, {form.delayMediumItem, 2}, {form.delayShortItem, 0}};
   for (const auto& [action, seconds] : delays) {
     connect(action, &QAction::triggered, this, [this, seconds = seconds] {
       act([this, seconds] { ChooseComputerDelay(game_, seconds); });
     });
   }
-  connect(form.om, &QAction::triggered, this, [this] { act([this] { ShowAbout(game_); }); });
+  connect(form.aboutItem, &QAction::triggered, this, [this] { act([this] { ShowAbout(game_); }); });
 }
 
 void Controller::connectDialogs() {

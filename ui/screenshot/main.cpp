@@ -126,12 +126,12 @@ int main(int argc, char** argv) {
     shoot.window(forms.startWindow(), QStringLiteral("start-window"));
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-start"));
     MainWindow& mainWindow = forms.mainWindow();
-    shoot.menus(mainWindow, {mainWindow.arkivMenu}, QStringLiteral("menu-file"));
-    shoot.menus(mainWindow, {mainWindow.instMenu, mainWindow.taMenu},
+    shoot.menus(mainWindow, {mainWindow.fileMenu}, QStringLiteral("menu-file"));
+    shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.diceSpeedMenu},
                 QStringLiteral("menu-settings-dices"));
-    shoot.menus(mainWindow, {mainWindow.instMenu, mainWindow.daMenu},
+    shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.computerDelayMenu},
                 QStringLiteral("menu-settings-delay"));
-    shoot.menus(mainWindow, {mainWindow.mmMenu}, QStringLiteral("menu-about"));
+    shoot.menus(mainWindow, {mainWindow.helpMenu}, QStringLiteral("menu-about"));
     shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
     shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window"));

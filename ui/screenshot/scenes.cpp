@@ -128,7 +128,7 @@ void SetUpGameInProgress(Game& game) {
   game.windows.mainWindow.undoButton.visible = true;
   game.windows.mainWindow.undoHint.visible = true;
   game.windows.mainWindow.resetHoldHint.visible = true;
-  game.windows.mainWindow.nytt.enabled = false;
+  game.windows.mainWindow.newGameItem.enabled = false;
 }
 
 void SetUpGameOver(Game& game) {

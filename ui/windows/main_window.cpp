@@ -87,46 +87,54 @@ void MainWindow::buildMenus() {
     return action;
   };
 
-  arkivMenu = bar->addMenu(QStringLiteral("&File"));
-  arkiv = arkivMenu->menuAction();
-  arkiv->setObjectName(QStringLiteral("arkiv"));
-  nytt = item(arkivMenu, QStringLiteral("nytt"), QStringLiteral("&New game"));
-  nytt->setShortcut(QKeySequence(Qt::Key_F2));
-  hogsta = item(arkivMenu, QStringLiteral("hogsta"), QStringLiteral("&Hi-score list"));
-  hogsta->setShortcut(QKeySequence(Qt::Key_F3));
-  trrr = arkivMenu->addSeparator();
-  trrr->setObjectName(QStringLiteral("trrr"));
-  avsluta = item(arkivMenu, QStringLiteral("avsluta"), QStringLiteral("&Exit"));
-  avsluta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+  fileMenu = bar->addMenu(QStringLiteral("&File"));
+  fileMenuItem = fileMenu->menuAction();
+  fileMenuItem->setObjectName(QStringLiteral("fileMenuItem"));
+  newGameItem = item(fileMenu, QStringLiteral("newGameItem"), QStringLiteral("&New game"));
+  newGameItem->setShortcut(QKeySequence(Qt::Key_F2));
+  hiScoreListItem =
+      item(fileMenu, QStringLiteral("hiScoreListItem"), QStringLiteral("&Hi-score list"));
+  hiScoreListItem->setShortcut(QKeySequence(Qt::Key_F3));
+  fileSeparator = fileMenu->addSeparator();
+  fileSeparator->setObjectName(QStringLiteral("fileSeparator"));
+  exitItem = item(fileMenu, QStringLiteral("exitItem"), QStringLiteral("&Exit"));
+  exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
 
-  instMenu = bar->addMenu(QStringLiteral("&Settings"));
-  inst = instMenu->menuAction();
-  inst->setObjectName(QStringLiteral("inst"));
-  ang = item(instMenu, QStringLiteral("ang"), QStringLiteral("&Undo in games with Computer"));
-  ang->setCheckable(true);
-  ang->setChecked(true);
-  tip = item(instMenu, QStringLiteral("tip"), QStringLiteral("&Tip"));
-  tip->setCheckable(true);
-  tip->setChecked(true);
-  taMenu = instMenu->addMenu(QStringLiteral("&Dices"));
-  ta = taMenu->menuAction();
-  ta->setObjectName(QStringLiteral("ta"));
+  settingsMenu = bar->addMenu(QStringLiteral("&Settings"));
+  settingsMenuItem = settingsMenu->menuAction();
+  settingsMenuItem->setObjectName(QStringLiteral("settingsMenuItem"));
+  undoWithComputerItem = item(settingsMenu, QStringLiteral("undoWithComputerItem"),
+                              QStringLiteral("&Undo in games with Computer"));
+  undoWithComputerItem->setCheckable(true);
+  undoWithComputerItem->setChecked(true);
+  tipItem = item(settingsMenu, QStringLiteral("tipItem"), QStringLiteral("&Tip"));
+  tipItem->setCheckable(true);
+  tipItem->setChecked(true);
+  diceSpeedMenu = settingsMenu->addMenu(QStringLiteral("&Dices"));
+  diceSpeedMenuItem = diceSpeedMenu->menuAction();
+  diceSpeedMenuItem->setObjectName(QStringLiteral("diceSpeedMenuItem"));
   diceSpeedGroup = new QActionGroup(this);
-  lang = choice(taMenu, diceSpeedGroup, QStringLiteral("lang"), QStringLiteral("Slow"), false);
-  mellan = choice(taMenu, diceSpeedGroup, QStringLiteral("mellan"), QStringLiteral("Medium"), true);
-  snabb = choice(taMenu, diceSpeedGroup, QStringLiteral("snabb"), QStringLiteral("Fast"), false);
-  daMenu = instMenu->addMenu(QStringLiteral("&Time delay between CMP turns"));
-  da = daMenu->menuAction();
-  da->setObjectName(QStringLiteral("da"));
+  diceSlowItem = choice(diceSpeedMenu, diceSpeedGroup, QStringLiteral("diceSlowItem"),
+                        QStringLiteral("Slow"), false);
+  diceMediumItem = choice(diceSpeedMenu, diceSpeedGroup, QStringLiteral("diceMediumItem"),
+                          QStringLiteral("Medium"), true);
+  diceFastItem = choice(diceSpeedMenu, diceSpeedGroup, QStringLiteral("diceFastItem"),
+                        QStringLiteral("Fast"), false);
+  computerDelayMenu = settingsMenu->addMenu(QStringLiteral("&Time delay between CMP turns"));
+  computerDelayMenuItem = computerDelayMenu->menuAction();
+  computerDelayMenuItem->setObjectName(QStringLiteral("computerDelayMenuItem"));
   delayGroup = new QActionGroup(this);
-  lan = choice(daMenu, delayGroup, QStringLiteral("lan"), QStringLiteral("&Long"), false);
-  kort = choice(daMenu, delayGroup, QStringLiteral("kort"), QStringLiteral("&Medium"), true);
-  inte = choice(daMenu, delayGroup, QStringLiteral("inte"), QStringLiteral("&Short"), false);
+  delayLongItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayLongItem"),
+                         QStringLiteral("&Long"), false);
+  delayMediumItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayMediumItem"),
+                           QStringLiteral("&Medium"), true);
+  delayShortItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayShortItem"),
+                          QStringLiteral("&Short"), false);
 
-  mmMenu = bar->addMenu(QStringLiteral("?"));
-  mm = mmMenu->menuAction();
-  mm->setObjectName(QStringLiteral("mm"));
-  om = item(mmMenu, QStringLiteral("om"), QStringLiteral("About"));
+  helpMenu = bar->addMenu(QStringLiteral("?"));
+  helpMenuItem = helpMenu->menuAction();
+  helpMenuItem->setObjectName(QStringLiteral("helpMenuItem"));
+  aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
 }
 
 void MainWindow::buildDice() {
@@ -320,18 +328,18 @@ void MainWindow::sync(const MainWindowModel& model) {
 
   // Unchecked marks first, so that an exclusive group never sees two checked items.
   const std::array<std::pair<QAction*, const MenuItem*>, 12> items{{
-      {nytt, &model.nytt},
-      {hogsta, &model.hogsta},
-      {avsluta, &model.avsluta},
-      {ang, &model.ang},
-      {tip, &model.tip},
-      {lang, &model.lang},
-      {mellan, &model.mellan},
-      {snabb, &model.snabb},
-      {lan, &model.lan},
-      {kort, &model.kort},
-      {inte, &model.inte},
-      {om, &model.om},
+      {newGameItem, &model.newGameItem},
+      {hiScoreListItem, &model.hiScoreListItem},
+      {exitItem, &model.exitItem},
+      {undoWithComputerItem, &model.undoWithComputerItem},
+      {tipItem, &model.tipItem},
+      {diceSlowItem, &model.diceSlowItem},
+      {diceMediumItem, &model.diceMediumItem},
+      {diceFastItem, &model.diceFastItem},
+      {delayLongItem, &model.delayLongItem},
+      {delayMediumItem, &model.delayMediumItem},
+      {delayShortItem, &model.delayShortItem},
+      {aboutItem, &model.aboutItem},
   }};
   for (const auto& [action, item] : items) {
     if (!item->checked) SyncMenuItem(action, *item);

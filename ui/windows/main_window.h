@@ -60,31 +60,31 @@ class MainWindow : public QMainWindow {
   std::array<Panel3D*, kDiceCount + 1> dieFrames{};     // by die 1..6, slot 0 unused
   PictureStrip dieStrip;                                // plain / green / held
 
-  // Menus, by the menu items' names; a submenu's item is its menu action.
-  QAction* arkiv = nullptr;    // "&File"
-  QAction* nytt = nullptr;     // "&New game"
-  QAction* hogsta = nullptr;   // "&Hi-score list"
-  QAction* trrr = nullptr;     // separator
-  QAction* avsluta = nullptr;  // "&Exit"
-  QAction* inst = nullptr;     // "&Settings"
-  QAction* ang = nullptr;      // "&Undo in games with Computer"
-  QAction* tip = nullptr;      // "&Tip"
-  QAction* ta = nullptr;       // "&Dices"
-  QAction* lang = nullptr;     // "Slow"
-  QAction* mellan = nullptr;   // "Medium"
-  QAction* snabb = nullptr;    // "Fast"
-  QAction* da = nullptr;       // "&Time delay between CMP turns"
-  QAction* lan = nullptr;      // "&Long"
-  QAction* kort = nullptr;     // "&Medium"
-  QAction* inte = nullptr;     // "&Short"
-  QAction* mm = nullptr;       // "?"
-  QAction* om = nullptr;       // "About"
+  // The menu items; a submenu's item is its menu action.
+  QAction* fileMenuItem = nullptr;           // "&File"
+  QAction* newGameItem = nullptr;            // "&New game"
+  QAction* hiScoreListItem = nullptr;        // "&Hi-score list"
+  QAction* fileSeparator = nullptr;          // separator
+  QAction* exitItem = nullptr;               // "&Exit"
+  QAction* settingsMenuItem = nullptr;       // "&Settings"
+  QAction* undoWithComputerItem = nullptr;   // "&Undo in games with Computer"
+  QAction* tipItem = nullptr;                // "&Tip"
+  QAction* diceSpeedMenuItem = nullptr;      // "&Dices"
+  QAction* diceSlowItem = nullptr;           // "Slow"
+  QAction* diceMediumItem = nullptr;         // "Medium"
+  QAction* diceFastItem = nullptr;           // "Fast"
+  QAction* computerDelayMenuItem = nullptr;  // "&Time delay between CMP turns"
+  QAction* delayLongItem = nullptr;          // "&Long"
+  QAction* delayMediumItem = nullptr;        // "&Medium"
+  QAction* delayShortItem = nullptr;         // "&Short"
+  QAction* helpMenuItem = nullptr;           // "?"
+  QAction* aboutItem = nullptr;              // "About"
 
-  QMenu* arkivMenu = nullptr;
-  QMenu* instMenu = nullptr;
-  QMenu* taMenu = nullptr;
-  QMenu* daMenu = nullptr;
-  QMenu* mmMenu = nullptr;
+  QMenu* fileMenu = nullptr;
+  QMenu* settingsMenu = nullptr;
+  QMenu* diceSpeedMenu = nullptr;
+  QMenu* computerDelayMenu = nullptr;
+  QMenu* helpMenu = nullptr;
   QActionGroup* diceSpeedGroup = nullptr;
   QActionGroup* delayGroup = nullptr;
 
