@@ -4,9 +4,9 @@ namespace ruvello {
 
 struct Game;
 
-// Check box `Check<player>` of the player set-up took the value `checked`: a checked box writes
-// "D<player>" into the player's name box, an unchecked one empties it. Whether the seat is a
-// computer follows from the name alone, so the box does nothing else.
+// The "Computer" box of seat `player` in the player set-up took the value `checked`: a checked
+// box writes "D<player>" into the player's name box, an unchecked one empties it. Whether the
+// seat is a computer follows from the name alone, so the box does nothing else.
 void ChangeSetupCheckBox(Game& game, int player, bool checked);
 
 // The answers of the confirmation window: each records confirmAnswer (0 "Yes", 1 "No") and

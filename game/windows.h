@@ -10,8 +10,9 @@
 namespace ruvello {
 
 // The window model: for each window, the properties of exactly those controls that the game
-// logic reads or writes, under the controls' own names. The front end draws it; the core never
-// touches a widget. Fixed layout properties (positions, fonts, fixed captions) live in ui/.
+// logic reads or writes, under the same role names as the widgets. The front end draws it;
+// the core never touches a widget. Fixed layout properties (positions, fonts, fixed captions)
+// live in ui/.
 
 struct CommandButton {
   Rgb foreColour = kBlack;

@@ -92,7 +92,7 @@ QString Element(const char* array, int index) {
 QString CategoryButton(int category) {
   return Element("categoryButtons", ButtonOfCategory(category));
 }
-QString ScoreCell(int player, int row) {
+QString ScorePanel(int player, int row) {
   return QStringLiteral("scoreColumns[%1][%2]").arg(player - 1).arg(row);
 }
 QString DieFrame(int die) {
@@ -213,7 +213,7 @@ std::vector<Control> MainWindowControls() {
   const auto column = [&](int player, int left, bool tallCombinationRows, const QString& caption) {
     for (int row = 1; row <= 23; ++row) {
       const int height = tallCombinationRows && row >= 9 && row <= 19 ? 240 : 225;
-      c.push_back({ScoreCell(player, row),
+      c.push_back({ScorePanel(player, row),
                    Kind::Panel,
                    "",
                    {left, 420 + 210 * (row - 1), 375, height},

@@ -1,4 +1,4 @@
-// Drawing the window model: each form's sync brings its controls in line with the model and
+// Drawing the window model: each window's sync brings its controls in line with the model and
 // touches nothing that already agrees.
 
 #include <gtest/gtest.h>
