@@ -23,11 +23,11 @@ void CategoryClick(benchmark::State& state) {
   std::vector<int> open;
   ConfirmSetup(game);
   for (auto _ : state) {
-    if (!game.windows.Form1.SSCommand3.visible) ConfirmSetup(game);  // the last game is over
+    if (!game.windows.mainWindow.throwButton.visible) ConfirmSetup(game);  // the last game is over
     HumanThrow(game, ThrowRequest::Button);
     open.clear();
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      if (game.windows.Form1.SSCommand1[button].visible) open.push_back(button);
+      if (game.windows.mainWindow.categoryButtons[button].visible) open.push_back(button);
     }
     const int button = open[choices() % open.size()];
     const int player = game.state.currentPlayer;
@@ -35,7 +35,8 @@ void CategoryClick(benchmark::State& state) {
     ChooseCategory(game, button);
     const auto ended = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
-    if ((*PlayerColumn(game.windows.Form1, player))[CategoryOfButton(button)].caption.empty()) {
+    if ((*PlayerColumn(game.windows.mainWindow, player))[CategoryOfButton(button)]
+            .caption.empty()) {
       state.SkipWithError("the click entered nothing");
       break;
     }

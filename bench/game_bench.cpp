@@ -10,7 +10,8 @@ namespace {
 void FourSeatComputerGame(benchmark::State& state) {
   SeatedGame seated(1, {"D1", "D2", "D3", "D4"});
   for (auto _ : state) ConfirmSetup(seated.game);
-  if (seated.game.windows.Form1.SSCommand3.visible) state.SkipWithError("the game did not end");
+  if (seated.game.windows.mainWindow.throwButton.visible)
+    state.SkipWithError("the game did not end");
   state.SetItemsProcessed(state.iterations());  // games per second
 }
 

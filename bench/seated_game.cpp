@@ -10,10 +10,10 @@ SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names
   state.diceSpeed = 2;
   state.computerDelay = 0;
   FillDesignedHiScores(state);
-  host.onModal = [this](WindowId) { game.windows.Form4.visible = false; };
+  host.onModal = [this](WindowId) { game.windows.announcementWindow.visible = false; };
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const std::size_t index = static_cast<std::size_t>(seat) - 1;
-    game.windows.Form2.Text[seat].text = index < names.size() ? names[index] : "";
+    game.windows.setupWindow.nameBoxes[seat].text = index < names.size() ? names[index] : "";
   }
 }
 

@@ -155,7 +155,7 @@ TopCount FindTopCount(const FaceCounts& counts) {
 
 // The open categories of the player whose buttons are shown, as bits by category number.
 std::uint32_t OpenCategories(const Game& game) {
-  return CategoryBitsOfButtons(ShownCategoryButtons(game.windows.Form1));
+  return CategoryBitsOfButtons(ShownCategoryButtons(game.windows.mainWindow));
 }
 
 bool TopFaceRuleApplies(const TopCount& top, const TopFaceRule& rule, std::uint32_t open) {
@@ -201,7 +201,7 @@ void HoldFaces(Game& game, int a, int b, int c) {
         static_cast<int>(face != 0) &
         (static_cast<int>(face == a) | static_cast<int>(face == b) | static_cast<int>(face == c));
     std::int16_t& held = game.state.held[die];
-    int& cell = game.windows.Form1.Picture1[die].cell;
+    int& cell = game.windows.mainWindow.dice[die].cell;
     held = static_cast<std::int16_t>(held + (1 - held) * match);
     cell += (DieCell(face, kHeldVariant) - cell) * match;
   }
@@ -218,7 +218,7 @@ void HoldFullStraight(Game& game) {
 }
 
 void ChooseHolds(Game& game) {
-  ChooseHolds(game, ShownCategoryButtons(game.windows.Form1));
+  ChooseHolds(game, ShownCategoryButtons(game.windows.mainWindow));
 }
 
 void ChooseHolds(Game& game, std::uint32_t shownButtons) {

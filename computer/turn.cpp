@@ -107,9 +107,9 @@ std::uint32_t PassingEntries(int kind) {
 
 // A throw with a human throw's bookkeeping, refused while the display reads 0.
 bool ThrowIfThrowsLeft(Game& game) {
-  Form1Model& form = game.windows.Form1;
-  if (form.Label1.caption.value() == 0) return false;
-  form.SSCommand4.visible = false;
+  MainWindowModel& form = game.windows.mainWindow;
+  if (form.throwsLeftLabel.caption.value() == 0) return false;
+  form.undoButton.visible = false;
   ThrowDice(game);
   --game.state.throwsLeft[game.state.currentPlayer];
   ShowThrowsLeft(game);
@@ -134,7 +134,7 @@ void PlayPasses(Game& game) {
   const std::int16_t player = state.currentPlayer;
   for (;;) {
     // The buttons stay as they are for the whole pass: the throw drops all input.
-    const std::uint32_t shownButtons = ShownCategoryButtons(game.windows.Form1);
+    const std::uint32_t shownButtons = ShownCategoryButtons(game.windows.mainWindow);
     RebuildCategoryOpen(game, shownButtons);
     const bool threw = ThrowIfThrowsLeft(game);
     // Without a throw the dice are still blank (a display out of step with the stock): there
@@ -170,11 +170,11 @@ void PlayPasses(Game& game) {
 void PlayComputerTurn(Game& game) {
   // Covers the pause too: input let through during the turn must not act for the computer.
   const BusySection busy(game);
-  Form1Model& form = game.windows.Form1;
-  form.SSCommand3.enabled = false;
+  MainWindowModel& form = game.windows.mainWindow;
+  form.throwButton.enabled = false;
   PlayPasses(game);
   if (game.state.computerDelay > 0) game.host.wait(game.state.computerDelay);
-  form.SSCommand3.enabled = true;
+  form.throwButton.enabled = true;
 }
 
 }  // namespace ruvello

@@ -17,20 +17,20 @@ bool GameIsOver(const Game& game) {
 
 // Asks the human whether to keep his entry; true when he answers "No".
 bool EntryDeclined(Game& game) {
-  game.windows.Form5.visible = true;
-  game.host.showModal(WindowId::Form5);
+  game.windows.confirmationWindow.visible = true;
+  game.host.showModal(WindowId::ConfirmationWindow);
   return game.state.confirmAnswer == 1;
 }
 
 }  // namespace
 
 void ChooseCategory(Game& game, int button) {
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
-  if (game.state.dice[1] == 0 || !form.SSCommand1[button].visible) return;
+  if (game.state.dice[1] == 0 || !form.categoryButtons[button].visible) return;
   EvaluateButton(game, button);
   UpdateSums(game, game.state.currentPlayer);
-  form.SSCommand4.visible = true;
+  form.undoButton.visible = true;
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.undoWithComputer == 1;
@@ -39,7 +39,7 @@ void ChooseCategory(Game& game, int button) {
   } else {
     RunComputerSeats(game);
   }
-  if (form.SSCommand3.visible) form.throwFocusRequested = true;
+  if (form.throwButton.visible) form.throwFocusRequested = true;
 }
 
 void RunComputerSeats(Game& game) {

@@ -36,35 +36,35 @@ void ShowPicture(AboutImage& image, AboutPicture picture) {
 
 void ChangeSetupCheckBox(Game& game, int player, bool checked) {
   if (player < 1 || player > kMaxPlayers) return;
-  Form2Model& form2 = game.windows.Form2;
-  form2.Check[player].value = checked ? 1 : 0;
-  form2.Text[player].text = checked ? "D" + std::to_string(player) : "";
+  SetupWindowModel& setup = game.windows.setupWindow;
+  setup.computerBoxes[player].value = checked ? 1 : 0;
+  setup.nameBoxes[player].text = checked ? "D" + std::to_string(player) : "";
 }
 
 void AnswerYes(Game& game) {
   game.state.confirmAnswer = 0;
-  game.windows.Form5.visible = false;
+  game.windows.confirmationWindow.visible = false;
 }
 
 void AnswerNo(Game& game) {
   game.state.confirmAnswer = 1;
-  game.windows.Form5.visible = false;
+  game.windows.confirmationWindow.visible = false;
 }
 
 void ShowAbout(Game& game) {
-  game.windows.Form6.visible = true;
+  game.windows.aboutWindow.visible = true;
 }
 
 void ClickAboutImage(Game& game) {
-  Form6Model& form6 = game.windows.Form6;
-  ShowPicture(form6.Image1, form6.Image3.picture);
-  ShowPicture(form6.Image3, form6.Image4.picture);
-  ShowPicture(form6.Image4, form6.Image1.picture);
+  AboutWindowModel& about = game.windows.aboutWindow;
+  ShowPicture(about.swapPicture, about.nextPictureStore.picture);
+  ShowPicture(about.nextPictureStore, about.lastPictureStore.picture);
+  ShowPicture(about.lastPictureStore, about.swapPicture.picture);
 }
 
 void CloseAbout(Game& game) {
-  game.windows.Form6.visible = false;
-  game.windows.Form1.visible = true;
+  game.windows.aboutWindow.visible = false;
+  game.windows.mainWindow.visible = true;
 }
 
 }  // namespace ruvello

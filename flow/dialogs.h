@@ -4,9 +4,9 @@ namespace ruvello {
 
 struct Game;
 
-// Check box `Check<player>` of the player set-up took the value `checked`: a checked box writes
-// "D<player>" into the player's name box, an unchecked one empties it. Whether the seat is a
-// computer follows from the name alone, so the box does nothing else.
+// The "Computer" box of seat `player` in the player set-up took the value `checked`: a checked
+// box writes "D<player>" into the player's name box, an unchecked one empties it. Whether the
+// seat is a computer follows from the name alone, so the box does nothing else.
 void ChangeSetupCheckBox(Game& game, int player, bool checked);
 
 // The answers of the confirmation window: each records confirmAnswer (0 "Yes", 1 "No") and
@@ -16,8 +16,9 @@ void AnswerNo(Game& game);
 
 // "About" of the main window's menu: shows the About window beside it.
 void ShowAbout(Game& game);
-// A click on Image1 of the About window passes the pictures round Image1 <- Image3 <- Image4
-// <- Image1; each image takes the size of the picture it then shows.
+// A click on the swap picture of the About window passes the pictures round swap picture <-
+// next store <- last store <- swap picture; each image takes the size of the picture it then
+// shows.
 void ClickAboutImage(Game& game);
 // "Ok" of the About window: hides it and brings the main window to the front.
 void CloseAbout(Game& game);

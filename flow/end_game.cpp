@@ -67,8 +67,8 @@ void EndGame(Game& game) {
   // Parenthesised for cppcheck 2.10, which reads `kMaxPlayers + 1` here as kMaxPlayers.
   std::array<SeatResult, (kMaxPlayers + 1)> seats{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    seats[seat] = {(*PlayerColumn(game.windows.Form1, seat))[kTotalRow].caption,
-                   game.windows.Form1.SSPanel19[seat - 1].caption};
+    seats[seat] = {(*PlayerColumn(game.windows.mainWindow, seat))[kTotalRow].caption,
+                   game.windows.mainWindow.namePanels[seat - 1].caption};
   }
   bool placed = false;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
@@ -85,16 +85,16 @@ void EndGame(Game& game) {
     if (!rows) rows = PointsOfRows(game.state);
     const int place = PlaceOf(*rows, seats[seat].total);
     if (place == 0) continue;
-    game.windows.Form4.SSPanel1.caption =
+    game.windows.announcementWindow.message.caption =
         "Player:" + seats[seat].name + " reached the " + std::to_string(place) + " place!";
-    game.windows.Form4.visible = true;
-    game.host.showModal(WindowId::Form4);
+    game.windows.announcementWindow.visible = true;
+    game.host.showModal(WindowId::AnnouncementWindow);
     rows.reset();  // read the list again after a window: nothing may be assumed about it
   }
 }
 
 void CloseAnnouncement(Game& game) {
-  game.windows.Form4.visible = false;
+  game.windows.announcementWindow.visible = false;
 }
 
 }  // namespace ruvello

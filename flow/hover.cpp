@@ -6,16 +6,16 @@
 namespace ruvello {
 
 void MouseOverUndo(Game& game) {
-  game.windows.Form1.Label2.visible = true;
+  game.windows.mainWindow.undoHint.visible = true;
 }
 
 void MouseOverResetHold(Game& game) {
-  game.windows.Form1.Label3.visible = true;
+  game.windows.mainWindow.resetHoldHint.visible = true;
 }
 
 void MouseOverWindow(Game& game) {
-  game.windows.Form1.Label2.visible = false;
-  game.windows.Form1.Label3.visible = false;
+  game.windows.mainWindow.undoHint.visible = false;
+  game.windows.mainWindow.resetHoldHint.visible = false;
   ClearPreview(game);
 }
 

@@ -17,12 +17,12 @@ namespace {
 constexpr std::size_t kNameLength = 3;
 
 void PaintNamePanel(Game& game, int player, Rgb colour) {
-  game.windows.Form1.SSPanel19[player - 1].backColour = colour;
+  game.windows.mainWindow.namePanels[player - 1].backColour = colour;
 }
 
 void PaintCombinationsBlack(Game& game) {
   for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
-    game.windows.Form1.SSCommand1[b].foreColour = kBlack;
+    game.windows.mainWindow.categoryButtons[b].foreColour = kBlack;
   }
 }
 
@@ -48,42 +48,42 @@ bool IsComputerSeat(const Game& game, int player) {
 }
 
 void OpenSetup(Game& game) {
-  game.windows.Form2.visible = true;
-  game.host.showModal(WindowId::Form2);
+  game.windows.setupWindow.visible = true;
+  game.host.showModal(WindowId::SetupWindow);
 }
 
 void ConfirmSetup(Game& game) {
   GameState& state = game.state;
-  const Form2Model& setup = game.windows.Form2;
+  const SetupWindowModel& setup = game.windows.setupWindow;
   int players = 0;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) state.playerNames[seat].clear();
   // The players are the filled fields from the top down to the first empty one.
-  while (players < kMaxPlayers && !setup.Text[players + 1].text.empty()) {
+  while (players < kMaxPlayers && !setup.nameBoxes[players + 1].text.empty()) {
     ++players;
-    state.playerNames[players] = FirstCharacters(setup.Text[players].text, kNameLength);
+    state.playerNames[players] = FirstCharacters(setup.nameBoxes[players].text, kNameLength);
   }
   if (players == 0) return;
-  game.windows.Form2.visible = false;
-  game.windows.Form1.nytt.enabled = false;
+  game.windows.setupWindow.visible = false;
+  game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);
 }
 
 void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   ClearSheet(game);
-  form.SSCommand3.enabled = true;
+  form.throwButton.enabled = true;
   state.playerCount = playerCount;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
   ShowThrowsLeft(game);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    form.SSPanel19[seat - 1].caption = state.playerNames[seat];
+    form.namePanels[seat - 1].caption = state.playerNames[seat];
   }
   PaintNamePanel(game, 1, kCyan);
   ShowOpenCategories(game, 1);
-  form.SSCommand3.visible = true;
+  form.throwButton.visible = true;
 }
 
 void NextPlayer(Game& game) {
@@ -99,12 +99,12 @@ void NextPlayer(Game& game) {
   PaintNamePanel(game, state.currentPlayer, kCyan);
   ClearDice(game);
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
-    Form1Model& form = game.windows.Form1;
+    MainWindowModel& form = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
-    form.SSCommand4.visible = false;
+    form.undoButton.visible = false;
     EndGame(game);
-    form.SSCommand3.visible = false;
-    form.nytt.enabled = true;
+    form.throwButton.visible = false;
+    form.newGameItem.enabled = true;
   }
 }
 

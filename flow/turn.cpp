@@ -9,16 +9,17 @@ namespace ruvello {
 
 void HumanThrow(Game& game, ThrowRequest request) {
   if (game.busy > 0) return;
-  Form1Model& form = game.windows.Form1;
-  if (request == ThrowRequest::Key && (!form.SSCommand3.visible || !form.SSCommand3.enabled)) {
+  MainWindowModel& form = game.windows.mainWindow;
+  if (request == ThrowRequest::Key && (!form.throwButton.visible || !form.throwButton.enabled)) {
     return;
   }
   // The seat's own stock decides, whatever the label shows: it can never go below 0.
-  if (form.Label1.caption.value() == 0 || game.state.throwsLeft[game.state.currentPlayer] <= 0) {
+  if (form.throwsLeftLabel.caption.value() == 0 ||
+      game.state.throwsLeft[game.state.currentPlayer] <= 0) {
     return;
   }
-  form.SSCommand4.visible = false;
-  form.SSCommand2.enabled = true;
+  form.undoButton.visible = false;
+  form.resetHoldButton.enabled = true;
   ThrowDice(game);
   --game.state.throwsLeft[game.state.currentPlayer];
   ShowThrowsLeft(game);
@@ -47,13 +48,13 @@ void ResetHolds(Game& game) {
 
 void UndoLastEntry(Game& game) {
   GameState& state = game.state;
-  if (game.busy > 0 || PlayerColumn(game.windows.Form1, state.undoPlayer) == nullptr) return;
-  Form1Model& form = game.windows.Form1;
-  form.SSCommand4.visible = false;
+  if (game.busy > 0 || PlayerColumn(game.windows.mainWindow, state.undoPlayer) == nullptr) return;
+  MainWindowModel& form = game.windows.mainWindow;
+  form.undoButton.visible = false;
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
-  form.SSPanel19[state.currentPlayer - 1].backColour = kDarkGrey;
+  form.namePanels[state.currentPlayer - 1].backColour = kDarkGrey;
   state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
-  form.SSPanel19[state.currentPlayer - 1].backColour = kCyan;
+  form.namePanels[state.currentPlayer - 1].backColour = kCyan;
   ShowThrowsLeft(game);
   ScoreColumn& column = *PlayerColumn(form, state.undoPlayer);
   column[state.undoCategory].caption.clear();

@@ -8,27 +8,17 @@ void EvaluateCategory(Game& game, int number) {
   EvaluateButton(game, ButtonOfCategory(number));
 }
 
-ScoreColumn* PlayerColumn(Form1Model& form, int player) {
-  switch (player) {
-    case 1:
-      return &form.SSPanel2;
-    case 2:
-      return &form.SSPanel3;
-    case 3:
-      return &form.SSPanel8;
-    case 4:
-      return &form.SSPanel14;
-    default:
-      return nullptr;
-  }
+ScoreColumn* PlayerColumn(MainWindowModel& form, int player) {
+  if (player < 1 || player > kMaxPlayers) return nullptr;
+  return &form.scoreColumns[static_cast<std::size_t>(player - 1)];
 }
 
-const ScoreColumn* PlayerColumn(const Form1Model& form, int player) {
-  return PlayerColumn(const_cast<Form1Model&>(form), player);
+const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player) {
+  return PlayerColumn(const_cast<MainWindowModel&>(form), player);
 }
 
 bool IsOpen(const Game& game, int number) {
-  return game.windows.Form1.SSCommand1.at(ButtonOfCategory(number)).visible;
+  return game.windows.mainWindow.categoryButtons.at(ButtonOfCategory(number)).visible;
 }
 
 }  // namespace ruvello

@@ -38,7 +38,7 @@ using Evaluation = void (*)(Game&);
 
 struct Category {
   int number;  // row of the score column
-  int button;  // index in SSCommand1
+  int button;  // index in categoryButtons
   std::string_view caption;
   Evaluation evaluate;
 };
@@ -128,8 +128,8 @@ static_assert(EachButtonLandsOnItsRow());
 void EvaluateCategory(Game& game, int number);
 
 // The score column of player 1..4, or nullptr for any other player number.
-ScoreColumn* PlayerColumn(Form1Model& form, int player);
-const ScoreColumn* PlayerColumn(const Form1Model& form, int player);
+ScoreColumn* PlayerColumn(MainWindowModel& form, int player);
+const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player);
 
 // Whether the category is open for the player whose buttons are shown (its button is visible).
 bool IsOpen(const Game& game, int number);

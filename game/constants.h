@@ -39,7 +39,7 @@ inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kLightYellow = 0xFFFF80;
 inline constexpr Rgb kLightCyan = 0x80FFFF;
 
-// Picture-clip cells of the die strip: row = face - 1, column = variant.
+// Picture-strip cells of the die strip: row = face - 1, column = variant.
 inline constexpr int kNoPicture = -1;
 inline constexpr int kPlainVariant = 0;
 inline constexpr int kGreenVariant = 1;

@@ -24,7 +24,8 @@ void SortDescending(DiceArray& values) {
 }  // namespace
 
 void ShowThrowsLeft(Game& game) {
-  game.windows.Form1.Label1.caption.SetNumber(game.state.throwsLeft[game.state.currentPlayer]);
+  game.windows.mainWindow.throwsLeftLabel.caption.SetNumber(
+      game.state.throwsLeft[game.state.currentPlayer]);
 }
 
 double FrameDelay(int diceSpeed) {
@@ -43,9 +44,9 @@ void ThrowDice(Game& game) {
   // callers count it right after this returns, before any further event is processed.
   const BusySection busy(game);
   GameState& state = game.state;
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
-    form.SSCommand1[b].foreColour = kBlack;
+    form.categoryButtons[b].foreColour = kBlack;
   }
   game.host.processEvents();
   state.diceThrown = 1;
@@ -63,12 +64,12 @@ void ThrowDice(Game& game) {
   for (int i = 0; i < freeCount; ++i) {
     const int die = freeDice[static_cast<std::size_t>(i)];
     for (int face = 1; animate && face <= kFaces; ++face) {
-      form.Picture1[die].cell = DieCell(face, kPlainVariant);
+      form.dice[die].cell = DieCell(face, kPlainVariant);
       if (frameDelay > 0) game.host.wait(frameDelay);
       game.host.repaintDie(die);
     }
     const auto face = static_cast<std::int16_t>(static_cast<int>(game.host.random() * 6) + 1);
-    form.Picture1[die].cell = DieCell(face, kPlainVariant);
+    form.dice[die].cell = DieCell(face, kPlainVariant);
     state.dice[die] = face;
   }
   game.host.processEvents();
@@ -91,15 +92,15 @@ std::int16_t SumSortedDice(const Game& game) {
 }
 
 void ClearDice(Game& game) {
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[die] = 0;
     game.state.held[die] = 0;
-    form.Picture1[die].cell = kNoPicture;
+    form.dice[die].cell = kNoPicture;
   }
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
-    form.SSCommand2.enabled = false;
-    form.SSCommand3.enabled = false;
+    form.resetHoldButton.enabled = false;
+    form.throwButton.enabled = false;
   }
 }
 

@@ -28,10 +28,11 @@ void ClearDice(Game& game);
 inline void ShowDie(Game& game, int die) {
   const int face = game.state.dice[die];
   const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-  game.windows.Form1.Picture1[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
+  game.windows.mainWindow.dice[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
 }
 
-// Label1 shows the current player's stock of throws; every change of either rewrites it.
+// The throws-left label shows the current player's stock of throws; every change of either
+// rewrites it.
 void ShowThrowsLeft(Game& game);
 
 // Frame delay of the throw animation for a dice speed (0 Slow, 1 Medium, anything else none).

@@ -24,7 +24,7 @@ void FakeHost::processEvents() {
 void FakeHost::repaintDie(int die) {
   if (recordRepaints) {
     repaints.push_back(
-        {die, windows_ != nullptr ? windows_->Form1.Picture1[die].cell : kNoPicture});
+        {die, windows_ != nullptr ? windows_->mainWindow.dice[die].cell : kNoPicture});
   }
   if (onRepaintDie) onRepaintDie(die);
 }

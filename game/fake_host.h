@@ -26,7 +26,7 @@ class FakeHost : public Host {
  public:
   struct Repaint {
     int die;
-    int cell;  // picture-clip cell the die showed when it was repainted
+    int cell;  // picture-strip cell the die showed when it was repainted
   };
 
   explicit FakeHost(std::uint64_t seed = 1) : generator_(seed) {}

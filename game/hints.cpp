@@ -36,14 +36,16 @@ constexpr std::array<Faces, kCategoriesPerPlayer - kFirstCombinationButton> kExa
 }  // namespace
 
 void MarkScoringCategories(Game& game) {
-  auto mark = [&game](int button) { game.windows.Form1.SSCommand1[button].foreColour = kDarkRed; };
+  auto mark = [&game](int button) {
+    game.windows.mainWindow.categoryButtons[button].foreColour = kDarkRed;
+  };
   game.state.evaluateOnly = 1;
   if (const CategoryScores* scores = ScoresOf(game.state.dice)) {
     // Thrown dice: what the evaluations score is known at once, and only the last one runs,
     // for what it leaves in lastScore and sortedDice. Each colour is chosen by a mask, not a
     // branch (which compilers keep for a plain choice): what scores is the throw's to decide.
     for (const int button : kMarkedButtons) {
-      Rgb& colour = game.windows.Form1.SSCommand1[button].foreColour;
+      Rgb& colour = game.windows.mainWindow.categoryButtons[button].foreColour;
       const Rgb scoring = 0U - static_cast<Rgb>((*scores)[button] > 0);
       colour = (colour & ~scoring) | (kDarkRed & scoring);
     }
@@ -58,7 +60,7 @@ void MarkScoringCategories(Game& game) {
 }
 
 void ShowExample(Game& game, int button) {
-  if (!game.windows.Form1.tip.checked) return;
+  if (!game.windows.mainWindow.tipItem.checked) return;
   if (button < kFirstCombinationButton || button >= kCategoriesPerPlayer) return;
   const Faces& faces = kExamples[button - kFirstCombinationButton];
   for (int i = 1; i <= kDiceCount; ++i) game.state.previewFaces[i] = faces[i - 1];
@@ -68,12 +70,12 @@ void ShowExample(Game& game, int button) {
 void ShowPreview(Game& game) {
   for (int i = 1; i <= kDiceCount; ++i) {
     const int face = game.state.previewFaces[i];
-    game.windows.Form1.Image1[i - 1].cell = face != 0 ? SmallDieCell(face) : kNoPicture;
+    game.windows.mainWindow.previewDice[i - 1].cell = face != 0 ? SmallDieCell(face) : kNoPicture;
   }
 }
 
 void ClearPreview(Game& game) {
-  for (ClipPicture& image : game.windows.Form1.Image1) image.cell = kNoPicture;
+  for (StripPicture& image : game.windows.mainWindow.previewDice) image.cell = kNoPicture;
 }
 
 }  // namespace ruvello

@@ -4,7 +4,15 @@
 
 namespace ruvello {
 
-enum class WindowId { Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7 };
+enum class WindowId {
+  MainWindow = 1,
+  SetupWindow,
+  HiScoreListWindow,
+  AnnouncementWindow,
+  ConfirmationWindow,
+  AboutWindow,
+  StartWindow
+};
 
 // Everything platform-like the core needs. The desktop program implements it with Qt; tests
 // and the simulation tool use FakeHost.

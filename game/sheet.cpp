@@ -19,13 +19,13 @@ void RecordScore(Game& game, int player, int score, std::int16_t category) {
   state.undoPlayer = player;
   state.undoCategory = category;
   state.undoDice = state.dice;
-  if (ScoreColumn* column = PlayerColumn(game.windows.Form1, player)) {
+  if (ScoreColumn* column = PlayerColumn(game.windows.mainWindow, player)) {
     (*column)[category].caption.SetNumber(score);
   }
 }
 
 void UpdateSums(Game& game, std::int16_t player) {
-  ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
+  ScoreColumn* column = PlayerColumn(game.windows.mainWindow, player);
   if (column == nullptr) return;
   const int sum = SumOfRows(*column, kOnes, kSixes);
   (*column)[kSumRow].caption.SetNumber(sum);
@@ -38,9 +38,9 @@ namespace {
 
 // Every button in one expression: no loop to leave, and every cell read independently.
 template <std::size_t... Buttons>
-void ShowOpenButtons(Form1Model& form, const ScoreColumn& column,
+void ShowOpenButtons(MainWindowModel& form, const ScoreColumn& column,
                      std::index_sequence<Buttons...> /*buttons*/) {
-  ((form.SSCommand1[Buttons].visible =
+  ((form.categoryButtons[Buttons].visible =
         column[static_cast<std::size_t>(kCategories[Buttons].number)].caption.empty()),
    ...);
 }
@@ -48,37 +48,39 @@ void ShowOpenButtons(Form1Model& form, const ScoreColumn& column,
 }  // namespace
 
 void ShowOpenCategories(Game& game, std::int16_t player) {
-  const ScoreColumn* column = PlayerColumn(game.windows.Form1, player);
+  const ScoreColumn* column = PlayerColumn(game.windows.mainWindow, player);
   if (column == nullptr) return;
-  ShowOpenButtons(game.windows.Form1, *column, std::make_index_sequence<kCategoriesPerPlayer>{});
+  ShowOpenButtons(game.windows.mainWindow, *column,
+                  std::make_index_sequence<kCategoriesPerPlayer>{});
 }
 
 namespace {
 
 // All twenty flags in one expression: no loop to leave, and every load independent.
 template <std::size_t... Buttons>
-std::uint32_t ShownButtons(const Form1Model& form, std::index_sequence<Buttons...> /*buttons*/) {
-  return ((static_cast<std::uint32_t>(form.SSCommand1[Buttons].visible) << Buttons) | ...);
+std::uint32_t ShownButtons(const MainWindowModel& form,
+                           std::index_sequence<Buttons...> /*buttons*/) {
+  return ((static_cast<std::uint32_t>(form.categoryButtons[Buttons].visible) << Buttons) | ...);
 }
 
 }  // namespace
 
-std::uint32_t ShownCategoryButtons(const Form1Model& form) {
+std::uint32_t ShownCategoryButtons(const MainWindowModel& form) {
   return ShownButtons(form, std::make_index_sequence<kCategoriesPerPlayer>{});
 }
 
 namespace {
 
 template <std::size_t... Buttons>
-int CountShownButtons(const Form1Model& form, std::index_sequence<Buttons...> /*buttons*/) {
-  return (static_cast<int>(form.SSCommand1[Buttons].visible) + ...);
+int CountShownButtons(const MainWindowModel& form, std::index_sequence<Buttons...> /*buttons*/) {
+  return (static_cast<int>(form.categoryButtons[Buttons].visible) + ...);
 }
 
 }  // namespace
 
 std::int16_t CountUsedCategories(const Game& game) {
   const int shown =
-      CountShownButtons(game.windows.Form1, std::make_index_sequence<kCategoriesPerPlayer>{});
+      CountShownButtons(game.windows.mainWindow, std::make_index_sequence<kCategoriesPerPlayer>{});
   return static_cast<std::int16_t>(kCategoriesPerPlayer - shown);
 }
 
@@ -88,7 +90,7 @@ void ClearSheet(Game& game) {
   for (int die = 1; die <= kDiceCount; ++die) state.held[die] = 0;
   for (int player = 1; player <= kMaxPlayers; ++player) state.throwsLeft[player] = 0;
   for (int player = 1; player <= kMaxPlayers; ++player) {
-    ScoreColumn& column = *PlayerColumn(game.windows.Form1, player);
+    ScoreColumn& column = *PlayerColumn(game.windows.mainWindow, player);
     for (int row = 1; row <= kSheetRows; ++row) column[row].caption.clear();
   }
 }

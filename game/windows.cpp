@@ -12,17 +12,17 @@ Rgb RowColour(int row) {
 
 }  // namespace
 
-Form1Model::Form1Model() {
-  for (ScoreColumn* column : {&SSPanel2, &SSPanel3, &SSPanel8, &SSPanel14}) {
-    for (int row = 1; row <= kSheetRows; ++row) (*column)[row].backColour = RowColour(row);
+MainWindowModel::MainWindowModel() {
+  for (ScoreColumn& column : scoreColumns) {
+    for (int row = 1; row <= kSheetRows; ++row) column[row].backColour = RowColour(row);
   }
-  for (Panel& name : SSPanel19) name.backColour = kDarkGrey;
-  for (Panel& line : SSPanel17) line.caption = "ABC 000";
+  for (Panel& name : namePanels) name.backColour = kDarkGrey;
+  for (Panel& line : topTenPanels) line.caption = "ABC 000";
 }
 
-Form6Model::Form6Model()
-    : Image1{AboutPicture::PictureA, 79, 118},
-      Image3{AboutPicture::PictureB, 150, 87},
-      Image4{AboutPicture::PictureA, 79, 118} {}
+AboutWindowModel::AboutWindowModel()
+    : swapPicture{AboutPicture::PictureA, 79, 118},
+      nextPictureStore{AboutPicture::PictureB, 150, 87},
+      lastPictureStore{AboutPicture::PictureA, 79, 118} {}
 
 }  // namespace ruvello

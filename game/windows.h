@@ -10,8 +10,9 @@
 namespace ruvello {
 
 // The window model: for each window, the properties of exactly those controls that the game
-// logic reads or writes, under the controls' own names. The front end draws it; the core never
-// touches a widget. Fixed layout properties (positions, fonts, fixed captions) live in ui/.
+// logic reads or writes, under the same role names as the widgets. The front end draws it;
+// the core never touches a widget. Fixed layout properties (positions, fonts, fixed captions)
+// live in ui/.
 
 struct CommandButton {
   Rgb foreColour = kBlack;
@@ -25,12 +26,12 @@ struct Panel {
 };
 
 struct Label {
-  NumericText caption;  // Label1 shows the stock of throws, which the game reads back
+  NumericText caption;  // the throws-left label shows the stock, which the game reads back
   bool visible = true;
 };
 
-// A picture box or image that shows one cell of a picture clip, or nothing.
-struct ClipPicture {
+// A picture box or image that shows one cell of a picture strip, or nothing.
+struct StripPicture {
   int cell = kNoPicture;
 };
 
@@ -56,62 +57,60 @@ struct ScoreCell {
 // Score column of one player: index = sheet row 1..23, slot 0 unused.
 using ScoreColumn = std::array<ScoreCell, kSheetRows + 1>;
 
-struct Form1Model {
+struct MainWindowModel {
   bool visible = false;
-  std::array<CommandButton, kCategoriesPerPlayer> SSCommand1{};  // category buttons by index
-  CommandButton SSCommand2{};                                    // "Reset hold"
-  CommandButton SSCommand3{kBlue};                               // "Throw", blue caption
-  CommandButton SSCommand4{false, false, true};                  // Undo, hidden at start
-  bool throwFocusRequested = false;                    // SSCommand3 should take the keyboard focus
-  ScoreColumn SSPanel2{};                              // player 1
-  ScoreColumn SSPanel3{};                              // player 2
-  ScoreColumn SSPanel8{};                              // player 3
-  ScoreColumn SSPanel14{};                             // player 4
-  std::array<Panel, kMaxPlayers> SSPanel19{};          // name panels, index = player - 1
-  std::array<Panel, kTopTenRows> SSPanel17{};          // top-ten lines
-  std::array<ClipPicture, kDiceCount + 1> Picture1{};  // dice 1..6, cells of PictureClip1
-  std::array<ClipPicture, kDiceCount> Image1{};        // preview 0..5, cells of PictureClip2
-  Label Label1{"0", true};                             // throws left
-  Label Label2{"Undo", false};                         // hint under the Undo button
-  Label Label3{"Reset hold", false};                   // hint under "Reset hold"
-  // Menu items, by their ASCII names.
-  MenuItem nytt{};        // "&New game"
-  MenuItem hogsta{};      // "&Hi-score list"
-  MenuItem avsluta{};     // "&Exit"
-  MenuItem ang{true};     // "&Undo in games with Computer"
-  MenuItem tip{true};     // "&Tip"
-  MenuItem lang{};        // dice "Slow"
-  MenuItem mellan{true};  // dice "Medium"
-  MenuItem snabb{};       // dice "Fast"
-  MenuItem lan{};         // delay "&Long"
-  MenuItem kort{true};    // delay "&Medium"
-  MenuItem inte{};        // delay "&Short"
-  MenuItem om{};          // "About"
+  std::array<CommandButton, kCategoriesPerPlayer> categoryButtons{};  // by button index
+  CommandButton resetHoldButton{};                                    // "Reset hold"
+  CommandButton throwButton{kBlue};                                   // "Throw", blue caption
+  CommandButton undoButton{false, false, true};                       // hidden at start
+  bool throwFocusRequested = false;                     // "Throw" should take the keyboard focus
+  std::array<ScoreColumn, kMaxPlayers> scoreColumns{};  // index = player - 1
+  std::array<Panel, kMaxPlayers> namePanels{};          // index = player - 1
+  std::array<Panel, kTopTenRows> topTenPanels{};        // top-ten lines
+  std::array<StripPicture, kDiceCount + 1> dice{};      // dice 1..6, cells of the die strip
+  std::array<StripPicture, kDiceCount> previewDice{};   // 0..5, cells of the small-die strip
+  Label throwsLeftLabel{"0", true};
+  Label undoHint{"Undo", false};             // under the Undo button
+  Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
+  // Menu items.
+  MenuItem newGameItem{};               // "&New game"
+  MenuItem hiScoreListItem{};           // "&Hi-score list"
+  MenuItem exitItem{};                  // "&Exit"
+  MenuItem undoWithComputerItem{true};  // "&Undo in games with Computer"
+  MenuItem tipItem{true};               // "&Tip"
+  MenuItem diceSlowItem{};              // dice "Slow"
+  MenuItem diceMediumItem{true};        // dice "Medium"
+  MenuItem diceFastItem{};              // dice "Fast"
+  MenuItem delayLongItem{};             // delay "&Long"
+  MenuItem delayMediumItem{true};       // delay "&Medium"
+  MenuItem delayShortItem{};            // delay "&Short"
+  MenuItem aboutItem{};                 // "About"
 
-  Form1Model();
+  MainWindowModel();
 };
 
-struct Form2Model {  // player set-up
+struct SetupWindowModel {  // player set-up
   bool visible = false;
-  std::array<TextBox, kMaxPlayers + 1> Text{};    // Text1..Text4 at 1..4
-  std::array<CheckBox, kMaxPlayers + 1> Check{};  // Check1..Check4 at 1..4
+  // By seat 1..4, slot 0 unused.
+  std::array<TextBox, kMaxPlayers + 1> nameBoxes{};
+  std::array<CheckBox, kMaxPlayers + 1> computerBoxes{};
 };
 
-struct Form3Model {  // hi-score list
+struct HiScoreListWindowModel {  // hi-score list
   bool visible = false;
-  std::vector<std::string> List1;
+  std::vector<std::string> list;
 };
 
-struct Form4Model {  // hi-score announcement
+struct AnnouncementWindowModel {  // hi-score announcement
   bool visible = false;
-  Panel SSPanel1{};
+  Panel message{};
 };
 
-struct Form5Model {  // confirmation; the answer is GameState::confirmAnswer
+struct ConfirmationWindowModel {  // confirmation; the answer is GameState::confirmAnswer
   bool visible = false;
 };
 
-// The pictures that Form6 exchanges between its images.
+// The pictures that the About window exchanges between its images.
 enum class AboutPicture { None, PictureA, PictureB };
 
 struct AboutImage {
@@ -120,27 +119,29 @@ struct AboutImage {
   int height = 0;
 };
 
-struct Form6Model {  // About
+struct AboutWindowModel {  // About
   bool visible = false;
-  AboutImage Image1{};
-  AboutImage Image3{};
-  AboutImage Image4{};
+  // The two stores lie outside the client area; a click on the swap picture passes pictures
+  // through them.
+  AboutImage swapPicture{};
+  AboutImage nextPictureStore{};
+  AboutImage lastPictureStore{};
 
-  Form6Model();
+  AboutWindowModel();
 };
 
-struct Form7Model {  // start window
+struct StartWindowModel {  // start window
   bool visible = false;
 };
 
 struct Windows {
-  Form1Model Form1;
-  Form2Model Form2;
-  Form3Model Form3;
-  Form4Model Form4;
-  Form5Model Form5;
-  Form6Model Form6;
-  Form7Model Form7;
+  MainWindowModel mainWindow;
+  SetupWindowModel setupWindow;
+  HiScoreListWindowModel hiScoreListWindow;
+  AnnouncementWindowModel announcementWindow;
+  ConfirmationWindowModel confirmationWindow;
+  AboutWindowModel aboutWindow;
+  StartWindowModel startWindow;
 };
 
 }  // namespace ruvello

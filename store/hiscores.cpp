@@ -66,16 +66,16 @@ std::string TopTenLine(const GameState& state, int row, TopTenForm form) {
 
 void RefreshTopTen(Game& game, TopTenForm form) {
   for (int row = 1; row <= kTopTenRows; ++row) {
-    game.windows.Form1.SSPanel17[row - 1].caption = TopTenLine(game.state, row, form);
+    game.windows.mainWindow.topTenPanels[row - 1].caption = TopTenLine(game.state, row, form);
   }
 }
 
 void ShowHiScoreList(Game& game) {
-  Form3Model& form3 = game.windows.Form3;
-  form3.visible = true;
-  form3.List1.clear();
+  HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
+  window.visible = true;
+  window.list.clear();
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    form3.List1.push_back(MenuListLine(game.state, row));
+    window.list.push_back(MenuListLine(game.state, row));
   }
 }
 
@@ -87,18 +87,18 @@ void FillDesignedHiScores(GameState& state) {
 }
 
 void ResetHiScores(Game& game) {
-  Form3Model& form3 = game.windows.Form3;
+  HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
   FillDesignedHiScores(game.state);
-  form3.List1.clear();
+  window.list.clear();
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    form3.List1.push_back(ResetListLine(game.state, row));
+    window.list.push_back(ResetListLine(game.state, row));
   }
   RefreshTopTen(game, TopTenForm::FourBlanks);
 }
 
 void CloseHiScoreList(Game& game) {
-  game.windows.Form3.visible = false;
-  game.windows.Form1.visible = true;
+  game.windows.hiScoreListWindow.visible = false;
+  game.windows.mainWindow.visible = true;
 }
 
 std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder) {

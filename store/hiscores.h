@@ -33,17 +33,17 @@ std::string TopTenLine(const GameState& state, int row, TopTenForm form);
 // Sets the ten top-ten panels of the main window from rows 1..10.
 void RefreshTopTen(Game& game, TopTenForm form);
 
-// "&Hi-score list": shows Form3 beside the main window and fills its list once.
+// "&Hi-score list": shows the hi-score list beside the main window and fills its list once.
 void ShowHiScoreList(Game& game);
 
 // Every row ("000", "ABC"): the designed table of a fresh installation and of "Reset".
 void FillDesignedHiScores(GameState& state);
 
-// "Reset" of Form3: every row becomes ("000", "ABC"), without asking. The file is untouched
-// until the program is left through "&Exit".
+// "Reset" of the hi-score list: every row becomes ("000", "ABC"), without asking. The file is
+// untouched until the program is left through "&Exit".
 void ResetHiScores(Game& game);
 
-// "<< Back" of Form3: hides the list and brings the main window to the front.
+// "<< Back" of the hi-score list: hides the list and brings the main window to the front.
 void CloseHiScoreList(Game& game);
 
 // hi.dat in `folder`: 200 lines, the points and the name of rows 1..100 in turn. A failed load

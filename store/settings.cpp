@@ -29,13 +29,13 @@ void CheckOnly(int position, MenuItem& first, MenuItem& second, MenuItem& third)
   third.checked = position == 3;
 }
 
-int DiceSpeedFromMarks(const Form1Model& form1) {
-  return CheckedPosition(form1.lang, form1.snabb) - 1;
+int DiceSpeedFromMarks(const MainWindowModel& mainWindow) {
+  return CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem) - 1;
 }
 
-std::int16_t ComputerDelayFromMarks(const Form1Model& form1) {
+std::int16_t ComputerDelayFromMarks(const MainWindowModel& mainWindow) {
   constexpr std::int16_t kSecondsByPosition[] = {0, 4, 2, 0};
-  return kSecondsByPosition[CheckedPosition(form1.lan, form1.inte)];
+  return kSecondsByPosition[CheckedPosition(mainWindow.delayLongItem, mainWindow.delayShortItem)];
 }
 
 // The number a settings line holds, or 0 (which no rule matches) for anything else.
@@ -46,19 +46,19 @@ std::int64_t LineValue(const std::string& line) {
 }  // namespace
 
 void ToggleUndoWithComputer(Game& game) {
-  MenuItem& ang = game.windows.Form1.ang;
-  ang.checked = !ang.checked;
-  game.state.undoWithComputer = ang.checked ? 1 : 0;
+  MenuItem& item = game.windows.mainWindow.undoWithComputerItem;
+  item.checked = !item.checked;
+  game.state.undoWithComputer = item.checked ? 1 : 0;
 }
 
 void ToggleTip(Game& game) {
-  game.windows.Form1.tip.checked = !game.windows.Form1.tip.checked;
+  game.windows.mainWindow.tipItem.checked = !game.windows.mainWindow.tipItem.checked;
 }
 
 void ChooseDiceSpeed(Game& game, int speed) {
   if (speed < 0 || speed > 2) return;
-  Form1Model& form1 = game.windows.Form1;
-  CheckOnly(speed + 1, form1.lang, form1.mellan, form1.snabb);
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  CheckOnly(speed + 1, mainWindow.diceSlowItem, mainWindow.diceMediumItem, mainWindow.diceFastItem);
   game.state.diceSpeed = speed;
 }
 
@@ -68,14 +68,15 @@ void ChooseComputerDelay(Game& game, int seconds) {
   if (seconds == 2) position = 2;
   if (seconds == 0) position = 3;
   if (position == 0) return;
-  Form1Model& form1 = game.windows.Form1;
-  CheckOnly(position, form1.lan, form1.kort, form1.inte);
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  CheckOnly(position, mainWindow.delayLongItem, mainWindow.delayMediumItem,
+            mainWindow.delayShortItem);
   game.state.computerDelay = static_cast<std::int16_t>(seconds);
 }
 
 void TakeComputerSettingsFromMarks(Game& game) {
-  game.state.computerDelay = ComputerDelayFromMarks(game.windows.Form1);
-  game.state.undoWithComputer = game.windows.Form1.ang.checked ? 1 : 0;
+  game.state.computerDelay = ComputerDelayFromMarks(game.windows.mainWindow);
+  game.state.undoWithComputer = game.windows.mainWindow.undoWithComputerItem.checked ? 1 : 0;
 }
 
 std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& folder) {
@@ -84,28 +85,30 @@ std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& f
           ReadFirstLines(folder / kSettingsFileName, kSettingsLines, lines)) {
     return error;
   }
-  Form1Model& form1 = game.windows.Form1;
-  form1.ang.checked = LineValue(lines[0]) == 1;
-  form1.tip.checked = LineValue(lines[1]) == 1;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  mainWindow.undoWithComputerItem.checked = LineValue(lines[0]) == 1;
+  mainWindow.tipItem.checked = LineValue(lines[1]) == 1;
   if (const std::int64_t speed = LineValue(lines[2]); speed >= 1 && speed <= 3) {
-    CheckOnly(static_cast<int>(speed), form1.lang, form1.mellan, form1.snabb);
+    CheckOnly(static_cast<int>(speed), mainWindow.diceSlowItem, mainWindow.diceMediumItem,
+              mainWindow.diceFastItem);
   }
   if (const std::int64_t delay = LineValue(lines[3]); delay >= 1 && delay <= 3) {
-    CheckOnly(static_cast<int>(delay), form1.lan, form1.kort, form1.inte);
+    CheckOnly(static_cast<int>(delay), mainWindow.delayLongItem, mainWindow.delayMediumItem,
+              mainWindow.delayShortItem);
   }
   // Taken from the marks even when line 3 matched nothing, so that the checked item and the
   // animation always agree.
-  game.state.diceSpeed = DiceSpeedFromMarks(form1);
+  game.state.diceSpeed = DiceSpeedFromMarks(mainWindow);
   return std::nullopt;
 }
 
 std::optional<FileError> SaveSettings(const Game& game, const std::filesystem::path& folder) {
-  const Form1Model& form1 = game.windows.Form1;
+  const MainWindowModel& mainWindow = game.windows.mainWindow;
   const std::vector<std::string> values = {
-      form1.ang.checked ? "1" : "0",
-      form1.tip.checked ? "1" : "0",
-      std::to_string(CheckedPosition(form1.lang, form1.snabb)),
-      std::to_string(CheckedPosition(form1.lan, form1.inte)),
+      mainWindow.undoWithComputerItem.checked ? "1" : "0",
+      mainWindow.tipItem.checked ? "1" : "0",
+      std::to_string(CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem)),
+      std::to_string(CheckedPosition(mainWindow.delayLongItem, mainWindow.delayShortItem)),
   };
   return WriteFileAtomically(folder / kSettingsFileName, JoinLines(values));
 }

@@ -12,11 +12,11 @@
 namespace ruvello {
 
 void ShowStartWindow(Game& game) {
-  game.windows.Form7.visible = true;
+  game.windows.startWindow.visible = true;
 }
 
 bool ConfirmStartWindow(Game& game, const std::filesystem::path& folder) {
-  game.windows.Form7.visible = false;
+  game.windows.startWindow.visible = false;
   return StartProgram(game, folder);
 }
 
@@ -71,7 +71,7 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
   }
   game.dataFolder = folder;
   ClearSheet(game);
-  game.windows.Form1.visible = true;
+  game.windows.mainWindow.visible = true;
   RefreshTopTen(game, TopTenForm::OneBlank);
   TakeComputerSettingsFromMarks(game);
   WarnIfFilesCannotBeKept(game, folder);

@@ -21,9 +21,9 @@
 #include "game/categories.h"
 #include "game/game.h"
 #include "ui/app/controller.h"
-#include "ui/forms/form_set.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello::qtbench {
 
@@ -68,8 +68,8 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   void start() {
-    QTest::mouseClick(forms.form7().SSCommand1, Qt::LeftButton);
-    if (!QTest::qWaitForWindowExposed(&forms.form1())) {
+    QTest::mouseClick(forms.startWindow().okButton, Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(&forms.mainWindow())) {
       throw std::runtime_error("the main window did not come up");
     }
   }
@@ -80,14 +80,14 @@ class Program {
     auto* filler = new QTimer;
     filler->setInterval(0);
     QObject::connect(filler, &QTimer::timeout, filler, [this, filler, names] {
-      if (QApplication::activeModalWidget() != &forms.form2()) return;
+      if (QApplication::activeModalWidget() != &forms.setupWindow()) return;
       filler->stop();
       filler->deleteLater();
       fillSetup(names);
     });
     filler->start();
-    forms.form1().nytt->trigger();
-    if (!forms.form1().SSCommand3->isVisible()) throw std::runtime_error("no game started");
+    forms.mainWindow().newGameItem->trigger();
+    if (!forms.mainWindow().throwButton->isVisible()) throw std::runtime_error("no game started");
   }
 
   void chooseSpeed(QAction* speed) { speed->trigger(); }
@@ -98,7 +98,7 @@ class Program {
     ThrowFigures figures;
     const double cpuBefore = ProcessCpuSeconds();
     const auto clicked = Clock::now();
-    QTest::mouseClick(forms.form1().SSCommand3, Qt::LeftButton);
+    QTest::mouseClick(forms.mainWindow().throwButton, Qt::LeftButton);
     settle();
     figures.seconds = SecondsBetween(clicked, Clock::now());
     figures.cpuSeconds = ProcessCpuSeconds() - cpuBefore;
@@ -119,22 +119,24 @@ class Program {
   // untimed throw; in a game of humans the entry's cell must have been drawn and the turn
   // passed.
   double clickCategory(bool humansOnly = true) {
-    QTest::mouseClick(forms.form1().SSCommand3, Qt::LeftButton);
+    QTest::mouseClick(forms.mainWindow().throwButton, Qt::LeftButton);
     settle();
     std::vector<int> open;
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      const SSCommand* command = forms.form1().SSCommand1[static_cast<std::size_t>(button)];
+      const Button3D* command =
+          forms.mainWindow().categoryButtons[static_cast<std::size_t>(button)];
       if (command->isVisible() && command->isEnabled()) open.push_back(button);
     }
     if (open.empty()) throw std::runtime_error("no open category");
     const int button = open[choices_() % open.size()];
     const int player = game.state.currentPlayer;
-    SSPanel* cell =
-        forms.form1().column(player)[static_cast<std::size_t>(CategoryOfButton(button))];
+    Panel3D* cell =
+        forms.mainWindow().column(player)[static_cast<std::size_t>(CategoryOfButton(button))];
     PaintCounter counter;
     cell->installEventFilter(&counter);
     const auto clicked = Clock::now();
-    QTest::mouseClick(forms.form1().SSCommand1[static_cast<std::size_t>(button)], Qt::LeftButton);
+    QTest::mouseClick(forms.mainWindow().categoryButtons[static_cast<std::size_t>(button)],
+                      Qt::LeftButton);
     settle();
     const double seconds = SecondsBetween(clicked, Clock::now());
     cell->removeEventFilter(&counter);
@@ -151,18 +153,19 @@ class Program {
     QTimer answerer;
     answerer.setInterval(0);
     QObject::connect(&answerer, &QTimer::timeout, &answerer, [this] {
-      if (game.windows.Form4.visible && forms.form4().isVisible()) {
-        QTest::mouseClick(forms.form4().SSCommand1, Qt::LeftButton);
+      if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
+        QTest::mouseClick(forms.announcementWindow().okButton, Qt::LeftButton);
       }
     });
     answerer.start();
     clickCategory(false);
-    if (forms.form1().SSCommand3->isVisible()) throw std::runtime_error("the game did not end");
+    if (forms.mainWindow().throwButton->isVisible())
+      throw std::runtime_error("the game did not end");
   }
 
   int categoriesLeftOfPlayer() {
     int left = 0;
-    for (const SSCommand* command : forms.form1().SSCommand1) left += command->isVisible();
+    for (const Button3D* command : forms.mainWindow().categoryButtons) left += command->isVisible();
     return left;
   }
 
@@ -170,29 +173,29 @@ class Program {
   static void settle() { QCoreApplication::processEvents(); }
 
   DataFolder folder{RUVELLO_DEFAULTS_DIR, {0, 1, 1, 1}};
-  FormSet forms;
+  WindowSet forms;
   TimedHost host{forms};
   Game game{host};
   Controller controller{game, forms, host, folder.path(), [](int) {}};
 
  private:
   void fillSetup(const std::vector<std::string>& names) {
-    Form2& setup = forms.form2();
+    SetupWindow& setup = forms.setupWindow();
     for (int seat = 1; seat <= kMaxPlayers; ++seat) {
       const auto slot = static_cast<std::size_t>(seat);
       const std::string name = seat <= static_cast<int>(names.size()) ? names[slot - 1] : "";
       const bool computer = name == "D" + std::to_string(seat);
-      if (setup.Check[slot]->isChecked() != computer) {
-        QTest::mouseClick(setup.Check[slot], Qt::LeftButton, {},
-                          QPoint(6, setup.Check[slot]->height() / 2));
+      if (setup.computerBoxes[slot]->isChecked() != computer) {
+        QTest::mouseClick(setup.computerBoxes[slot], Qt::LeftButton, {},
+                          QPoint(6, setup.computerBoxes[slot]->height() / 2));
       }
-      if (!computer && setup.Text[slot]->text().toStdString() != name) {
-        setup.Text[slot]->selectAll();
-        QTest::keyClick(setup.Text[slot], Qt::Key_Delete);
-        QTest::keyClicks(setup.Text[slot], QString::fromStdString(name));
+      if (!computer && setup.nameBoxes[slot]->text().toStdString() != name) {
+        setup.nameBoxes[slot]->selectAll();
+        QTest::keyClick(setup.nameBoxes[slot], Qt::Key_Delete);
+        QTest::keyClicks(setup.nameBoxes[slot], QString::fromStdString(name));
       }
     }
-    QTest::mouseClick(setup.SSCommand1, Qt::LeftButton);
+    QTest::mouseClick(setup.okButton, Qt::LeftButton);
   }
 
   std::mt19937 choices_{7};
@@ -224,7 +227,7 @@ int Run() {
   Report report;
   Program program;
   program.start();
-  Form1& form = program.forms.form1();
+  MainWindow& form = program.forms.mainWindow();
 
   // Ann throws three times at "Slow", Bob three times at "Medium".
   program.newGame({"Ann", "Bob"});
@@ -232,13 +235,13 @@ int Run() {
   std::vector<ThrowFigures> medium;
   slow.reserve(kRepeats);
   medium.reserve(kRepeats);
-  program.chooseSpeed(form.lang);
+  program.chooseSpeed(form.diceSlowItem);
   for (int run = 0; run < kRepeats; ++run) slow.push_back(program.throwDice());
-  program.chooseSpeed(form.snabb);
+  program.chooseSpeed(form.diceFastItem);
   program.clickCategory();
-  program.chooseSpeed(form.mellan);
+  program.chooseSpeed(form.diceMediumItem);
   for (int run = 0; run < kRepeats; ++run) medium.push_back(program.throwDice());
-  program.chooseSpeed(form.snabb);
+  program.chooseSpeed(form.diceFastItem);
   program.clickCategory();
 
   report.note("frame timing, the 36 frame intervals of a throw of six dice, worst of three:");
@@ -278,7 +281,7 @@ int Run() {
                 Largest(slowest) <= kOneFrameAt60Hz);
 
   // The pause after a computer turn: Ann enters a category, D2 plays at "Fast" and pauses.
-  program.chooseSpeed(form.snabb);
+  program.chooseSpeed(form.diceFastItem);
   program.newGame({"Ann", "D2"});
   std::vector<TimedHost::Wait> pauses;
   for (int run = 0; run < kRepeats; ++run) {

@@ -67,13 +67,13 @@ void ReportStartUp(XSession& x, const DataFolder& folder, Report& report) {
   for (int round = 0; round < kRepeats; ++round) {
     const StartUps figures = MeasureStartUps(x, folder);
     report.note("    round " + std::to_string(round + 1) + ": bare window " +
-                Milliseconds(figures.bare) + ", Form7 " + Milliseconds(figures.game) +
+                Milliseconds(figures.bare) + ", start window " + Milliseconds(figures.game) +
                 Format(" = %.2f x", figures.game / figures.bare));
     if (figures.game / figures.bare > worst.game / worst.bare) worst = figures;
   }
   const double ratio = worst.game / worst.bare;
   report.figure(
-      "Form7 beside the bare Qt main window",
+      "start window beside the bare Qt main window",
       Milliseconds(worst.game) + " beside " + Milliseconds(worst.bare) + Format(" = %.2f x", ratio),
       "<= 1.25 x", ratio <= 1.25);
 }
@@ -92,7 +92,8 @@ struct RunFigures {
   int throwDrawings = 0;
 };
 
-// The Form7 "OK" and the set-up's name field and "OK", at their places in the client areas.
+// The start window's "OK" and the set-up's name field and "OK", at their places in the client
+// areas.
 constexpr int kStartOkX = 284, kStartOkY = 284;
 constexpr int kSetupNameX = 56, kSetupNameY = 40;
 constexpr int kSetupOkX = 88, kSetupOkY = 189;
@@ -156,7 +157,7 @@ void ReportResident(const RunFigures& run, Report& report) {
   for (const auto& [kind, kb] : run.gameResident) rows[kind][2] = kb;
   char line[128];
   std::snprintf(line, sizeof line, "    %-32s %8s %8s %8s", "resident kB, last run:", "bare",
-                "text", "Form1");
+                "text", "game");
   report.note(line);
   for (const auto& [kind, kb] : rows) {
     std::snprintf(line, sizeof line, "    %-32s %8ld %8ld %8ld", kind.c_str(), kb[0], kb[1], kb[2]);
@@ -186,7 +187,7 @@ int Run() {
   report.note("    bare Qt main window " + Format("%.0f kB", worst(&RunFigures::bareHighWaterKb)) +
               ", the same with one line of text " +
               Format("%.0f kB", worst(&RunFigures::textHighWaterKb)));
-  report.figure("Form1 beside the bare Qt main window",
+  report.figure("game's main window beside the bare Qt main window",
                 Format("%.0f kB", worst(&RunFigures::gameHighWaterKb)) +
                     Format(" = %.2f x", worstMemoryRatio),
                 "<= 1.25 x", worstMemoryRatio <= 1.25);

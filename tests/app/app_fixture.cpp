@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "game/categories.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello::testing {
 
@@ -44,32 +44,32 @@ Program::~Program() {
 }
 
 bool Program::Start() {
-  Click(forms.form7().SSCommand1);
-  if (!forms.form1().isVisible()) return false;
+  Click(forms.startWindow().okButton);
+  if (!forms.mainWindow().isVisible()) return false;
   // Shortcuts need the main window active.
-  return QTest::qWaitForWindowActive(&forms.form1());
+  return QTest::qWaitForWindowActive(&forms.mainWindow());
 }
 
 void Program::NewGame(const std::vector<std::string>& names) {
   WhenModal([this, names](const QWidget* window) {
-    EXPECT_EQ(window, &forms.form2());
-    Form2& setup = forms.form2();
+    EXPECT_EQ(window, &forms.setupWindow());
+    SetupWindow& setup = forms.setupWindow();
     for (int seat = 1; seat <= 4; ++seat) {
       const std::string name = seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
       const bool computer = name == "D" + std::to_string(seat);
-      if (setup.Check[seat]->isChecked() != computer) {
-        QTest::mouseClick(setup.Check[seat], Qt::LeftButton, {},
-                          QPoint(6, setup.Check[seat]->height() / 2));
+      if (setup.computerBoxes[seat]->isChecked() != computer) {
+        QTest::mouseClick(setup.computerBoxes[seat], Qt::LeftButton, {},
+                          QPoint(6, setup.computerBoxes[seat]->height() / 2));
       }
-      if (!computer && setup.Text[seat]->text().toStdString() != name) {
-        setup.Text[seat]->selectAll();
-        QTest::keyClick(setup.Text[seat], Qt::Key_Delete);
-        QTest::keyClicks(setup.Text[seat], QString::fromStdString(name));
+      if (!computer && setup.nameBoxes[seat]->text().toStdString() != name) {
+        setup.nameBoxes[seat]->selectAll();
+        QTest::keyClick(setup.nameBoxes[seat], Qt::Key_Delete);
+        QTest::keyClicks(setup.nameBoxes[seat], QString::fromStdString(name));
       }
     }
-    Click(setup.SSCommand1);
+    Click(setup.okButton);
   });
-  QTest::keyClick(&forms.form1(), Qt::Key_F2);
+  QTest::keyClick(&forms.mainWindow(), Qt::Key_F2);
 }
 
 void Program::Click(QWidget* widget) {
@@ -85,8 +85,9 @@ void Program::Hover(QWidget* widget) {
 
 void Program::Type(char key) {
   QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr && focus->window() == &forms.form1() ? focus : &forms.form1(),
-                  key);
+  QTest::keyClick(
+      focus != nullptr && focus->window() == &forms.mainWindow() ? focus : &forms.mainWindow(),
+      key);
 }
 
 void Program::WhenModal(std::function<void(QWidget*)> answer) {
@@ -107,20 +108,21 @@ void Program::AnswerAll(bool confirmYes) {
   answerer_.reset(timer);
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, timer, [this, confirmYes] {
-    if (game.windows.Form4.visible && forms.form4().isVisible()) {
-      announcements.push_back(game.windows.Form4.SSPanel1.caption);
-      Click(forms.form4().SSCommand1);
+    if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
+      announcements.push_back(game.windows.announcementWindow.message.caption);
+      Click(forms.announcementWindow().okButton);
     }
-    if (game.windows.Form5.visible && forms.form5().isVisible()) {
+    if (game.windows.confirmationWindow.visible && forms.confirmationWindow().isVisible()) {
       ++confirmations;
-      Click(confirmYes ? forms.form5().SSCommand2 : forms.form5().SSCommand1);
+      Click(confirmYes ? forms.confirmationWindow().yesButton
+                       : forms.confirmationWindow().noButton);
     }
   });
   timer->start();
 }
 
 std::string Program::Cell(int player, int row) {
-  return forms.form1().column(player)[row]->caption().toStdString();
+  return forms.mainWindow().column(player)[row]->caption().toStdString();
 }
 
 }  // namespace ruvello::testing

@@ -12,7 +12,7 @@
 #include "tests/store/temp_folder.h"
 #include "ui/app/controller.h"
 #include "ui/app/qt_host.h"
-#include "ui/forms/form_set.h"
+#include "ui/windows/window_set.h"
 
 class QWidget;
 
@@ -27,7 +27,7 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Form7's "OK"; true when the main window came up.
+  // The start window's "OK"; true when the main window came up.
   bool Start();
   // "&New game" through F2, the set-up filled in (a name "D<n>" ticks the seat's box) and "OK".
   void NewGame(const std::vector<std::string>& names);
@@ -45,7 +45,7 @@ class Program {
   std::string Cell(int player, int row);
 
   TempFolder folder;
-  FormSet forms;
+  WindowSet forms;
   QtHost host;
   Game game;
   std::optional<int> endStatus;

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 #include "tests/app/app_fixture.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 namespace {
@@ -18,61 +18,63 @@ class DialogsTest : public AppTest {};
 TEST_F(DialogsTest, SetupCheckBoxesWriteComputerNamesAndKeepThemBetweenGames) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
-  Form2& setup = forms.form2();
+  SetupWindow& setup = forms.setupWindow();
   WhenModal([&setup](QWidget*) {
-    QTest::mouseClick(setup.Check3, Qt::LeftButton, {}, QPoint(6, setup.Check3->height() / 2));
-    EXPECT_EQ(setup.Text3->text(), "D3");
-    QTest::mouseClick(setup.Check3, Qt::LeftButton, {}, QPoint(6, setup.Check3->height() / 2));
-    EXPECT_EQ(setup.Text3->text(), "");
-    QTest::keyClicks(setup.Text1, "Eva");
+    QTest::mouseClick(setup.computerBoxes[3], Qt::LeftButton, {},
+                      QPoint(6, setup.computerBoxes[3]->height() / 2));
+    EXPECT_EQ(setup.nameBoxes[3]->text(), "D3");
+    QTest::mouseClick(setup.computerBoxes[3], Qt::LeftButton, {},
+                      QPoint(6, setup.computerBoxes[3]->height() / 2));
+    EXPECT_EQ(setup.nameBoxes[3]->text(), "");
+    QTest::keyClicks(setup.nameBoxes[1], "Eva");
     setup.close();  // the close box starts no game
   });
-  forms.form1().nytt->trigger();
+  forms.mainWindow().newGameItem->trigger();
   EXPECT_FALSE(setup.isVisible());
   EXPECT_EQ(game.state.playerCount, 0);
-  EXPECT_TRUE(forms.form1().nytt->isEnabled());
+  EXPECT_TRUE(forms.mainWindow().newGameItem->isEnabled());
 
   WhenModal([this, &setup](QWidget*) {
-    EXPECT_EQ(setup.Text1->text(), "Eva") << "the set-up keeps its names";
-    Click(setup.SSCommand1);
+    EXPECT_EQ(setup.nameBoxes[1]->text(), "Eva") << "the set-up keeps its names";
+    Click(setup.okButton);
   });
-  forms.form1().nytt->trigger();
+  forms.mainWindow().newGameItem->trigger();
   EXPECT_EQ(game.state.playerCount, 1);
-  EXPECT_EQ(forms.form1().SSPanel19[0]->caption(), "Eva");
+  EXPECT_EQ(forms.mainWindow().namePanels[0]->caption(), "Eva");
 }
 
 TEST_F(DialogsTest, HiScoreListShowsResetsAndGoesBack) {
   ASSERT_TRUE(Start());
-  QTest::keyClick(&forms.form1(), Qt::Key_F3);
-  Form3& list = forms.form3();
-  ASSERT_TRUE(list.isVisible());
-  QStringList lines = list.List1->lines();
+  QTest::keyClick(&forms.mainWindow(), Qt::Key_F3);
+  HiScoreListWindow& window = forms.hiScoreListWindow();
+  ASSERT_TRUE(window.isVisible());
+  QStringList lines = window.list->lines();
   ASSERT_EQ(lines.size(), 100);
   EXPECT_EQ(lines[0], "1      \tABC    \t0");
   EXPECT_TRUE(lines[99].startsWith("100      \t"));
-  Click(list.SSCommand3);
-  lines = list.List1->lines();
+  Click(window.resetButton);
+  lines = window.list->lines();
   EXPECT_EQ(lines[0], "1      ABC    000");
-  EXPECT_EQ(forms.form1().SSPanel17[0]->caption(), "ABC    000");
-  Click(list.SSCommand1);
-  EXPECT_FALSE(list.isVisible());
-  EXPECT_TRUE(forms.form1().isVisible());
+  EXPECT_EQ(forms.mainWindow().topTenPanels[0]->caption(), "ABC    000");
+  Click(window.backButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(forms.mainWindow().isVisible());
 }
 
 TEST_F(DialogsTest, AboutSwapsItsPictureAndKeepsItWhenShownAgain) {
   ASSERT_TRUE(Start());
-  forms.form1().om->trigger();
-  Form6& about = forms.form6();
+  forms.mainWindow().aboutItem->trigger();
+  AboutWindow& about = forms.aboutWindow();
   ASSERT_TRUE(about.isVisible());
-  EXPECT_EQ(about.Image1->size(), QSize(79, 118));
-  Click(about.Image1);
-  EXPECT_EQ(about.Image1->size(), QSize(150, 87));
-  Click(about.SSCommand1);
+  EXPECT_EQ(about.swapPicture->size(), QSize(79, 118));
+  Click(about.swapPicture);
+  EXPECT_EQ(about.swapPicture->size(), QSize(150, 87));
+  Click(about.okButton);
   EXPECT_FALSE(about.isVisible());
-  forms.form1().om->trigger();
-  EXPECT_EQ(about.Image1->size(), QSize(150, 87)) << "picture B is still shown";
-  Click(about.Image1);
-  EXPECT_EQ(about.Image1->size(), QSize(79, 118));
+  forms.mainWindow().aboutItem->trigger();
+  EXPECT_EQ(about.swapPicture->size(), QSize(150, 87)) << "picture B is still shown";
+  Click(about.swapPicture);
+  EXPECT_EQ(about.swapPicture->size(), QSize(79, 118));
 }
 
 }  // namespace

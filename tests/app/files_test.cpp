@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "tests/app/app_fixture.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
 #include "ui/look.h"
 
 namespace ruvello {
@@ -16,11 +16,11 @@ class FilesTest : public AppTest {};
 
 TEST_F(FilesTest, ExitWritesBothFiles) {
   ASSERT_TRUE(Start());
-  forms.form1().inte->trigger();
-  forms.form1().tip->trigger();
-  forms.form1().hogsta->trigger();
-  Click(forms.form3().SSCommand3);  // "Reset"
-  forms.form1().avsluta->trigger();
+  forms.mainWindow().delayShortItem->trigger();
+  forms.mainWindow().tipItem->trigger();
+  forms.mainWindow().hiScoreListItem->trigger();
+  Click(forms.hiScoreListWindow().resetButton);  // "Reset"
+  forms.mainWindow().exitItem->trigger();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "0", "2", "3"}));
   std::vector<std::string> reset;
@@ -34,28 +34,28 @@ TEST_F(FilesTest, ExitWritesBothFiles) {
 TEST_F(FilesTest, CloseBoxEndsWithoutWriting) {
   ASSERT_TRUE(Start());
   const std::string settings = folder.Read("cfg.dat");
-  forms.form1().snabb->trigger();
-  forms.form1().close();
+  forms.mainWindow().diceFastItem->trigger();
+  forms.mainWindow().close();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), settings);
 }
 
 TEST_F(FilesTest, ClosingTheStartWindowEndsBeforeLoading) {
-  forms.form7().close();
+  forms.startWindow().close();
   EXPECT_EQ(endStatus, 0);
-  EXPECT_FALSE(forms.form1().isVisible());
+  EXPECT_FALSE(forms.mainWindow().isVisible());
 }
 
 TEST_F(FilesTest, MissingHiScoreFileIsReportedAndEndsTheProgram) {
   std::filesystem::remove(folder.path() / "hi.dat");
   QString shown;
-  forms.form7().move(200, 150);  // moved by the player, with room around it for the message
-  const QRect startWindow = forms.form7().frameGeometry();
+  forms.startWindow().move(200, 150);  // moved by the player, with room around it for the message
+  const QRect startWindow = forms.startWindow().frameGeometry();
   WhenModal([this, &shown, startWindow](QWidget* window) {
     auto* box = qobject_cast<QMessageBox*>(window);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_FALSE(forms.form7().isVisible()) << "the start window is off the screen first";
+    EXPECT_FALSE(forms.startWindow().isVisible()) << "the start window is off the screen first";
     EXPECT_EQ(box->font(), WindowDefaultFont());
     EXPECT_LE((box->frameGeometry().center() - startWindow.center()).manhattanLength(), 6)
         << "it stands where the start window stood";

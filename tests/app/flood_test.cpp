@@ -4,9 +4,9 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 
 namespace ruvello {
 namespace {
@@ -30,11 +30,11 @@ struct Outcome {
 class Flood {
  public:
   Flood(Program& program, Outcome& outcome) : program_(program), outcome_(outcome) {
-    Form1& form = program.forms.form1();
-    for (SSCommand* button : form.SSCommand1) targets_.push_back(button);
-    for (int die = 1; die <= kDiceCount; ++die) targets_.push_back(form.Picture1[die]);
-    targets_.insert(targets_.end(), {form.SSCommand2, form.SSCommand3, form.SSCommand4,
-                                     form.surface, form.SSPanel11, form.SSPanel12});
+    MainWindow& form = program.forms.mainWindow();
+    for (Button3D* button : form.categoryButtons) targets_.push_back(button);
+    for (int die = 1; die <= kDiceCount; ++die) targets_.push_back(form.dice[die]);
+    targets_.insert(targets_.end(), {form.resetHoldButton, form.throwButton, form.undoButton,
+                                     form.surface, form.bonusHeading, form.totalHeading});
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Burst(); });
     timer_.start();
@@ -67,18 +67,18 @@ Outcome Play(bool flooded) {
   Program program;
   Outcome outcome;
   EXPECT_TRUE(program.Start());
-  Form1& form = program.forms.form1();
-  form.inte->trigger();  // "&Short"
-  form.ang->trigger();   // no confirmation: the chain follows the entry at once
-  form.lang->trigger();  // "Slow"
+  MainWindow& form = program.forms.mainWindow();
+  form.delayShortItem->trigger();        // "&Short"
+  form.undoWithComputerItem->trigger();  // no confirmation: the chain follows the entry at once
+  form.diceSlowItem->trigger();          // "Slow"
   program.NewGame({"Eva", "D2", "D3", "D4"});
   std::optional<Flood> flood;
   if (flooded) flood.emplace(program, outcome);
-  program.Click(form.SSCommand3);
+  program.Click(form.throwButton);
   outcome.diceAfterThrow = program.game.state.dice;
   outcome.stockAfterThrow = program.game.state.throwsLeft[1];
-  form.snabb->trigger();               // the computers' throws at "Fast", to keep the test short
-  program.Click(form.SSCommand1[18]);  // Chance: the three computer turns run
+  form.diceFastItem->trigger();  // the computers' throws at "Fast", to keep the test short
+  program.Click(form.categoryButtons[18]);  // Chance: the three computer turns run
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     for (int row = 1; row <= kSheetRows; ++row) outcome.cells[seat][row] = program.Cell(seat, row);
   }

@@ -2,8 +2,8 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
 
 namespace ruvello {
 namespace {
@@ -15,22 +15,22 @@ class FullGameTest : public AppTest {};
 // One human and three computer seats at "Fast" and "&Short", to the end and "&Exit".
 TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   ASSERT_TRUE(Start());
-  Form1& form = forms.form1();
-  form.snabb->trigger();
-  form.inte->trigger();
-  form.ang->trigger();  // no confirmation before the computers play
+  MainWindow& form = forms.mainWindow();
+  form.diceFastItem->trigger();
+  form.delayShortItem->trigger();
+  form.undoWithComputerItem->trigger();  // no confirmation before the computers play
   AnswerAll(true);
   NewGame({"Eva", "D2", "D3", "D4"});
   for (int turn = 1; turn <= 20; ++turn) {
     ASSERT_EQ(game.state.currentPlayer, 1) << "turn " << turn;
-    Click(form.SSCommand3);
+    Click(form.throwButton);
     Type('k');
     int open = 0;
-    while (!form.SSCommand1[open]->isVisible()) ++open;
-    Click(form.SSCommand1[open]);
+    while (!form.categoryButtons[open]->isVisible()) ++open;
+    Click(form.categoryButtons[open]);
   }
-  EXPECT_FALSE(form.SSCommand3->isVisible());
-  EXPECT_TRUE(form.nytt->isEnabled());
+  EXPECT_FALSE(form.throwButton->isVisible());
+  EXPECT_TRUE(form.newGameItem->isEnabled());
   for (int seat = 1; seat <= 4; ++seat) {
     for (const Category& category : kCategories) {
       EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
@@ -39,7 +39,7 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   ASSERT_EQ(announcements.size(), 4u) << "every total beats a fresh table";
   EXPECT_EQ(announcements[0].rfind("Player:Eva reached the ", 0), 0u) << announcements[0];
   const std::string best = game.state.hiScores[1][2] + " " + game.state.hiScores[1][1];
-  EXPECT_EQ(form.SSPanel17[0]->caption().toStdString(), best);
+  EXPECT_EQ(form.topTenPanels[0]->caption().toStdString(), best);
 
   // The places are on disk before any "&Exit"; the close box then keeps them as they are.
   const std::string saved = folder.Read("hi.dat");
@@ -55,13 +55,13 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
 TEST_F(FullGameTest, ExitAfterAGameSavesBothFiles) {
   const std::string defaultSettings = folder.Read("cfg.dat");
   ASSERT_TRUE(Start());
-  Form1& form = forms.form1();
-  form.snabb->trigger();
-  form.inte->trigger();
+  MainWindow& form = forms.mainWindow();
+  form.diceFastItem->trigger();
+  form.delayShortItem->trigger();
   AnswerAll(true);
   NewGame({"D1", "D2", "D3", "D4"});
   ASSERT_EQ(announcements.size(), 4u);
-  form.avsluta->trigger();
+  form.exitItem->trigger();
   EXPECT_EQ(endStatus, 0);
   const std::string saved = folder.Read("hi.dat");
   EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);

@@ -3,7 +3,7 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
 
 namespace ruvello {
 namespace {
@@ -19,35 +19,35 @@ class KeysTest : public AppTest {
     for (const char key : {'k', 'K', '1', '2', '6'}) QTest::keyClick(target, key);
   }
 
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
 };
 
 // The confirmation comes up after the human's entry has handed the turn to a computer seat;
 // a throw key there must not throw that seat's dice.
 TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   ASSERT_TRUE(Start());
-  form.inte->trigger();  // no pause after computer turns
-  if (!form.ang->isChecked()) form.ang->trigger();
+  form.delayShortItem->trigger();  // no pause after computer turns
+  if (!form.undoWithComputerItem->isChecked()) form.undoWithComputerItem->trigger();
   game.state.diceSpeed = 2;
   NewGame({"Eva", "D2"});
-  Click(form.SSCommand3);
-  ASSERT_TRUE(form.SSCommand1[ButtonOfCategory(kChance)]->isVisible());
+  Click(form.throwButton);
+  ASSERT_TRUE(form.categoryButtons[ButtonOfCategory(kChance)]->isVisible());
   const int computerStockBeforeEntry = game.state.throwsLeft[2];
 
   PlayerArray16 stockInConfirmation{};
   DiceArray diceInConfirmation{};
   bool asked = false;
   WhenModal([&](QWidget* window) {
-    asked = window == &forms.form5();
+    asked = window == &forms.confirmationWindow();
     stockInConfirmation = game.state.throwsLeft;
     diceInConfirmation = game.state.dice;
     for (int press = 0; press < 3; ++press) TypeGameKeys(window);
     EXPECT_EQ(game.state.throwsLeft, stockInConfirmation) << "no seat threw";
     EXPECT_EQ(game.state.dice, diceInConfirmation);
     EXPECT_EQ(game.state.held, DiceArray{});
-    Click(forms.form5().SSCommand1);  // "No": back to Eva's turn
+    Click(forms.confirmationWindow().noButton);  // "No": back to Eva's turn
   });
-  Click(form.SSCommand1[ButtonOfCategory(kChance)]);
+  Click(form.categoryButtons[ButtonOfCategory(kChance)]);
   ASSERT_TRUE(asked);
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.state.throwsLeft[2], computerStockBeforeEntry) << "the undo takes back the refill";
@@ -59,21 +59,21 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
   NewGame({"Eva"});
-  Click(form.SSCommand3);
-  ASSERT_EQ(form.Label1->text(), "2");
+  Click(form.throwButton);
+  ASSERT_EQ(form.throwsLeftLabel->text(), "2");
   const DiceArray dice = game.state.dice;
 
   struct Opened {
     QAction* menuItem;
     QWidget* window;
   };
-  for (const Opened& opened :
-       {Opened{form.hogsta, &forms.form3()}, Opened{form.om, &forms.form6()}}) {
+  for (const Opened& opened : {Opened{form.hiScoreListItem, &forms.hiScoreListWindow()},
+                               Opened{form.aboutItem, &forms.aboutWindow()}}) {
     opened.menuItem->trigger();
     ASSERT_TRUE(opened.window->isVisible());
     opened.window->activateWindow();
     TypeGameKeys(opened.window);
-    EXPECT_EQ(form.Label1->text(), "2") << opened.window->objectName().toStdString();
+    EXPECT_EQ(form.throwsLeftLabel->text(), "2") << opened.window->objectName().toStdString();
     EXPECT_EQ(game.state.dice, dice);
     EXPECT_EQ(game.state.held, DiceArray{});
     opened.window->close();
@@ -83,7 +83,7 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
   Type('2');
   EXPECT_EQ(game.state.held[2], 1);
   Type('k');
-  EXPECT_EQ(form.Label1->text(), "1");
+  EXPECT_EQ(form.throwsLeftLabel->text(), "1");
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
-#include "ui/kit/form_surface.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
 
 namespace ruvello {
 namespace {
@@ -18,7 +18,7 @@ using testing::CrlfLines;
 
 class MainWindowTest : public AppTest {
  protected:
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
 };
 
 TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
@@ -29,22 +29,22 @@ TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
     hi.emplace_back(row == 1 ? "Eva" : "ABC");
   }
   folder.Write("hi.dat", CrlfLines(hi));
-  EXPECT_TRUE(forms.form7().isVisible());
+  EXPECT_TRUE(forms.startWindow().isVisible());
   EXPECT_FALSE(form.isVisible());
   ASSERT_TRUE(Start());
-  EXPECT_FALSE(forms.form7().isVisible());
-  EXPECT_FALSE(form.ang->isChecked());
-  EXPECT_FALSE(form.tip->isChecked());
-  EXPECT_TRUE(form.lang->isChecked());
-  EXPECT_FALSE(form.mellan->isChecked());
-  EXPECT_TRUE(form.lan->isChecked());
+  EXPECT_FALSE(forms.startWindow().isVisible());
+  EXPECT_FALSE(form.undoWithComputerItem->isChecked());
+  EXPECT_FALSE(form.tipItem->isChecked());
+  EXPECT_TRUE(form.diceSlowItem->isChecked());
+  EXPECT_FALSE(form.diceMediumItem->isChecked());
+  EXPECT_TRUE(form.delayLongItem->isChecked());
   EXPECT_EQ(game.state.computerDelay, 4);
-  EXPECT_EQ(form.SSPanel17[0]->caption(), "Eva 250");
-  EXPECT_EQ(form.SSPanel17[1]->caption(), "ABC 0");
-  EXPECT_EQ(form.Label1->text(), "0");
-  EXPECT_FALSE(form.SSCommand4->isVisible());
-  EXPECT_FALSE(form.Label2->isVisible());
-  Click(form.SSCommand3);
+  EXPECT_EQ(form.topTenPanels[0]->caption(), "Eva 250");
+  EXPECT_EQ(form.topTenPanels[1]->caption(), "ABC 0");
+  EXPECT_EQ(form.throwsLeftLabel->text(), "0");
+  EXPECT_FALSE(form.undoButton->isVisible());
+  EXPECT_FALSE(form.undoHint->isVisible());
+  Click(form.throwButton);
   EXPECT_EQ(game.state.dice[1], 0) << "no throw before a game";
 }
 
@@ -58,32 +58,32 @@ TEST_F(MainWindowTest, OkAfterTheStartWindowWasDrawnGivesOneActionPerClick) {
       return false;
     }
   } paint;
-  forms.form7().installEventFilter(&paint);
+  forms.startWindow().installEventFilter(&paint);
   ASSERT_TRUE(QTest::qWaitFor([&paint] { return paint.seen; }));
   QTest::qWait(10);  // the windows built after the drawing
-  forms.form7().removeEventFilter(&paint);
+  forms.startWindow().removeEventFilter(&paint);
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
   NewGame({"Ann"});
-  Click(form.SSCommand3);
-  EXPECT_EQ(form.Label1->text(), "2");
-  Click(form.Picture1[1]);
+  Click(form.throwButton);
+  EXPECT_EQ(form.throwsLeftLabel->text(), "2");
+  Click(form.dice[1]);
   EXPECT_EQ(game.state.held[1], 1) << "a second wiring would hold and release at once";
 }
 
 // "OK" hides the start window for good: it is deleted once the click has been handled, and
 // bringing the windows in line with the model afterwards does not build it again.
 TEST_F(MainWindowTest, OkReleasesTheStartWindowForGood) {
-  const QPointer<Form7> start(&forms.form7());
+  const QPointer<StartWindow> start(&forms.startWindow());
   ASSERT_TRUE(Start());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(start.isNull());
   host.sync();
-  Click(form.SSCommand3);
+  Click(form.throwButton);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
                           [](const QWidget* window) {
-                            return window->objectName() == QStringLiteral("Form7");
+                            return window->objectName() == QStringLiteral("startWindow");
                           }),
             0);
 }
@@ -92,98 +92,99 @@ TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
   NewGame({"Anna", "Bo"});
-  EXPECT_EQ(form.SSPanel19[0]->caption(), "Ann");
-  EXPECT_EQ(form.SSPanel19[1]->caption(), "Bo");
-  EXPECT_FALSE(form.nytt->isEnabled());
+  EXPECT_EQ(form.namePanels[0]->caption(), "Ann");
+  EXPECT_EQ(form.namePanels[1]->caption(), "Bo");
+  EXPECT_FALSE(form.newGameItem->isEnabled());
 
   Faces({1, 2, 3, 4, 5, 5});
-  Click(form.SSCommand3);
-  EXPECT_EQ(form.Label1->text(), "2");
+  Click(form.throwButton);
+  EXPECT_EQ(form.throwsLeftLabel->text(), "2");
   EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 5}));
-  EXPECT_EQ(form.SSCommand1[12]->foreColour(), QColor(0x80, 0, 0)) << "Small is marked";
+  EXPECT_EQ(form.categoryButtons[12]->foreColour(), QColor(0x80, 0, 0)) << "Small is marked";
 
-  Click(form.Picture1[2]);
+  Click(form.dice[2]);
   Type('5');
   EXPECT_EQ(game.state.held, (DiceArray{0, 0, 1, 0, 0, 1, 0}));
-  Click(form.SSCommand2);
+  Click(form.resetHoldButton);
   EXPECT_EQ(game.state.held, DiceArray{});
 
-  Click(form.Picture1[6]);
+  Click(form.dice[6]);
   Faces({6, 6, 6, 6, 6});
   Type('k');
-  EXPECT_EQ(form.Label1->text(), "1");
+  EXPECT_EQ(form.throwsLeftLabel->text(), "1");
   EXPECT_EQ(game.state.dice, (DiceArray{0, 6, 6, 6, 6, 6, 5}));
 
-  Click(form.SSCommand1[5]);  // Sixes: 30
+  Click(form.categoryButtons[5]);  // Sixes: 30
   EXPECT_EQ(Cell(1, kSixes), "30");
-  EXPECT_EQ(form.SSPanel19[1]->backColour(), QColor(0, 0x80, 0x80));
-  EXPECT_TRUE(form.SSCommand4->isVisible());
-  EXPECT_EQ(form.Label1->text(), "3");
-  Click(form.SSCommand4);
+  EXPECT_EQ(form.namePanels[1]->backColour(), QColor(0, 0x80, 0x80));
+  EXPECT_TRUE(form.undoButton->isVisible());
+  EXPECT_EQ(form.throwsLeftLabel->text(), "3");
+  Click(form.undoButton);
   EXPECT_EQ(Cell(1, kSixes), "");
-  EXPECT_EQ(form.Label1->text(), "1");
-  EXPECT_EQ(form.SSPanel19[0]->backColour(), QColor(0, 0x80, 0x80));
-  EXPECT_FALSE(form.SSCommand4->isVisible());
-  EXPECT_TRUE(form.SSCommand1[5]->isVisible());
+  EXPECT_EQ(form.throwsLeftLabel->text(), "1");
+  EXPECT_EQ(form.namePanels[0]->backColour(), QColor(0, 0x80, 0x80));
+  EXPECT_FALSE(form.undoButton->isVisible());
+  EXPECT_TRUE(form.categoryButtons[5]->isVisible());
 }
 
 TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
   ASSERT_TRUE(Start());
-  Hover(form.SSCommand2);
-  EXPECT_TRUE(form.Label3->isVisible());
-  form.SSCommand4->show();
-  Hover(form.SSCommand4);
-  EXPECT_TRUE(form.Label2->isVisible());
-  Hover(form.SSCommand1[16]);  // Cottage
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, SmallDieCell(6));
-  EXPECT_EQ(game.windows.Form1.Image1[5].cell, SmallDieCell(5));
-  Hover(form.SSPanel12);
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, kNoPicture);
-  EXPECT_TRUE(form.Label2->isVisible()) << "only the bare window hides the hints";
-  Hover(form.SSCommand1[16]);
+  Hover(form.resetHoldButton);
+  EXPECT_TRUE(form.resetHoldHint->isVisible());
+  form.undoButton->show();
+  Hover(form.undoButton);
+  EXPECT_TRUE(form.undoHint->isVisible());
+  Hover(form.categoryButtons[16]);  // Cottage
+  EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, SmallDieCell(6));
+  EXPECT_EQ(game.windows.mainWindow.previewDice[5].cell, SmallDieCell(5));
+  Hover(form.totalHeading);
+  EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture);
+  EXPECT_TRUE(form.undoHint->isVisible()) << "only the bare window hides the hints";
+  Hover(form.categoryButtons[16]);
   Hover(form.surface);
-  EXPECT_FALSE(form.Label2->isVisible());
-  EXPECT_FALSE(form.Label3->isVisible());
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, kNoPicture);
+  EXPECT_FALSE(form.undoHint->isVisible());
+  EXPECT_FALSE(form.resetHoldHint->isVisible());
+  EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture);
 
-  form.tip->trigger();
-  EXPECT_FALSE(game.windows.Form1.tip.checked);
-  Hover(form.SSCommand1[19]);
-  EXPECT_EQ(game.windows.Form1.Image1[0].cell, kNoPicture) << "no preview without the Tip";
+  form.tipItem->trigger();
+  EXPECT_FALSE(game.windows.mainWindow.tipItem.checked);
+  Hover(form.categoryButtons[19]);
+  EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture)
+      << "no preview without the Tip";
 }
 
 TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
   ASSERT_TRUE(Start());
   game.state.diceSpeed = 2;
-  form.inte->trigger();  // "&Short": no pause after the computer's turn
-  ASSERT_TRUE(form.ang->isChecked());
+  form.delayShortItem->trigger();  // "&Short": no pause after the computer's turn
+  ASSERT_TRUE(form.undoWithComputerItem->isChecked());
   NewGame({"Ann", "D2"});
-  ASSERT_EQ(form.SSPanel19[1]->caption(), "D2");
+  ASSERT_EQ(form.namePanels[1]->caption(), "D2");
 
   Faces({2, 2, 2, 2, 3, 3});
-  Click(form.SSCommand3);
+  Click(form.throwButton);
   WhenModal([this](const QWidget* window) {
-    EXPECT_EQ(window, &forms.form5());
-    Click(forms.form5().SSCommand1);  // "No"
+    EXPECT_EQ(window, &forms.confirmationWindow());
+    Click(forms.confirmationWindow().noButton);  // "No"
   });
-  Click(form.SSCommand1[17]);  // Tower
+  Click(form.categoryButtons[17]);  // Tower
   EXPECT_EQ(Cell(1, kTower), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 2, 2, 2, 2, 3, 3}));
-  EXPECT_FALSE(forms.form5().isVisible());
+  EXPECT_FALSE(forms.confirmationWindow().isVisible());
 
-  WhenModal([this](QWidget*) { forms.form5().close(); });
-  Click(form.SSCommand1[17]);
+  WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });
+  Click(form.categoryButtons[17]);
   EXPECT_EQ(game.state.confirmAnswer, 1) << "closing keeps the last answer";
   EXPECT_EQ(Cell(1, kTower), "");
 
-  WhenModal([this](QWidget*) { Click(forms.form5().SSCommand2); });  // "Yes"
-  Click(form.SSCommand1[17]);
+  WhenModal([this](QWidget*) { Click(forms.confirmationWindow().yesButton); });  // "Yes"
+  Click(form.categoryButtons[17]);
   EXPECT_EQ(Cell(1, kTower), "14");
   EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer played its turn";
   EXPECT_EQ(game.state.currentPlayer, 1);
-  EXPECT_TRUE(form.SSCommand3->isEnabled());
-  EXPECT_EQ(form.focusWidget(), form.SSCommand3) << "Throw takes the focus";
+  EXPECT_TRUE(form.throwButton->isEnabled());
+  EXPECT_EQ(form.focusWidget(), form.throwButton) << "Throw takes the focus";
 }
 
 }  // namespace

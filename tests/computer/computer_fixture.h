@@ -21,7 +21,7 @@ class ComputerTest : public GameTest {
     for (int die = 1; die <= kDiceCount; ++die) {
       game.state.held[die] = static_cast<std::int16_t>(held[die - 1]);
       const int variant = held[die - 1] == 1 ? kHeldVariant : kPlainVariant;
-      game.windows.Form1.Picture1[die].cell = DieCell(game.state.dice[die], variant);
+      game.windows.mainWindow.dice[die].cell = DieCell(game.state.dice[die], variant);
     }
   }
 
@@ -35,7 +35,7 @@ class ComputerTest : public GameTest {
   void ExpectPicturesFollowHolds() {
     for (int die = 1; die <= kDiceCount; ++die) {
       const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-      EXPECT_EQ(game.windows.Form1.Picture1[die].cell, DieCell(game.state.dice[die], variant))
+      EXPECT_EQ(game.windows.mainWindow.dice[die].cell, DieCell(game.state.dice[die], variant))
           << "die " << die;
     }
   }
@@ -45,10 +45,10 @@ class ComputerTest : public GameTest {
     for (int die = 1; die <= kDiceCount; ++die) {
       game.state.dice[die] = 0;
       game.state.held[die] = 0;
-      game.windows.Form1.Picture1[die].cell = kNoPicture;
+      game.windows.mainWindow.dice[die].cell = kNoPicture;
     }
     game.state.throwsLeft[game.state.currentPlayer] = static_cast<std::int16_t>(throws);
-    game.windows.Form1.Label1.caption = std::to_string(throws);
+    game.windows.mainWindow.throwsLeftLabel.caption = std::to_string(throws);
   }
 };
 

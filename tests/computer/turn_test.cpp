@@ -89,7 +89,8 @@ TEST_F(TurnTest, FirstThrowIsEnteredAtOnceWhenItPassesARowOfTheTable) {
     } else {
       EXPECT_LT(game.state.throwsLeft[1], 2);
     }
-    EXPECT_EQ(game.windows.Form1.Label1.caption, std::to_string(game.state.throwsLeft[1]));
+    EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption,
+              std::to_string(game.state.throwsLeft[1]));
     EXPECT_EQ(FilledCategories(1).size(), kCategoriesPerPlayer - c.open.size() + 1);
   }
 }
@@ -101,7 +102,7 @@ TEST_F(TurnTest, UnusedThrowsStayWithThePlayer) {
   PlayComputerTurn(game);
   EXPECT_EQ(Cell(1, kFull), "25");
   EXPECT_EQ(game.state.throwsLeft[1], 2);
-  EXPECT_EQ(game.windows.Form1.Label1.caption, "2");
+  EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "25");
 }
@@ -153,7 +154,7 @@ TEST_F(TurnTest, TheLastCategoryGetsEveryThrowEvenWhenTheFirstIsPerfect) {
   host.scriptFaces({6, 6, 6, 6, 6, 6});  // all held afterwards: later throws draw nothing
   PlayComputerTurn(game);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
-  EXPECT_EQ(game.windows.Form1.Label1.caption, "0");
+  EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, "0");
   EXPECT_EQ(Cell(1, kSixes), "36");
   EXPECT_EQ(Cell(1, kSumRow), "36");
   ExpectPicturesFollowHolds();
@@ -172,19 +173,19 @@ TEST_F(TurnTest, TheLastCategoryIsEnteredWhateverItScores) {
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
-  Form1Model& form = game.windows.Form1;
-  form.SSCommand4.visible = true;
+  MainWindowModel& form = game.windows.mainWindow;
+  form.undoButton.visible = true;
   StartTurn(3);
   int checks = 0;
   host.onProcessEvents = [&] {
     ++checks;
-    EXPECT_FALSE(form.SSCommand3.enabled);
-    EXPECT_FALSE(form.SSCommand4.visible);
+    EXPECT_FALSE(form.throwButton.enabled);
+    EXPECT_FALSE(form.undoButton.visible);
   };
   PlayComputerTurn(game);
   EXPECT_GT(checks, 0);
-  EXPECT_TRUE(form.SSCommand3.enabled);
-  EXPECT_FALSE(form.SSCommand4.visible);
+  EXPECT_TRUE(form.throwButton.enabled);
+  EXPECT_FALSE(form.undoButton.visible);
 }
 
 TEST_F(TurnTest, PausesForTheDelayOnlyWhenItIsAboveZero) {
@@ -226,14 +227,14 @@ TEST_F(TurnTest, TheWholeTurnIsBusyForGameInput) {
 TEST_F(TurnTest, ADisplayReadingZeroThrowsNothingAndEntersNothing) {
   // Out of step with the stock: the turn must neither judge blank dice nor loop for ever.
   StartTurn(3);
-  game.windows.Form1.Label1.caption = "0";
+  game.windows.mainWindow.throwsLeftLabel.caption = "0";
   host.setStrict(true);
   PlayComputerTurn(game);
   EXPECT_EQ(host.facesDrawn(), 0U);
   EXPECT_TRUE(FilledCategories(1).empty());
   EXPECT_EQ(game.state.throwsLeft[1], 3);
   EXPECT_EQ(game.state.evaluateOnly, 0);
-  EXPECT_TRUE(game.windows.Form1.SSCommand3.enabled);
+  EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
 }
 
 TEST_F(TurnTest, ADisplayReadingZeroOverThrownDiceEntersThemAtOnce) {
@@ -242,7 +243,7 @@ TEST_F(TurnTest, ADisplayReadingZeroOverThrownDiceEntersThemAtOnce) {
   OpenOnly({kChance, kOnePair});
   StartTurn(3);
   Lay({1, 2, 3, 3, 5, 6});
-  game.windows.Form1.Label1.caption = "0";
+  game.windows.mainWindow.throwsLeftLabel.caption = "0";
   host.setStrict(true);
   PlayComputerTurn(game);
   EXPECT_EQ(Cell(1, kChance), "20");
@@ -299,7 +300,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     SCOPED_TRACE("turn " + std::to_string(turn));
     int entered = 0;
     for (const Category& category : kCategories) {
-      const std::string& was = (*PlayerColumn(before.Form1, player))[category.number].caption;
+      const std::string& was = (*PlayerColumn(before.mainWindow, player))[category.number].caption;
       const std::string& is = Cell(player, category.number);
       if (was != is) {
         ++entered;
@@ -311,7 +312,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     for (int p = 1; p <= kMaxPlayers; ++p) {
       if (p == player) continue;
       for (int row = 1; row <= kSheetRows; ++row) {
-        EXPECT_EQ(Cell(p, row), (*PlayerColumn(before.Form1, p))[row].caption);
+        EXPECT_EQ(Cell(p, row), (*PlayerColumn(before.mainWindow, p))[row].caption);
       }
     }
     const ScoreColumn& column = Column(player);
@@ -324,9 +325,9 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       ++lastCategoryTurns;
       EXPECT_EQ(stock, 0);
     }
-    EXPECT_EQ(game.windows.Form1.Label1.caption, std::to_string(stock));
+    EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, std::to_string(stock));
     EXPECT_EQ(game.state.evaluateOnly, 0);
-    EXPECT_TRUE(game.windows.Form1.SSCommand3.enabled);
+    EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
     EXPECT_EQ(game.busy, 0);
     ExpectPicturesFollowHolds();
     if (::testing::Test::HasFailure()) break;

@@ -121,8 +121,8 @@ void ExpectNextStartReadsTheOldFiles(const std::filesystem::path& folder) {
   ASSERT_TRUE(StartProgram(game, folder)) << ::testing::PrintToString(host.fileErrors);
   EXPECT_EQ(game.state.hiScores[1][2], "ooo");
   EXPECT_EQ(game.state.hiScores[kHiScoreRows][1], std::to_string(900 - kHiScoreRows));
-  EXPECT_TRUE(game.windows.Form1.ang.checked);
-  EXPECT_TRUE(game.windows.Form1.mellan.checked);
+  EXPECT_TRUE(game.windows.mainWindow.undoWithComputerItem.checked);
+  EXPECT_TRUE(game.windows.mainWindow.diceMediumItem.checked);
 }
 
 // What the player must be told when hi.dat cannot be saved, for the system's `reason`.

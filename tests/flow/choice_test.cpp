@@ -18,17 +18,17 @@ class ChoiceTest : public GameTest {
     game.state.diceSpeed = 2;
     host.onModal = [this](WindowId window) {
       modals.push_back(window);
-      if (window == WindowId::Form5) {
+      if (window == WindowId::ConfirmationWindow) {
         game.state.confirmAnswer = answerNo ? 1 : 0;
-        game.windows.Form5.visible = false;
+        game.windows.confirmationWindow.visible = false;
       }
-      if (window == WindowId::Form4) game.windows.Form4.visible = false;
+      if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
     };
   }
 
   void Start(std::vector<std::string> names) {
     for (int seat = 1; seat <= 4; ++seat) {
-      game.windows.Form2.Text[seat].text =
+      game.windows.setupWindow.nameBoxes[seat].text =
           seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
     }
     ConfirmSetup(game);
@@ -64,12 +64,12 @@ class ChoiceTest : public GameTest {
     s.throwsLeft = game.state.throwsLeft;
     s.dice = game.state.dice;
     s.currentPlayer = game.state.currentPlayer;
-    s.label = form.Label1.caption;
-    for (int b = 0; b < 20; ++b) s.buttons[b] = form.SSCommand1[b].visible;
+    s.label = form.throwsLeftLabel.caption;
+    for (int b = 0; b < 20; ++b) s.buttons[b] = form.categoryButtons[b].visible;
     return s;
   }
 
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
   std::vector<WindowId> modals;
   bool answerNo = false;
 };
@@ -89,11 +89,11 @@ TEST_F(ChoiceTest, UnformedCombinationEntersZeroAndStaysUsed) {
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "0");
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_TRUE(form.SSCommand1[12].visible) << "player 2 has Small open";
+  EXPECT_TRUE(form.categoryButtons[12].visible) << "player 2 has Small open";
   Throw({1, 1, 1, 1, 1, 1});
   ChooseCategory(game, 19);
-  EXPECT_FALSE(form.SSCommand1[12].visible) << "back to player 1, who used Small";
-  EXPECT_TRUE(form.SSCommand1[19].visible);
+  EXPECT_FALSE(form.categoryButtons[12].visible) << "back to player 1, who used Small";
+  EXPECT_TRUE(form.categoryButtons[19].visible);
 }
 
 TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
@@ -111,12 +111,12 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   ASSERT_EQ(game.state.throwsLeft[2], 5);
   UndoLastEntry(game);
   EXPECT_TRUE(Take() == before);
-  EXPECT_FALSE(form.SSCommand4.visible);
+  EXPECT_FALSE(form.undoButton.visible);
   EXPECT_EQ(game.state.diceThrown, 1);
   EXPECT_EQ(game.state.held, DiceArray{}) << "restored dice are all free";
-  EXPECT_EQ(form.Picture1[4].cell, DieCell(1, kPlainVariant));
-  EXPECT_EQ(form.SSPanel19[0].backColour, kCyan);
-  EXPECT_EQ(form.SSPanel19[1].backColour, kDarkGrey);
+  EXPECT_EQ(form.dice[4].cell, DieCell(1, kPlainVariant));
+  EXPECT_EQ(form.namePanels[0].backColour, kCyan);
+  EXPECT_EQ(form.namePanels[1].backColour, kDarkGrey);
   ChooseCategory(game, 6);
   EXPECT_EQ(Cell(1, kOnePair), "6") << "the restored player may choose again";
 }
@@ -148,10 +148,10 @@ TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
   ChooseCategory(game, 14);
-  EXPECT_TRUE(form.SSCommand4.visible);
+  EXPECT_TRUE(form.undoButton.visible);
   EXPECT_TRUE(form.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
-  EXPECT_FALSE(form.SSCommand4.visible);
+  EXPECT_FALSE(form.undoButton.visible);
 }
 
 TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
@@ -175,7 +175,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
       EXPECT_EQ(Cell(1, kFull), "25");
       EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
       EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer entered";
-      EXPECT_FALSE(form.SSCommand4.visible) << "the computer's first throw hid Undo";
+      EXPECT_FALSE(form.undoButton.visible) << "the computer's first throw hid Undo";
     } else {
       EXPECT_EQ(Cell(1, kFull), "");
       EXPECT_EQ(game.state.currentPlayer, 1);
@@ -206,11 +206,11 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   ShowOpenCategories(game, 1);
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
-  EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::Form5), 0);
-  EXPECT_FALSE(form.SSCommand3.visible);
-  EXPECT_FALSE(form.SSCommand3.enabled);
-  EXPECT_FALSE(form.SSCommand4.visible) << "a finished game cannot be undone";
-  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);
+  EXPECT_FALSE(form.throwButton.visible);
+  EXPECT_FALSE(form.throwButton.enabled);
+  EXPECT_FALSE(form.undoButton.visible) << "a finished game cannot be undone";
+  EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
 
@@ -228,7 +228,8 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
   game.state.diceSpeed = 0;
   game.state.computerDelay = 2;
   const char* names[] = {"Ann", "D2", "D3", "D4"};
-  for (int seat = 1; seat <= 4; ++seat) game.windows.Form2.Text[seat].text = names[seat - 1];
+  for (int seat = 1; seat <= 4; ++seat)
+    game.windows.setupWindow.nameBoxes[seat].text = names[seat - 1];
   ConfirmSetup(game);
   HumanThrow(game, ThrowRequest::Button);
   int fired = 0;
@@ -254,7 +255,8 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
     EXPECT_GT(fired, 100);
   }
   std::array<ScoreColumn, 5> columns;  // Panel initialises itself; "{}" crashes clang 14
-  for (int seat = 1; seat <= 4; ++seat) columns[seat] = *PlayerColumn(game.windows.Form1, seat);
+  for (int seat = 1; seat <= 4; ++seat)
+    columns[seat] = *PlayerColumn(game.windows.mainWindow, seat);
   columns[0][1].caption = std::to_string(game.state.throwsLeft[1]);
   return columns;
 }

@@ -10,44 +10,44 @@ namespace {
 class DialogsTest : public testing::GameTest {};
 
 TEST_F(DialogsTest, SetupCheckBoxesWriteAndClearTheComputerNames) {
-  Form2Model& form2 = game.windows.Form2;
+  SetupWindowModel& setup = game.windows.setupWindow;
   for (int player = 1; player <= kMaxPlayers; ++player) {
-    form2.Text[player].text = "Eva";
+    setup.nameBoxes[player].text = "Eva";
     ChangeSetupCheckBox(game, player, true);
-    EXPECT_EQ(form2.Check[player].value, 1);
-    EXPECT_EQ(form2.Text[player].text, "D" + std::to_string(player));
+    EXPECT_EQ(setup.computerBoxes[player].value, 1);
+    EXPECT_EQ(setup.nameBoxes[player].text, "D" + std::to_string(player));
   }
   ChangeSetupCheckBox(game, 3, false);
-  EXPECT_EQ(form2.Check[3].value, 0);
-  EXPECT_EQ(form2.Text[3].text, "") << "the name typed before is not restored";
-  EXPECT_EQ(form2.Text[2].text, "D2") << "other seats keep theirs";
+  EXPECT_EQ(setup.computerBoxes[3].value, 0);
+  EXPECT_EQ(setup.nameBoxes[3].text, "") << "the name typed before is not restored";
+  EXPECT_EQ(setup.nameBoxes[2].text, "D2") << "other seats keep theirs";
 
   // Only the text is written: a name typed over "D2" keeps the box checked.
-  form2.Text[2].text = "Bo";
-  EXPECT_EQ(form2.Check[2].value, 1);
+  setup.nameBoxes[2].text = "Bo";
+  EXPECT_EQ(setup.computerBoxes[2].value, 1);
 
   ChangeSetupCheckBox(game, 0, true);
   ChangeSetupCheckBox(game, 5, true);
-  EXPECT_EQ(form2.Text[0].text, "");
+  EXPECT_EQ(setup.nameBoxes[0].text, "");
 }
 
 TEST_F(DialogsTest, ConfirmationAnswerStaysUntilTheNextAnswer) {
-  game.windows.Form5.visible = true;
+  game.windows.confirmationWindow.visible = true;
   AnswerNo(game);
   EXPECT_EQ(game.state.confirmAnswer, 1);
-  EXPECT_FALSE(game.windows.Form5.visible);
-  game.windows.Form5.visible = true;  // shown again: the last answer still stands
+  EXPECT_FALSE(game.windows.confirmationWindow.visible);
+  game.windows.confirmationWindow.visible = true;  // shown again: the last answer still stands
   EXPECT_EQ(game.state.confirmAnswer, 1);
   AnswerYes(game);
   EXPECT_EQ(game.state.confirmAnswer, 0);
-  EXPECT_FALSE(game.windows.Form5.visible);
+  EXPECT_FALSE(game.windows.confirmationWindow.visible);
 }
 
 TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
-  const Form6Model& form6 = game.windows.Form6;
+  const AboutWindowModel& about = game.windows.aboutWindow;
   ShowAbout(game);
-  EXPECT_TRUE(form6.visible);
-  EXPECT_EQ(form6.Image1.picture, AboutPicture::PictureA);
+  EXPECT_TRUE(about.visible);
+  EXPECT_EQ(about.swapPicture.picture, AboutPicture::PictureA);
 
   const struct {
     AboutPicture picture;
@@ -58,21 +58,22 @@ TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
                     {AboutPicture::PictureB, 150, 87}};
   for (const auto& expected : afterClick) {
     ClickAboutImage(game);
-    EXPECT_EQ(form6.Image1.picture, expected.picture);
-    EXPECT_EQ(form6.Image1.width, expected.width);
-    EXPECT_EQ(form6.Image1.height, expected.height);
+    EXPECT_EQ(about.swapPicture.picture, expected.picture);
+    EXPECT_EQ(about.swapPicture.width, expected.width);
+    EXPECT_EQ(about.swapPicture.height, expected.height);
   }
-  // The three steps: Image3 took Image4's picture, Image4 the new one of Image1.
-  EXPECT_EQ(form6.Image3.picture, AboutPicture::PictureA);
-  EXPECT_EQ(form6.Image4.picture, AboutPicture::PictureB);
-  EXPECT_EQ(form6.Image4.width, 150);
+  // The three steps: the next store took the last store's picture, the last store the new one
+  // of the swap picture.
+  EXPECT_EQ(about.nextPictureStore.picture, AboutPicture::PictureA);
+  EXPECT_EQ(about.lastPictureStore.picture, AboutPicture::PictureB);
+  EXPECT_EQ(about.lastPictureStore.width, 150);
 
-  game.windows.Form1.visible = false;
+  game.windows.mainWindow.visible = false;
   CloseAbout(game);
-  EXPECT_FALSE(form6.visible);
-  EXPECT_TRUE(game.windows.Form1.visible);
+  EXPECT_FALSE(about.visible);
+  EXPECT_TRUE(game.windows.mainWindow.visible);
   ShowAbout(game);
-  EXPECT_EQ(form6.Image1.picture, AboutPicture::PictureB) << "the last picture is kept";
+  EXPECT_EQ(about.swapPicture.picture, AboutPicture::PictureB) << "the last picture is kept";
 }
 
 }  // namespace

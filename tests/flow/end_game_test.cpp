@@ -19,14 +19,14 @@ class EndGameTest : public GameTest {
     for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
     game.state.hiScoresOnDisk = game.state.hiScores;
     host.onModal = [this](WindowId window) {
-      EXPECT_EQ(window, WindowId::Form4);
-      EXPECT_TRUE(game.windows.Form4.visible);
-      announcements.push_back(game.windows.Form4.SSPanel1.caption);
-      game.windows.Form4.visible = false;
+      EXPECT_EQ(window, WindowId::AnnouncementWindow);
+      EXPECT_TRUE(game.windows.announcementWindow.visible);
+      announcements.push_back(game.windows.announcementWindow.message.caption);
+      game.windows.announcementWindow.visible = false;
     };
   }
   void Seat(int seat, const char* name, const char* total) {
-    game.windows.Form1.SSPanel19[seat - 1].caption = name;
+    game.windows.mainWindow.namePanels[seat - 1].caption = name;
     Column(seat)[kTotalRow].caption = total;
   }
   void Row(int row, const char* points, const char* name) {
@@ -51,8 +51,9 @@ TEST_F(EndGameTest, FreshTableOnePlayer) {
   EXPECT_EQ(game.state.hiScores[1][1], "250");
   EXPECT_EQ(game.state.hiScores[1][2], "Eva");
   EXPECT_EQ(game.state.hiScores[100][1], "000");
-  EXPECT_EQ(game.windows.Form1.SSPanel17[0].caption, "Eva 250");
-  for (int i = 1; i < 10; ++i) EXPECT_EQ(game.windows.Form1.SSPanel17[i].caption, "ABC 000");
+  EXPECT_EQ(game.windows.mainWindow.topTenPanels[0].caption, "Eva 250");
+  for (int i = 1; i < 10; ++i)
+    EXPECT_EQ(game.windows.mainWindow.topTenPanels[i].caption, "ABC 000");
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
 }
 

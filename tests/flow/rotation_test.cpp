@@ -16,13 +16,14 @@ class RotationTest : public GameTest {
   RotationTest() {
     game.state.diceSpeed = 2;
     host.onModal = [this](WindowId window) {
-      if (window == WindowId::Form4) game.windows.Form4.visible = false;
+      if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
     };
   }
   void Fields(std::array<const char*, 4> texts) {
-    for (int seat = 1; seat <= 4; ++seat) game.windows.Form2.Text[seat].text = texts[seat - 1];
+    for (int seat = 1; seat <= 4; ++seat)
+      game.windows.setupWindow.nameBoxes[seat].text = texts[seat - 1];
   }
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
 };
 
 TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
@@ -36,53 +37,53 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
            Case{{"Ann", "", "Cid", ""}, 1, {"Ann", "", "", ""}},
            Case{{"Åsa", "Örjan", "日本語です", "x"}, 4, {"Åsa", "Örj", "日本語", "x"}},
        }) {
-    game.windows.Form2.visible = true;
+    game.windows.setupWindow.visible = true;
     Fields(c.fields);
     ConfirmSetup(game);
     EXPECT_EQ(game.state.playerCount, c.players);
-    EXPECT_FALSE(game.windows.Form2.visible);
-    EXPECT_FALSE(form.nytt.enabled);
+    EXPECT_FALSE(game.windows.setupWindow.visible);
+    EXPECT_FALSE(form.newGameItem.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
-      EXPECT_EQ(form.SSPanel19[seat - 1].caption, c.names[seat - 1]);
+      EXPECT_EQ(form.namePanels[seat - 1].caption, c.names[seat - 1]);
     }
-    form.nytt.enabled = true;
+    form.newGameItem.enabled = true;
   }
 }
 
 TEST_F(RotationTest, NewGameShowsTheSetupWhoseOkStartsTheGame) {
   Fields({"Ann", "D2", "", ""});
   host.onModal = [this](WindowId window) {
-    ASSERT_EQ(window, WindowId::Form2);
-    ASSERT_TRUE(game.windows.Form2.visible);
+    ASSERT_EQ(window, WindowId::SetupWindow);
+    ASSERT_TRUE(game.windows.setupWindow.visible);
     ConfirmSetup(game);
   };
   OpenSetup(game);
-  EXPECT_FALSE(game.windows.Form2.visible);
+  EXPECT_FALSE(game.windows.setupWindow.visible);
   EXPECT_EQ(game.state.playerCount, 2);
-  EXPECT_EQ(game.windows.Form2.Text[1].text, "Ann") << "the set-up keeps its names";
+  EXPECT_EQ(game.windows.setupWindow.nameBoxes[1].text, "Ann") << "the set-up keeps its names";
 }
 
 TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
-  game.windows.Form2.visible = true;
+  game.windows.setupWindow.visible = true;
   Fields({"", "Bo", "Cid", "Dan"});
   ConfirmSetup(game);
-  EXPECT_TRUE(game.windows.Form2.visible);
-  EXPECT_TRUE(form.nytt.enabled);
-  EXPECT_EQ(form.Label1.caption, "0");
-  EXPECT_EQ(form.SSPanel19[1].caption, "");
+  EXPECT_TRUE(game.windows.setupWindow.visible);
+  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_EQ(form.throwsLeftLabel.caption, "0");
+  EXPECT_EQ(form.namePanels[1].caption, "");
 }
 
 TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   Fields({"Ann", "Bo", "", ""});
   ConfirmSetup(game);
   EXPECT_EQ(game.state.currentPlayer, 1);
-  EXPECT_EQ(form.Label1.caption, "3");
-  EXPECT_EQ(form.SSPanel19[0].backColour, kCyan);
-  for (const int other : {1, 2, 3}) EXPECT_EQ(form.SSPanel19[other].backColour, kDarkGrey);
+  EXPECT_EQ(form.throwsLeftLabel.caption, "3");
+  EXPECT_EQ(form.namePanels[0].backColour, kCyan);
+  for (const int other : {1, 2, 3}) EXPECT_EQ(form.namePanels[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(form.SSCommand3.visible);
-  EXPECT_TRUE(form.SSCommand3.enabled);
+  EXPECT_TRUE(form.throwButton.visible);
+  EXPECT_TRUE(form.throwButton.enabled);
 }
 
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
@@ -91,16 +92,16 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   HumanThrow(game, ThrowRequest::Button);
   ChooseCategory(game, 18);
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_EQ(form.SSPanel19[0].backColour, kDarkGrey);
-  EXPECT_EQ(form.SSPanel19[1].backColour, kCyan);
-  EXPECT_EQ(form.Label1.caption, "3");
+  EXPECT_EQ(form.namePanels[0].backColour, kDarkGrey);
+  EXPECT_EQ(form.namePanels[1].backColour, kCyan);
+  EXPECT_EQ(form.throwsLeftLabel.caption, "3");
   EXPECT_EQ(game.state.dice, DiceArray{});
   for (int turn = 0; turn < 2; ++turn) {
     HumanThrow(game, ThrowRequest::Button);
     ChooseCategory(game, 18);
   }
   EXPECT_EQ(game.state.currentPlayer, 1);
-  EXPECT_EQ(form.Label1.caption, "5") << "2 carried over + 3";
+  EXPECT_EQ(form.throwsLeftLabel.caption, "5") << "2 carried over + 3";
 }
 
 TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
@@ -112,26 +113,26 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
     ASSERT_EQ(game.state.throwsLeft[1], 3 * turn - (turn - 1)) << "turn " << turn;
     HumanThrow(game, ThrowRequest::Button);
     for (int b = 0; b < 20; ++b) {
-      if (form.SSCommand1[b].visible) {
+      if (form.categoryButtons[b].visible) {
         ChooseCategory(game, b);
         break;
       }
     }
   }
-  EXPECT_FALSE(form.SSCommand3.visible);
-  EXPECT_TRUE(form.nytt.enabled);
+  EXPECT_FALSE(form.throwButton.visible);
+  EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
   EXPECT_EQ(game.state.hiScores[1][2], "Ann") << "placed in a fresh table";
 
   ConfirmSetup(game);
   EXPECT_EQ(Cell(1, kTotalRow), "");
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_EQ(form.Label1.caption, "3");
-  EXPECT_TRUE(form.SSCommand3.visible);
-  EXPECT_TRUE(form.SSCommand3.enabled);
-  EXPECT_FALSE(form.SSCommand2.enabled) << "until the first throw";
+  EXPECT_EQ(form.throwsLeftLabel.caption, "3");
+  EXPECT_TRUE(form.throwButton.visible);
+  EXPECT_TRUE(form.throwButton.enabled);
+  EXPECT_FALSE(form.resetHoldButton.enabled) << "until the first throw";
   HumanThrow(game, ThrowRequest::Button);
-  EXPECT_TRUE(form.SSCommand2.enabled);
+  EXPECT_TRUE(form.resetHoldButton.enabled);
 }
 
 TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
@@ -152,7 +153,7 @@ TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
 TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   Fields({"D3", "D2", "", ""});
   ConfirmSetup(game);
-  EXPECT_FALSE(form.SSCommand3.visible);
+  EXPECT_FALSE(form.throwButton.visible);
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {
     for (const Category& category : kCategories) {

@@ -19,7 +19,7 @@ class TurnTest : public GameTest {
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
   }
-  Form1Model& form = game.windows.Form1;
+  MainWindowModel& form = game.windows.mainWindow;
 };
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
@@ -27,30 +27,30 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   HumanThrow(game, ThrowRequest::Button);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
-  EXPECT_EQ(form.Label1.caption, "2");
-  EXPECT_TRUE(form.SSCommand2.enabled);
-  EXPECT_EQ(form.SSCommand1[14].foreColour, kDarkRed) << "Full is marked";
+  EXPECT_EQ(form.throwsLeftLabel.caption, "2");
+  EXPECT_TRUE(form.resetHoldButton.enabled);
+  EXPECT_EQ(form.categoryButtons[14].foreColour, kDarkRed) << "Full is marked";
 }
 
 TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
   HumanThrow(game, ThrowRequest::Button);
-  form.SSCommand4.visible = true;
+  form.undoButton.visible = true;
   const DiceArray dice = game.state.dice;
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
   EXPECT_EQ(game.state.dice, dice);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
-  EXPECT_EQ(form.Label1.caption, "0");
-  EXPECT_TRUE(form.SSCommand4.visible) << "a refused throw leaves Undo alone";
+  EXPECT_EQ(form.throwsLeftLabel.caption, "0");
+  EXPECT_TRUE(form.undoButton.visible) << "a refused throw leaves Undo alone";
 }
 
 // The label can lag behind the seat whose turn it is (a turn handed on while a window is
 // up); the seat's own stock still decides, so it never goes below 0.
 TEST_F(TurnTest, NoThrowForASeatWithoutStockWhateverTheLabelShows) {
   game.state.throwsLeft[1] = 0;
-  form.Label1.caption = "2";
+  form.throwsLeftLabel.caption = "2";
   const DiceArray dice = game.state.dice;
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
@@ -77,11 +77,11 @@ TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
 }
 
 TEST_F(TurnTest, KeyDoesNotThrowWhileTheThrowButtonIsUnavailable) {
-  form.SSCommand3.enabled = false;
+  form.throwButton.enabled = false;
   KeyTyped(game, 'k');
   EXPECT_EQ(game.state.throwsLeft[1], 3);
-  form.SSCommand3.enabled = true;
-  form.SSCommand3.visible = false;
+  form.throwButton.enabled = true;
+  form.throwButton.visible = false;
   KeyTyped(game, 'k');
   EXPECT_EQ(game.state.throwsLeft[1], 3);
 }
@@ -93,40 +93,40 @@ TEST_F(TurnTest, HoldTogglesBetweenHeldAndPlainPicture) {
   HumanThrow(game, ThrowRequest::Button);
   ToggleHold(game, 2);
   EXPECT_EQ(game.state.held[2], 1);
-  EXPECT_EQ(form.Picture1[2].cell, DieCell(5, kHeldVariant));
+  EXPECT_EQ(form.dice[2].cell, DieCell(5, kHeldVariant));
   ToggleHold(game, 2);
   EXPECT_EQ(game.state.held[2], 0);
-  EXPECT_EQ(form.Picture1[2].cell, DieCell(5, kPlainVariant));
+  EXPECT_EQ(form.dice[2].cell, DieCell(5, kPlainVariant));
 }
 
 TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
   ResetHolds(game);
-  for (int die = 1; die <= 6; ++die) EXPECT_EQ(form.Picture1[die].cell, kNoPicture);
+  for (int die = 1; die <= 6; ++die) EXPECT_EQ(form.dice[die].cell, kNoPicture);
   host.scriptFaces({4, 5, 6, 1, 2, 3});
   HumanThrow(game, ThrowRequest::Button);
   for (const char key : {'1', '3', '6'}) KeyTyped(game, key);
   ResetHolds(game);
   EXPECT_EQ(game.state.held, DiceArray{});
-  EXPECT_EQ(form.Picture1[3].cell, DieCell(6, kPlainVariant));
+  EXPECT_EQ(form.dice[3].cell, DieCell(6, kPlainVariant));
 }
 
 TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
   MouseOverUndo(game);
   MouseOverResetHold(game);
-  EXPECT_TRUE(form.Label2.visible);
-  EXPECT_TRUE(form.Label3.visible);
-  form.Image1[0].cell = 3;
+  EXPECT_TRUE(form.undoHint.visible);
+  EXPECT_TRUE(form.resetHoldHint.visible);
+  form.previewDice[0].cell = 3;
   MouseOverWindow(game);
-  EXPECT_FALSE(form.Label2.visible);
-  EXPECT_FALSE(form.Label3.visible);
-  EXPECT_EQ(form.Image1[0].cell, kNoPicture);
+  EXPECT_FALSE(form.undoHint.visible);
+  EXPECT_FALSE(form.resetHoldHint.visible);
+  EXPECT_EQ(form.previewDice[0].cell, kNoPicture);
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   game.state.diceSpeed = 0;
   host.scriptFaces({2, 2, 5, 5, 6, 1, 3, 3, 3, 3, 3, 3});
   HumanThrow(game, ThrowRequest::Button);
-  const auto sheetBefore = form.SSPanel2;
+  const auto sheetBefore = form.scoreColumns[0];
   auto interfere = [this] {
     HumanThrow(game, ThrowRequest::Button);
     HumanThrow(game, ThrowRequest::Key);
@@ -144,7 +144,7 @@ TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   EXPECT_EQ(game.state.held, (DiceArray{0, 0, 0, 1, 0, 0, 0}));
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (int row = 1; row <= kSheetRows; ++row)
-    EXPECT_EQ(form.SSPanel2[row].caption, sheetBefore[row].caption);
+    EXPECT_EQ(form.scoreColumns[0][row].caption, sheetBefore[row].caption);
   EXPECT_EQ(game.busy, 0);
 }
 

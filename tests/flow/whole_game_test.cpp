@@ -22,12 +22,12 @@ class WholeGame {
     host_.onProcessEvents = [this] { CheckStock(); };
     host_.onWait = [this](double) { EntryMade(game_.state.currentPlayer); };
     host_.onModal = [this](WindowId window) {
-      if (window == WindowId::Form5) {
+      if (window == WindowId::ConfirmationWindow) {
         game_.state.confirmAnswer = static_cast<int>(choices_() % 2);
-        game_.windows.Form5.visible = false;
+        game_.windows.confirmationWindow.visible = false;
         if (game_.state.confirmAnswer == 1) --turns_[game_.state.undoPlayer];
       } else {
-        game_.windows.Form4.visible = false;
+        game_.windows.announcementWindow.visible = false;
       }
     };
   }
@@ -38,16 +38,16 @@ class WholeGame {
     game_.state.undoWithComputer = askBeforeComputer ? 1 : 0;
     players_ = static_cast<int>(names.size());
     for (int seat = 1; seat <= 4; ++seat) {
-      game_.windows.Form2.Text[seat].text = seat <= players_ ? names[seat - 1] : "";
+      game_.windows.setupWindow.nameBoxes[seat].text = seat <= players_ ? names[seat - 1] : "";
     }
     ConfirmSetup(game_);
-    while (game_.windows.Form1.SSCommand3.visible) PlayHumanTurn();
+    while (game_.windows.mainWindow.throwButton.visible) PlayHumanTurn();
     CheckEnd();
   }
 
  private:
   void PlayHumanTurn() {
-    Form1Model& form = game_.windows.Form1;
+    MainWindowModel& form = game_.windows.mainWindow;
     const int seat = game_.state.currentPlayer;
     ASSERT_FALSE(IsComputerSeat(game_, seat));
     if (game_.state.dice[1] == 0) HumanThrow(game_, ThrowRequest::Button);
@@ -57,13 +57,13 @@ class WholeGame {
     }
     std::vector<int> open;
     for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (form.SSCommand1[b].visible) open.push_back(b);
+      if (form.categoryButtons[b].visible) open.push_back(b);
     }
     ASSERT_FALSE(open.empty());
     ChooseCategory(game_, open[choices_() % open.size()]);
     EntryMade(seat);
     CheckStock();
-    if (form.SSCommand4.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
+    if (form.undoButton.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
         choices_() % 8 == 0) {
       UndoLastEntry(game_);
       --turns_[seat];
@@ -82,7 +82,7 @@ class WholeGame {
   }
 
   void CheckColumn(int seat) {
-    const ScoreColumn& column = *PlayerColumn(game_.windows.Form1, seat);
+    const ScoreColumn& column = *PlayerColumn(game_.windows.mainWindow, seat);
     const int sum = SumOfRows(column, 1, 6);
     ASSERT_EQ(column[kSumRow].caption, std::to_string(sum));
     ASSERT_EQ(column[kBonusRow].caption, sum > kBonusThreshold ? "50" : "");
@@ -92,9 +92,9 @@ class WholeGame {
 
   void CheckEnd() {
     ASSERT_EQ(game_.state.currentPlayer, 1);
-    ASSERT_FALSE(game_.windows.Form1.SSCommand3.visible);
+    ASSERT_FALSE(game_.windows.mainWindow.throwButton.visible);
     for (int seat = 1; seat <= 4; ++seat) {
-      const ScoreColumn& column = *PlayerColumn(game_.windows.Form1, seat);
+      const ScoreColumn& column = *PlayerColumn(game_.windows.mainWindow, seat);
       for (const Category& category : kCategories) {
         ASSERT_EQ(column[category.number].caption.empty(), seat > players_)
             << "seat " << seat << " " << category.caption;

@@ -23,9 +23,10 @@ struct Marks {
 };
 
 Marks MarksOf(const ruvello::Game& game) {
-  const ruvello::Form1Model& form = game.windows.Form1;
-  return {{form.ang.checked, form.tip.checked, form.lang.checked, form.mellan.checked,
-           form.snabb.checked, form.lan.checked, form.kort.checked, form.inte.checked},
+  const ruvello::MainWindowModel& form = game.windows.mainWindow;
+  return {{form.undoWithComputerItem.checked, form.tipItem.checked, form.diceSlowItem.checked,
+           form.diceMediumItem.checked, form.diceFastItem.checked, form.delayLongItem.checked,
+           form.delayMediumItem.checked, form.delayShortItem.checked},
           game.state.diceSpeed};
 }
 
@@ -51,14 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const ruvello::Form1Model& form = game.windows.Form1;
-  Check(CheckedCount(form.lang.checked, form.mellan.checked, form.snabb.checked) == 1,
+  const ruvello::MainWindowModel& form = game.windows.mainWindow;
+  Check(CheckedCount(form.diceSlowItem.checked, form.diceMediumItem.checked,
+                     form.diceFastItem.checked) == 1,
         "exactly one dice speed is checked");
-  Check(CheckedCount(form.lan.checked, form.kort.checked, form.inte.checked) == 1,
+  Check(CheckedCount(form.delayLongItem.checked, form.delayMediumItem.checked,
+                     form.delayShortItem.checked) == 1,
         "exactly one delay is checked");
-  Check(game.state.diceSpeed == (form.lang.checked     ? 0
-                                 : form.mellan.checked ? 1
-                                                       : 2),
+  Check(game.state.diceSpeed == (form.diceSlowItem.checked     ? 0
+                                 : form.diceMediumItem.checked ? 1
+                                                               : 2),
         "diceSpeed follows its marks");
 
   Check(!ruvello::SaveSettings(game, saved.path()).has_value(), "what was loaded can be saved");

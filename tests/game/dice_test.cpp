@@ -30,8 +30,8 @@ TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
     EXPECT_EQ(host.repaints[i].cell, expected[i].cell) << "frame " << i;
   }
   EXPECT_EQ(host.waits, std::vector<double>(12, 0.1));
-  EXPECT_EQ(game.windows.Form1.Picture1[2].cell, DieCell(4, kPlainVariant));
-  EXPECT_EQ(game.windows.Form1.Picture1[4].cell, DieCell(6, kPlainVariant));
+  EXPECT_EQ(game.windows.mainWindow.dice[2].cell, DieCell(4, kPlainVariant));
+  EXPECT_EQ(game.windows.mainWindow.dice[4].cell, DieCell(6, kPlainVariant));
   EXPECT_EQ(host.eventsProcessed, 2) << "events go through before and after the animation only";
 }
 
@@ -107,8 +107,8 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
     EXPECT_EQ(seededGame.state.dice, referenceGame.state.dice) << c.what;
     EXPECT_EQ(seeded.facesDrawn(), 5u) << c.what;
     for (int die = 1; die <= 6; ++die) {
-      EXPECT_EQ(seededGame.windows.Form1.Picture1[die].cell,
-                referenceGame.windows.Form1.Picture1[die].cell)
+      EXPECT_EQ(seededGame.windows.mainWindow.dice[die].cell,
+                referenceGame.windows.mainWindow.dice[die].cell)
           << c.what << ", die " << die;
     }
   }
@@ -117,15 +117,17 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
 TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   SetDice({3, 3, 3, 3, 3, 3});
   SetHeld({1, 1, 1, 1, 1, 1});
-  game.windows.Form1.SSCommand1[18].foreColour = kDarkRed;  // left over from an earlier throw
+  game.windows.mainWindow.categoryButtons[18].foreColour =
+      kDarkRed;  // left over from an earlier throw
   ThrowDice(game);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 3, 3, 3, 3, 3, 3}));
   EXPECT_TRUE(host.repaints.empty());
   EXPECT_TRUE(host.waits.empty());
   EXPECT_EQ(host.facesDrawn(), 0u);
   EXPECT_EQ(game.state.diceThrown, 1);
-  EXPECT_EQ(game.windows.Form1.SSCommand1[19].foreColour, kDarkRed) << "Zumbo is marked";
-  EXPECT_EQ(game.windows.Form1.SSCommand1[18].foreColour, kBlack) << "old marks are removed";
+  EXPECT_EQ(game.windows.mainWindow.categoryButtons[19].foreColour, kDarkRed) << "Zumbo is marked";
+  EXPECT_EQ(game.windows.mainWindow.categoryButtons[18].foreColour, kBlack)
+      << "old marks are removed";
 }
 
 TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
@@ -159,17 +161,17 @@ TEST_F(DiceTest, SortAndResortGiveDescendingOrder) {
 TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 0, 0, 1, 0});
-  game.windows.Form1.Picture1[1].cell = DieCell(1, kHeldVariant);
+  game.windows.mainWindow.dice[1].cell = DieCell(1, kHeldVariant);
   ClearDice(game);
   EXPECT_EQ(game.state.dice, DiceArray{});
   EXPECT_EQ(game.state.held, DiceArray{});
-  for (int die = 1; die <= 6; ++die) EXPECT_EQ(game.windows.Form1.Picture1[die].cell, kNoPicture);
-  EXPECT_TRUE(game.windows.Form1.SSCommand3.enabled) << "categories are still open";
+  for (int die = 1; die <= 6; ++die) EXPECT_EQ(game.windows.mainWindow.dice[die].cell, kNoPicture);
+  EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled) << "categories are still open";
 
   OpenOnly({});
   ClearDice(game);
-  EXPECT_FALSE(game.windows.Form1.SSCommand2.enabled);
-  EXPECT_FALSE(game.windows.Form1.SSCommand3.enabled);
+  EXPECT_FALSE(game.windows.mainWindow.resetHoldButton.enabled);
+  EXPECT_FALSE(game.windows.mainWindow.throwButton.enabled);
 }
 
 }  // namespace

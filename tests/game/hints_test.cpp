@@ -14,13 +14,13 @@ class HintsTest : public GameTest {
   std::set<int> MarkedButtons() {
     std::set<int> marked;
     for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (game.windows.Form1.SSCommand1[b].foreColour == kDarkRed) marked.insert(b);
+      if (game.windows.mainWindow.categoryButtons[b].foreColour == kDarkRed) marked.insert(b);
     }
     return marked;
   }
   std::array<int, 6> PreviewCells() {
     std::array<int, 6> cells{};
-    for (int i = 0; i < 6; ++i) cells[i] = game.windows.Form1.Image1[i].cell;
+    for (int i = 0; i < 6; ++i) cells[i] = game.windows.mainWindow.previewDice[i].cell;
     return cells;
   }
 };
@@ -63,7 +63,7 @@ TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
 
 TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
   ShowExample(game, 14);
-  game.windows.Form1.tip.checked = false;
+  game.windows.mainWindow.tipItem.checked = false;
   ShowExample(game, 6);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
   ClearPreview(game);

@@ -53,7 +53,7 @@ class ScoringTableTest : public ::testing::Test {
   }
 
   static const std::string& Cell(const Game& game, int row) {
-    return (*PlayerColumn(game.windows.Form1, game.state.currentPlayer))[row].caption;
+    return (*PlayerColumn(game.windows.mainWindow, game.state.currentPlayer))[row].caption;
   }
 
   FakeHost fastHost_;
@@ -101,7 +101,8 @@ TEST_F(ScoringTableTest, MarksAndWhatMarkingLeavesMatchTheReference) {
     }
     fast_.state.dice = dice;
     plain_.state.dice = dice;
-    for (CommandButton& button : fast_.windows.Form1.SSCommand1) button.foreColour = kBlack;
+    for (CommandButton& button : fast_.windows.mainWindow.categoryButtons)
+      button.foreColour = kBlack;
     MarkScoringCategories(fast_);
     plain_.state.evaluateOnly = 1;
     std::uint32_t marked = 0;
@@ -111,7 +112,7 @@ TEST_F(ScoringTableTest, MarksAndWhatMarkingLeavesMatchTheReference) {
     }
     std::uint32_t fastMarked = 0;
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      if (fast_.windows.Form1.SSCommand1[button].foreColour == kDarkRed) {
+      if (fast_.windows.mainWindow.categoryButtons[button].foreColour == kDarkRed) {
         fastMarked |= std::uint32_t{1} << button;
       }
     }

@@ -119,7 +119,7 @@ TEST_F(SheetTest, RecordScoreWhileEvaluatingOnlyChangesNothing) {
   EXPECT_EQ(game.state.undoDice, before.undoDice);
   for (int player = 1; player <= 4; ++player) {
     for (int row = 1; row <= kSheetRows; ++row) {
-      EXPECT_EQ(Cell(player, row), (*PlayerColumn(windowsBefore.Form1, player))[row].caption);
+      EXPECT_EQ(Cell(player, row), (*PlayerColumn(windowsBefore.mainWindow, player))[row].caption);
     }
   }
 }
@@ -141,11 +141,11 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
   Column(1)[kOnePair].caption = "0";
   ShowOpenCategories(game, 1);
   EXPECT_EQ(CountUsedCategories(game), 2);
-  EXPECT_FALSE(game.windows.Form1.SSCommand1[18].visible);
-  EXPECT_FALSE(game.windows.Form1.SSCommand1[6].visible);
+  EXPECT_FALSE(game.windows.mainWindow.categoryButtons[18].visible);
+  EXPECT_FALSE(game.windows.mainWindow.categoryButtons[6].visible);
   ShowOpenCategories(game, 2);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(game.windows.Form1.SSCommand1[18].visible);
+  EXPECT_TRUE(game.windows.mainWindow.categoryButtons[18].visible);
 }
 
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {

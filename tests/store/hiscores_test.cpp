@@ -48,9 +48,9 @@ TEST_F(HiScoresTest, LineFormats) {
   EXPECT_EQ(TopTenLine(game.state, 10, TopTenForm::FourBlanks), "ABC    000");
 
   RefreshTopTen(game, TopTenForm::OneBlank);
-  EXPECT_EQ(game.windows.Form1.SSPanel17[0].caption, "Bo 250");
+  EXPECT_EQ(game.windows.mainWindow.topTenPanels[0].caption, "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {
-    EXPECT_EQ(game.windows.Form1.SSPanel17[panel].caption, "ABC 000");
+    EXPECT_EQ(game.windows.mainWindow.topTenPanels[panel].caption, "ABC 000");
   }
 }
 
@@ -58,8 +58,8 @@ TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
   folder.Write("hi.dat", HiScoreFile("000", "ABC"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
   ShowHiScoreList(game);
-  const std::vector<std::string>& list = game.windows.Form3.List1;
-  EXPECT_TRUE(game.windows.Form3.visible);
+  const std::vector<std::string>& list = game.windows.hiScoreListWindow.list;
+  EXPECT_TRUE(game.windows.hiScoreListWindow.visible);
   ASSERT_EQ(list.size(), 100U);
   EXPECT_EQ(list[0], "1      \tABC    \t0");
   EXPECT_EQ(list[1], "2      \tN2    \t998");
@@ -69,8 +69,8 @@ TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
   game.state.hiScores[1] = {"", "321", "Al"};
   EXPECT_EQ(list[0], "1      \tABC    \t0");
   CloseHiScoreList(game);
-  EXPECT_FALSE(game.windows.Form3.visible);
-  EXPECT_TRUE(game.windows.Form1.visible);
+  EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
+  EXPECT_TRUE(game.windows.mainWindow.visible);
   ShowHiScoreList(game);
   EXPECT_EQ(list.size(), 100U);
   EXPECT_EQ(list[0], "1      \tAl    \t321");
@@ -81,14 +81,15 @@ TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
   ShowHiScoreList(game);
   ResetHiScores(game);
-  const std::vector<std::string>& list = game.windows.Form3.List1;
+  const std::vector<std::string>& list = game.windows.hiScoreListWindow.list;
   ASSERT_EQ(list.size(), 100U);
   for (int row = 1; row <= kHiScoreRows; ++row) {
     EXPECT_EQ(game.state.hiScores[row][1], "000");
     EXPECT_EQ(game.state.hiScores[row][2], "ABC");
     EXPECT_EQ(list[row - 1], std::to_string(row) + "      ABC    000");
   }
-  for (const Panel& panel : game.windows.Form1.SSPanel17) EXPECT_EQ(panel.caption, "ABC    000");
+  for (const Panel& panel : game.windows.mainWindow.topTenPanels)
+    EXPECT_EQ(panel.caption, "ABC    000");
   EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("250", "Bo")) << "the file waits for Exit";
 
   // Saved, the reset table is the shipped initial file; loaded again, its points read "0".

@@ -17,28 +17,31 @@ using testing::TempFolder;
 
 // The settings as the menu shows them: positions 1..3 in the dice and delay submenus.
 struct Marks {
-  bool ang;
+  bool undoWithComputer;
   bool tip;
   int dice;   // 1 "Slow", 2 "Medium", 3 "Fast"
   int delay;  // 1 "&Long", 2 "&Medium", 3 "&Short"
 };
 
-Marks MarksOf(const Form1Model& form1) {
+Marks MarksOf(const MainWindowModel& mainWindow) {
   auto position = [](const MenuItem& first, const MenuItem& second, const MenuItem& third) {
     EXPECT_EQ(first.checked + second.checked + third.checked, 1) << "exactly one item checked";
     return first.checked ? 1 : second.checked ? 2 : 3;
   };
-  return {form1.ang.checked, form1.tip.checked, position(form1.lang, form1.mellan, form1.snabb),
-          position(form1.lan, form1.kort, form1.inte)};
+  return {
+      mainWindow.undoWithComputerItem.checked, mainWindow.tipItem.checked,
+      position(mainWindow.diceSlowItem, mainWindow.diceMediumItem, mainWindow.diceFastItem),
+      position(mainWindow.delayLongItem, mainWindow.delayMediumItem, mainWindow.delayShortItem)};
 }
 
 bool operator==(const Marks& a, const Marks& b) {
-  return a.ang == b.ang && a.tip == b.tip && a.dice == b.dice && a.delay == b.delay;
+  return a.undoWithComputer == b.undoWithComputer && a.tip == b.tip && a.dice == b.dice &&
+         a.delay == b.delay;
 }
 
 std::ostream& operator<<(std::ostream& out, const Marks& marks) {
-  return out << "{ang " << marks.ang << ", tip " << marks.tip << ", dice " << marks.dice
-             << ", delay " << marks.delay << "}";
+  return out << "{undo with computer " << marks.undoWithComputer << ", tip " << marks.tip
+             << ", dice " << marks.dice << ", delay " << marks.delay << "}";
 }
 
 class SettingsTest : public testing::GameTest {
@@ -69,10 +72,10 @@ class ReadSettingsTest : public SettingsTest, public ::testing::WithParamInterfa
 
 TEST_P(ReadSettingsTest, MarksAndVariables) {
   Load(GetParam().lines);
-  EXPECT_EQ(MarksOf(game.windows.Form1), GetParam().marks);
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), GetParam().marks);
   EXPECT_EQ(game.state.diceSpeed, GetParam().diceSpeed);
   EXPECT_EQ(game.state.computerDelay, GetParam().computerDelay);
-  EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.ang ? 1 : 0);
+  EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.undoWithComputer ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,27 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ToggleUndoWithComputer(game);
-  EXPECT_FALSE(game.windows.Form1.ang.checked);
+  EXPECT_FALSE(game.windows.mainWindow.undoWithComputerItem.checked);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   ToggleUndoWithComputer(game);
-  EXPECT_TRUE(game.windows.Form1.ang.checked);
+  EXPECT_TRUE(game.windows.mainWindow.undoWithComputerItem.checked);
   EXPECT_EQ(game.state.undoWithComputer, 1);
 
   ToggleTip(game);
-  EXPECT_FALSE(game.windows.Form1.tip.checked);
+  EXPECT_FALSE(game.windows.mainWindow.tipItem.checked);
   ToggleTip(game);
-  EXPECT_TRUE(game.windows.Form1.tip.checked);
+  EXPECT_TRUE(game.windows.mainWindow.tipItem.checked);
 
   const std::array<int, 3> speeds = {2, 0, 1};
   for (const int speed : speeds) {
     ChooseDiceSpeed(game, speed);
-    EXPECT_EQ(MarksOf(game.windows.Form1).dice, speed + 1);
+    EXPECT_EQ(MarksOf(game.windows.mainWindow).dice, speed + 1);
     EXPECT_EQ(game.state.diceSpeed, speed);
   }
   const std::array<std::pair<int, int>, 3> delays = {{{0, 3}, {4, 1}, {2, 2}}};
   for (const auto& [seconds, position] : delays) {
     ChooseComputerDelay(game, seconds);
-    EXPECT_EQ(MarksOf(game.windows.Form1).delay, position);
+    EXPECT_EQ(MarksOf(game.windows.mainWindow).delay, position);
     EXPECT_EQ(game.state.computerDelay, seconds);
   }
 
@@ -124,7 +127,7 @@ TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ChooseDiceSpeed(game, 3);
   ChooseDiceSpeed(game, -1);
   ChooseComputerDelay(game, 1);
-  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
   EXPECT_EQ(game.state.diceSpeed, 1);
   EXPECT_EQ(game.state.computerDelay, 2);
 }
@@ -139,8 +142,8 @@ TEST_F(SettingsTest, ShortThenSaveShowsShortAtTheNextStart) {
   Game next(nextHost);
   ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
   TakeComputerSettingsFromMarks(next);
-  EXPECT_TRUE(next.windows.Form1.inte.checked);
-  EXPECT_FALSE(next.windows.Form1.kort.checked);
+  EXPECT_TRUE(next.windows.mainWindow.delayShortItem.checked);
+  EXPECT_FALSE(next.windows.mainWindow.delayMediumItem.checked);
   EXPECT_EQ(next.state.computerDelay, 0);
 }
 
@@ -150,23 +153,23 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
                       combination / 12 + 1};
     FakeHost savingHost;
     Game saving(savingHost);
-    if (!marks.ang) ToggleUndoWithComputer(saving);
+    if (!marks.undoWithComputer) ToggleUndoWithComputer(saving);
     if (!marks.tip) ToggleTip(saving);
     ChooseDiceSpeed(saving, marks.dice - 1);
     ChooseComputerDelay(saving, 6 - 2 * marks.delay);
     ASSERT_FALSE(SaveSettings(saving, folder.path()).has_value());
     const std::string bytes = folder.Read("cfg.dat");
-    EXPECT_EQ(bytes, CrlfLines({marks.ang ? "1" : "0", marks.tip ? "1" : "0",
+    EXPECT_EQ(bytes, CrlfLines({marks.undoWithComputer ? "1" : "0", marks.tip ? "1" : "0",
                                 std::to_string(marks.dice), std::to_string(marks.delay)}));
 
     FakeHost loadingHost;
     Game loading(loadingHost);
     ASSERT_FALSE(LoadSettings(loading, folder.path()).has_value());
     TakeComputerSettingsFromMarks(loading);
-    EXPECT_EQ(MarksOf(loading.windows.Form1), marks);
+    EXPECT_EQ(MarksOf(loading.windows.mainWindow), marks);
     EXPECT_EQ(loading.state.diceSpeed, marks.dice - 1);
     EXPECT_EQ(loading.state.computerDelay, 6 - 2 * marks.delay);
-    EXPECT_EQ(loading.state.undoWithComputer, marks.ang ? 1 : 0);
+    EXPECT_EQ(loading.state.undoWithComputer, marks.undoWithComputer ? 1 : 0);
     ASSERT_FALSE(SaveSettings(loading, folder.path()).has_value());
     EXPECT_EQ(folder.Read("cfg.dat"), bytes);
   }
@@ -174,7 +177,7 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
 
 TEST_F(SettingsTest, ShippedDefaultIsTheDesignedMenu) {
   ASSERT_FALSE(LoadSettings(game, RUVELLO_DEFAULTS_DIR).has_value());
-  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
   ASSERT_FALSE(SaveSettings(game, folder.path()).has_value());
   EXPECT_EQ(folder.Read("cfg.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/cfg.dat"));
 }
@@ -184,7 +187,7 @@ TEST_F(SettingsTest, FailedLoadChangesNothing) {
   const std::optional<FileError> error = LoadSettings(game, folder.path());
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, FileProblem::TooShort);
-  EXPECT_EQ(MarksOf(game.windows.Form1), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
   EXPECT_EQ(game.state.diceSpeed, 0);
 }
 

@@ -44,8 +44,8 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   folder.Write("cfg.dat", CrlfLines({"0", "1", "3", "3"}));
   folder.Write("hi.dat", HiScoresWithBo());
   ShowStartWindow(game);
-  EXPECT_TRUE(game.windows.Form7.visible);
-  EXPECT_FALSE(game.windows.Form1.visible);
+  EXPECT_TRUE(game.windows.startWindow.visible);
+  EXPECT_FALSE(game.windows.mainWindow.visible);
   Column(2)[5].caption = "15";
   game.state.throwsLeft[3] = 4;
   game.state.held[2] = 1;
@@ -54,21 +54,21 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   ASSERT_TRUE(ConfirmStartWindow(game, folder.path()));
 
   EXPECT_TRUE(host.fileErrors.empty());
-  EXPECT_FALSE(game.windows.Form7.visible);
-  EXPECT_TRUE(game.windows.Form1.visible);
-  EXPECT_FALSE(game.windows.Form3.visible);
-  const Form1Model& form1 = game.windows.Form1;
-  EXPECT_FALSE(form1.ang.checked);
-  EXPECT_TRUE(form1.tip.checked);
-  EXPECT_TRUE(form1.snabb.checked);
-  EXPECT_TRUE(form1.inte.checked);
+  EXPECT_FALSE(game.windows.startWindow.visible);
+  EXPECT_TRUE(game.windows.mainWindow.visible);
+  EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
+  const MainWindowModel& mainWindow = game.windows.mainWindow;
+  EXPECT_FALSE(mainWindow.undoWithComputerItem.checked);
+  EXPECT_TRUE(mainWindow.tipItem.checked);
+  EXPECT_TRUE(mainWindow.diceFastItem.checked);
+  EXPECT_TRUE(mainWindow.delayShortItem.checked);
   EXPECT_EQ(game.state.diceSpeed, 2);
   EXPECT_EQ(game.state.computerDelay, 0);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   EXPECT_EQ(game.state.hiScores[1][1], "250");
-  EXPECT_EQ(form1.SSPanel17[0].caption, "Bo 250");
+  EXPECT_EQ(mainWindow.topTenPanels[0].caption, "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {
-    EXPECT_EQ(form1.SSPanel17[panel].caption, "ABC 0");
+    EXPECT_EQ(mainWindow.topTenPanels[panel].caption, "ABC 0");
   }
   EXPECT_EQ(Cell(2, 5), "");
   EXPECT_EQ(game.state.throwsLeft[3], 0);
@@ -95,7 +95,7 @@ TEST_P(StartErrorTest, ReportsTheFileAndShowsNoMainWindow) {
   GetParam().prepare(folder);
 
   EXPECT_FALSE(StartProgram(game, folder.path()));
-  EXPECT_FALSE(game.windows.Form1.visible);
+  EXPECT_FALSE(game.windows.mainWindow.visible);
   ASSERT_EQ(host.fileErrors.size(), 1U);
   const std::string& message = host.fileErrors.front();
   EXPECT_NE(message.find(std::string("\"") + GetParam().file + "\" could not be loaded"),
@@ -187,9 +187,9 @@ TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   FakeHost nextHost;
   Game next(nextHost);
   ASSERT_TRUE(StartProgram(next, folder.path()));
-  for (const Panel& panel : next.windows.Form1.SSPanel17) EXPECT_EQ(panel.caption, "ABC 0");
+  for (const Panel& panel : next.windows.mainWindow.topTenPanels) EXPECT_EQ(panel.caption, "ABC 0");
   ShowHiScoreList(next);
-  EXPECT_EQ(next.windows.Form3.List1[0], "1      \tABC    \t0");
+  EXPECT_EQ(next.windows.hiScoreListWindow.list[0], "1      \tABC    \t0");
 }
 
 TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {

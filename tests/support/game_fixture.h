@@ -44,7 +44,7 @@ class GameTest : public ::testing::Test {
     ShowOpenCategories(game, game.state.currentPlayer);
   }
 
-  ScoreColumn& Column(int player) { return *PlayerColumn(game.windows.Form1, player); }
+  ScoreColumn& Column(int player) { return *PlayerColumn(game.windows.mainWindow, player); }
   const std::string& Cell(int player, int row) { return Column(player)[row].caption; }
 
   FakeHost host;

@@ -8,10 +8,10 @@
 #include "game/constants.h"
 #include "game/windows.h"
 #include "tests/ui/qt_printers.h"
-#include "ui/forms/form1.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/windows/main_window.h"
 
 namespace ruvello {
 namespace {
@@ -52,8 +52,8 @@ class DrawingTest : public ::testing::Test {
     form.sync(model);
   }
 
-  Form1Model model;
-  Form1 form;
+  MainWindowModel model;
+  MainWindow form;
 };
 
 TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {
@@ -67,20 +67,20 @@ TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {
 }
 
 TEST_F(DrawingTest, NamePanelsAreDarkGreyAndTheCurrentPlayersCyan) {
-  for (SSPanel* name : form.SSPanel19) EXPECT_EQ(Centre(name), 0x808080u);
-  model.SSPanel19[1].backColour = kCyan;
+  for (Panel3D* name : form.namePanels) EXPECT_EQ(Centre(name), 0x808080u);
+  model.namePanels[1].backColour = kCyan;
   form.sync(model);
-  EXPECT_EQ(Centre(form.SSPanel19[1]), 0x008080u);
-  EXPECT_EQ(Centre(form.SSPanel19[0]), 0x808080u);
-  EXPECT_EQ(At(Grab(form.SSPanel13), 3, 3), 0xA0A0A4u);
+  EXPECT_EQ(Centre(form.namePanels[1]), 0x008080u);
+  EXPECT_EQ(Centre(form.namePanels[0]), 0x808080u);
+  EXPECT_EQ(At(Grab(form.nameHeading), 3, 3), 0xA0A0A4u);
 }
 
 TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
-  model.Picture1[2].cell = DieCell(4, kHeldVariant);
-  model.Picture1[3].cell = DieCell(4, kPlainVariant);
+  model.dice[2].cell = DieCell(4, kHeldVariant);
+  model.dice[3].cell = DieCell(4, kPlainVariant);
   form.sync(model);
-  const QImage held = Grab(form.Picture1[2]);
-  const QImage free = Grab(form.Picture1[3]);
+  const QImage held = Grab(form.dice[2]);
+  const QImage free = Grab(form.dice[3]);
   // On the body between the pips of a four.
   const QColor heldBody = held.pixelColor(16, 8);
   const QColor freeBody = free.pixelColor(16, 8);
@@ -89,29 +89,29 @@ TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
   EXPECT_GT(freeBody.lightness(), 180);
   EXPECT_LT(Distance(freeBody, Qt::white), 120);
   // A blank die shows the grey of its box.
-  model.Picture1[2].cell = kNoPicture;
+  model.dice[2].cell = kNoPicture;
   form.sync(model);
-  EXPECT_EQ(Centre(form.Picture1[2]), 0xC0C0C0u);
+  EXPECT_EQ(Centre(form.dice[2]), 0xC0C0C0u);
 }
 
 TEST_F(DrawingTest, SunkenCellsAreShadedFromTheTopLeftRaisedPanelsLit) {
-  const QImage sunken = Grab(form.SSPanel2[4]);
+  const QImage sunken = Grab(form.scoreColumns[0][4]);
   EXPECT_EQ(At(sunken, 0, 0), 0x808080u);
   EXPECT_EQ(At(sunken, sunken.width() - 1, sunken.height() - 1), 0xFFFFFFu);
-  const QImage raised = Grab(form.SSPanel13);
+  const QImage raised = Grab(form.nameHeading);
   EXPECT_EQ(At(raised, 0, 0), 0xFFFFFFu);
   EXPECT_EQ(At(raised, raised.width() - 1, raised.height() - 1), 0x808080u);
-  const QImage flat = Grab(form.SSPanel17[0]);
+  const QImage flat = Grab(form.topTenPanels[0]);
   EXPECT_EQ(At(flat, 0, 0), 0xC0C0C0u);
   // A die frame: raised outside, a sunken ring inside.
-  const QImage frame = Grab(form.SSPanel7);
+  const QImage frame = Grab(form.dieFrames[6]);
   EXPECT_EQ(At(frame, 0, 0), 0xFFFFFFu);
   EXPECT_EQ(At(frame, 4, 4), 0x808080u);
   EXPECT_EQ(At(frame, frame.width() - 5, frame.height() - 5), 0xFFFFFFu);
 }
 
 TEST_F(DrawingTest, PressedButtonLooksPressed) {
-  SSCommand* button = form.SSCommand3;
+  Button3D* button = form.throwButton;
   const QImage up = Grab(button);
   EXPECT_EQ(At(up, 0, 0), 0xFFFFFFu);
   EXPECT_EQ(At(up, up.width() - 1, up.height() - 1), 0x000000u);
@@ -124,34 +124,34 @@ TEST_F(DrawingTest, PressedButtonLooksPressed) {
 
 TEST_F(DrawingTest, MarkedCategoryCaptionIsDarkRed) {
   const QColor darkRed(0x80, 0x00, 0x00);
-  EXPECT_EQ(CountNear(Grab(form.SSCommand1[9]), darkRed, 40), 0);
-  model.SSCommand1[9].foreColour = kDarkRed;
+  EXPECT_EQ(CountNear(Grab(form.categoryButtons[9]), darkRed, 40), 0);
+  model.categoryButtons[9].foreColour = kDarkRed;
   form.sync(model);
-  const QImage marked = Grab(form.SSCommand1[9]);
+  const QImage marked = Grab(form.categoryButtons[9]);
   EXPECT_GT(CountNear(marked, darkRed, 40), 10);
-  EXPECT_EQ(CountNear(Grab(form.SSCommand1[8]), darkRed, 40), 0) << "only the marked button";
+  EXPECT_EQ(CountNear(Grab(form.categoryButtons[8]), darkRed, 40), 0) << "only the marked button";
 }
 
 TEST_F(DrawingTest, ThrowCaptionIsBlueOverItsPicture) {
-  const QImage image = Grab(form.SSCommand3);
+  const QImage image = Grab(form.throwButton);
   EXPECT_GT(CountNear(image, QColor(0x00, 0x00, 0xFF), 40), 20);
 }
 
 TEST_F(DrawingTest, HintLabelsAreLightYellowWhenShown) {
-  model.Label2.visible = true;
+  model.undoHint.visible = true;
   form.sync(model);
-  const QImage label = Grab(form.Label2);
+  const QImage label = Grab(form.undoHint);
   EXPECT_EQ(At(label, label.width() - 2, label.height() - 2), 0xFFFF80u);
 }
 
 TEST_F(DrawingTest, PreviewShowsSmallDiceAndEmptiesAgain) {
-  model.Image1[0].cell = SmallDieCell(6);
+  model.previewDice[0].cell = SmallDieCell(6);
   form.sync(model);
-  EXPECT_GT(QColor(Centre(form.Image1[0])).lightness(), 150) << "a white die";
-  EXPECT_EQ(Centre(form.Image1[1]), 0xC0C0C0u);
-  model.Image1[0].cell = kNoPicture;
+  EXPECT_GT(QColor(Centre(form.previewDice[0])).lightness(), 150) << "a white die";
+  EXPECT_EQ(Centre(form.previewDice[1]), 0xC0C0C0u);
+  model.previewDice[0].cell = kNoPicture;
   form.sync(model);
-  EXPECT_EQ(Centre(form.Image1[0]), 0xC0C0C0u);
+  EXPECT_EQ(Centre(form.previewDice[0]), 0xC0C0C0u);
 }
 
 }  // namespace

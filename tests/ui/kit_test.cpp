@@ -9,13 +9,13 @@
 #include <QTest>
 
 #include "tests/ui/qt_printers.h"
-#include "ui/kit/form_surface.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
+#include "ui/kit/panel_3d.h"
 #include "ui/kit/picture.h"
-#include "ui/kit/picture_clip.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/picture_strip.h"
+#include "ui/kit/window_surface.h"
 #include "ui/look.h"
 
 namespace ruvello {
@@ -33,10 +33,10 @@ class KitTest : public ::testing::Test {
 };
 
 TEST_F(KitTest, ButtonClickReportsItsIndex) {
-  SSCommand button(&window, 7);
+  Button3D button(&window, 7);
   button.setGeometry(10, 10, 60, 20);
   button.show();
-  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QSignalSpy clicks(&button, &Button3D::clicked);
   QTest::mouseClick(&button, Qt::LeftButton);
   ASSERT_EQ(clicks.count(), 1);
   EXPECT_EQ(clicks.takeFirst().at(0).toInt(), 7);
@@ -44,10 +44,10 @@ TEST_F(KitTest, ButtonClickReportsItsIndex) {
 }
 
 TEST_F(KitTest, ButtonLooksPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
-  SSCommand button(&window, 0);
+  Button3D button(&window, 0);
   button.setGeometry(10, 10, 60, 20);
   button.show();
-  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QSignalSpy clicks(&button, &Button3D::clicked);
   QTest::mousePress(&button, Qt::LeftButton);
   EXPECT_TRUE(button.isDown());
   QTest::mouseMove(&button, QPoint(100, 50));  // dragged off the button
@@ -57,10 +57,10 @@ TEST_F(KitTest, ButtonLooksPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(KitTest, DisabledOrHiddenButtonDoesNotClick) {
-  SSCommand button(&window, 0);
+  Button3D button(&window, 0);
   button.setGeometry(10, 10, 60, 20);
   button.show();
-  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QSignalSpy clicks(&button, &Button3D::clicked);
   button.setEnabled(false);
   QTest::mouseClick(&button, Qt::LeftButton);
   button.setFocus();
@@ -70,10 +70,10 @@ TEST_F(KitTest, DisabledOrHiddenButtonDoesNotClick) {
 }
 
 TEST_F(KitTest, SpaceBarClicksTheFocusedButtonOtherKeysPassOn) {
-  SSCommand button(&window, 3);
+  Button3D button(&window, 3);
   button.setGeometry(10, 10, 60, 20);
   button.show();
-  QSignalSpy clicks(&button, &SSCommand::clicked);
+  QSignalSpy clicks(&button, &Button3D::clicked);
   QTest::keyPress(&button, Qt::Key_Space);
   EXPECT_TRUE(button.isDown());
   QTest::keyRelease(&button, Qt::Key_Space);
@@ -84,10 +84,10 @@ TEST_F(KitTest, SpaceBarClicksTheFocusedButtonOtherKeysPassOn) {
 }
 
 TEST_F(KitTest, MouseMovesReportTheElementIndex) {
-  SSCommand button(&window, 12);
+  Button3D button(&window, 12);
   button.setGeometry(10, 10, 60, 20);
   button.show();
-  QSignalSpy moves(&button, &SSCommand::mouseMoved);
+  QSignalSpy moves(&button, &Button3D::mouseMoved);
   QTest::mouseMove(&button, QPoint(5, 5));
   QTest::mouseMove(&button, QPoint(20, 8));
   ASSERT_GE(moves.count(), 1);
@@ -95,12 +95,12 @@ TEST_F(KitTest, MouseMovesReportTheElementIndex) {
 }
 
 TEST_F(KitTest, PanelReportsMovesOverItsOwnSurfaceNotOverItsChildren) {
-  SSPanel panel(&window, 4);
+  Panel3D panel(&window, 4);
   panel.setGeometry(0, 0, 150, 60);
   auto* child = new QLabel(QStringLiteral("0"), &panel);
   child->setGeometry(100, 10, 30, 20);
   panel.show();
-  QSignalSpy moves(&panel, &SSPanel::mouseMoved);
+  QSignalSpy moves(&panel, &Panel3D::mouseMoved);
   QTest::mouseMove(child, QPoint(5, 5));
   EXPECT_EQ(moves.count(), 0);
   QTest::mouseMove(&panel, QPoint(20, 20));
@@ -109,23 +109,23 @@ TEST_F(KitTest, PanelReportsMovesOverItsOwnSurfaceNotOverItsChildren) {
 }
 
 TEST_F(KitTest, SurfaceReportsMovesOverItsBareAreaOnly) {
-  FormSurface surface(&window);
+  WindowSurface surface(&window);
   surface.setGeometry(0, 0, 200, 120);
-  SSPanel panel(&surface);
+  Panel3D panel(&surface);
   panel.setGeometry(10, 10, 40, 20);
   surface.show();
-  QSignalSpy moves(&surface, &FormSurface::mouseMoved);
+  QSignalSpy moves(&surface, &WindowSurface::mouseMoved);
   QTest::mouseMove(&surface, QPoint(150, 80));
   EXPECT_EQ(moves.count(), 1);
   QTest::mouseMove(&panel, QPoint(5, 5));
   EXPECT_EQ(moves.count(), 1);
 }
 
-TEST_F(KitTest, PictureViewClickReportsItsIndex) {
-  PictureView view(&window, 5);
+TEST_F(KitTest, PictureBoxClickReportsItsIndex) {
+  PictureBox view(&window, 5);
   view.setGeometry(0, 0, 33, 33);
   view.show();
-  QSignalSpy clicks(&view, &PictureView::clicked);
+  QSignalSpy clicks(&view, &PictureBox::clicked);
   QTest::mouseClick(&view, Qt::LeftButton);
   ASSERT_EQ(clicks.count(), 1);
   EXPECT_EQ(clicks.takeFirst().at(0).toInt(), 5);
@@ -209,17 +209,17 @@ QColor BodyOf(const QPixmap& pixmap) {
   return image.pixelColor(16 * step, 5 * step);
 }
 
-TEST(PictureClipTest, DieStripCellsRunRowByRowFacesDownVariantsAcross) {
-  const PictureClip clip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
-  ASSERT_EQ(clip.cellCount(), 18);
-  EXPECT_EQ(clip.rows(), 6);
-  EXPECT_EQ(clip.columns(), 3);
-  EXPECT_EQ(clip.cellSize(), QSize(32, 32));
+TEST(PictureStripTest, DieStripCellsRunRowByRowFacesDownVariantsAcross) {
+  const PictureStrip strip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
+  ASSERT_EQ(strip.cellCount(), 18);
+  EXPECT_EQ(strip.rows(), 6);
+  EXPECT_EQ(strip.columns(), 3);
+  EXPECT_EQ(strip.cellSize(), QSize(32, 32));
   for (int face = 1; face <= 6; ++face) {
     for (int variant = 0; variant < 3; ++variant) {
       const int cell = (face - 1) * 3 + variant;
       SCOPED_TRACE(cell);
-      const Picture& picture = clip.graphicCell(cell);
+      const Picture& picture = strip.graphicCell(cell);
       ASSERT_EQ(picture.size(), QSize(32, 32));
       for (const qreal ratio : {1.0, 2.0}) {
         const QPixmap pixmap = picture.pixmapFor(ratio);
@@ -239,16 +239,16 @@ TEST(PictureClipTest, DieStripCellsRunRowByRowFacesDownVariantsAcross) {
       }
     }
   }
-  EXPECT_TRUE(clip.graphicCell(-1).isNull());
-  EXPECT_TRUE(clip.graphicCell(18).isNull());
+  EXPECT_TRUE(strip.graphicCell(-1).isNull());
+  EXPECT_TRUE(strip.graphicCell(18).isNull());
 }
 
-TEST(PictureClipTest, SmallDiceAreOneColumnOfSixFaces) {
-  const PictureClip clip(Picture::FromResource(QStringLiteral("small_dice")), 6, 1);
-  ASSERT_EQ(clip.cellCount(), 6);
-  EXPECT_EQ(clip.cellSize(), QSize(17, 19));
+TEST(PictureStripTest, SmallDiceAreOneColumnOfSixFaces) {
+  const PictureStrip strip(Picture::FromResource(QStringLiteral("small_dice")), 6, 1);
+  ASSERT_EQ(strip.cellCount(), 6);
+  EXPECT_EQ(strip.cellSize(), QSize(17, 19));
   for (int face = 1; face <= 6; ++face) {
-    const QPixmap pixmap = clip.graphicCell(face - 1).pixmapFor(1.0);
+    const QPixmap pixmap = strip.graphicCell(face - 1).pixmapFor(1.0);
     const QImage image = pixmap.toImage();
     const int contrast =
         std::abs(image.pixelColor(8, 9).lightness() - image.pixelColor(8, 4).lightness());
@@ -258,32 +258,32 @@ TEST(PictureClipTest, SmallDiceAreOneColumnOfSixFaces) {
 
 // Each cell shows its own part of the file, at both scales: the cells read the compiled-in
 // pixels in place, row by row through the whole picture.
-TEST(PictureClipTest, CellsAreTheirPartsOfTheFiles) {
+TEST(PictureStripTest, CellsAreTheirPartsOfTheFiles) {
   const struct {
     const char* name;
     int rows;
     int columns;
-  } clips[] = {{"dice", 6, 3}, {"small_dice", 6, 1}};
-  for (const auto& [name, rows, columns] : clips) {
+  } strips[] = {{"dice", 6, 3}, {"small_dice", 6, 1}};
+  for (const auto& [name, rows, columns] : strips) {
     SCOPED_TRACE(name);
-    const PictureClip clip(Picture::FromResource(QString::fromLatin1(name)), rows, columns);
+    const PictureStrip strip(Picture::FromResource(QString::fromLatin1(name)), rows, columns);
     for (const int scale : {1, 2}) {
       const QImage file = FileImage(QString::fromLatin1(name) + (scale == 1 ? ".png" : "@2x.png"));
-      const QSize cell = clip.cellSize() * scale;
-      for (int n = 0; n < clip.cellCount(); ++n) {
+      const QSize cell = strip.cellSize() * scale;
+      for (int n = 0; n < strip.cellCount(); ++n) {
         SCOPED_TRACE(n);
         const QRect part(QPoint(n % columns * cell.width(), n / columns * cell.height()), cell);
-        EXPECT_EQ(Premultiplied(clip.graphicCell(n).pixmapFor(scale).toImage()), file.copy(part));
+        EXPECT_EQ(Premultiplied(strip.graphicCell(n).pixmapFor(scale).toImage()), file.copy(part));
       }
     }
   }
 }
 
-TEST(PictureClipTest, TheSameCellIsTheSamePicture) {
-  const PictureClip clip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
-  // cppcheck-suppress duplicateExpression ; what is tested is that the clip cuts a cell once
-  EXPECT_TRUE(clip.graphicCell(4) == clip.graphicCell(4));
-  EXPECT_FALSE(clip.graphicCell(4) == clip.graphicCell(5));
+TEST(PictureStripTest, TheSameCellIsTheSamePicture) {
+  const PictureStrip strip(Picture::FromResource(QStringLiteral("dice")), 6, 3);
+  // cppcheck-suppress duplicateExpression ; what is tested is that the strip cuts a cell once
+  EXPECT_TRUE(strip.graphicCell(4) == strip.graphicCell(4));
+  EXPECT_FALSE(strip.graphicCell(4) == strip.graphicCell(5));
 }
 
 // The leftmost column of the list that holds dark text in the first row, in list pixels.

@@ -25,13 +25,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/categories.h"
 #include "tests/ui/qt_printers.h"
-#include "ui/forms/form_set.h"
-#include "ui/kit/form_surface.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 namespace {
@@ -71,7 +72,7 @@ struct Control {
         visible(shown),
         picture(pictureSize) {}
 
-  QString name;  // "SSPanel2(5)" for element 5 of an array
+  QString name;  // "categoryButtons[15]" for element 15 of an array
   Kind kind;
   QString parent;  // a container control, or empty for the window's client area
   Twips place;
@@ -83,21 +84,35 @@ struct Control {
   QSize picture;  // size of the picture shown at creation, pixels
 };
 
-QString Element(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(name).arg(index);
+QString Element(const char* array, int index) {
+  return QStringLiteral("%1[%2]").arg(array).arg(index);
 }
 
-std::vector<Control> Form1Controls() {
+// The controls by their roles.
+QString CategoryButton(int category) {
+  return Element("categoryButtons", ButtonOfCategory(category));
+}
+QString ScorePanel(int player, int row) {
+  return QStringLiteral("scoreColumns[%1][%2]").arg(player - 1).arg(row);
+}
+QString DieFrame(int die) {
+  return Element("dieFrames", die);
+}
+QString Die(int die) {
+  return Element("dice", die);
+}
+
+std::vector<Control> MainWindowControls() {
   std::vector<Control> c;
-  c.push_back({"Label4",
+  c.push_back({"versionLine",
                Kind::Label,
                "",
                {0, 4920, 2295, 255},
                std::nullopt,
                Font{"MS Sans Serif", 9.75},
                kGrey});
-  c.push_back({"Image2", Kind::Image, "", {960, 120, 2190, 570}, {}, {}, {}, {}, true, {146, 38}});
-  c.push_back({"SSCommand4",
+  c.push_back({"title", Kind::Image, "", {960, 120, 2190, 570}, {}, {}, {}, {}, true, {146, 38}});
+  c.push_back({"undoButton",
                Kind::Command,
                "",
                {0, 3120, 615, 615},
@@ -107,7 +122,7 @@ std::vector<Control> Form1Controls() {
                {},
                false,
                {33, 33}});
-  c.push_back({"SSCommand3",
+  c.push_back({"throwButton",
                Kind::Command,
                "",
                {2640, 3120, 1560, 615},
@@ -117,7 +132,7 @@ std::vector<Control> Form1Controls() {
                0x0000FF,
                true,
                {96, 56}});
-  c.push_back({"Label3",
+  c.push_back({"resetHoldHint",
                Kind::Label,
                "",
                {120, 2400, 1095, 255},
@@ -126,9 +141,16 @@ std::vector<Control> Form1Controls() {
                0xFFFF80,
                {},
                false});
-  c.push_back(
-      {"Label2", Kind::Label, "", {120, 3840, 615, 255}, "Undo", kWindowFont, 0xFFFF80, {}, false});
-  c.push_back({"SSCommand2",
+  c.push_back({"undoHint",
+               Kind::Label,
+               "",
+               {120, 3840, 615, 255},
+               "Undo",
+               kWindowFont,
+               0xFFFF80,
+               {},
+               false});
+  c.push_back({"resetHoldButton",
                Kind::Command,
                "",
                {0, 1920, 450, 435},
@@ -139,7 +161,7 @@ std::vector<Control> Form1Controls() {
                true,
                {22, 21}});
   for (int i = 0; i <= 3; ++i) {
-    c.push_back({Element("SSPanel19", i),
+    c.push_back({Element("namePanels", i),
                  Kind::Panel,
                  "",
                  {5400 + 360 * i, 210, 375, 225},
@@ -147,16 +169,21 @@ std::vector<Control> Form1Controls() {
                  kWindowFont,
                  0x808080});
   }
-  c.push_back({"SSPanel18",
+  c.push_back({"throwsLeftCaption",
                Kind::Panel,
                "",
                {2880, 1920, 1455, 540},
                "Throws left:",
                Font{"Arial", 9},
                kGrey});
-  c.push_back(
-      {"Label1", Kind::Label, "SSPanel18", {1080, 150, 255, 225}, "0", Font{"Arial", 9}, kGrey});
-  c.push_back({"SSPanel16",
+  c.push_back({"throwsLeftLabel",
+               Kind::Label,
+               "throwsLeftCaption",
+               {1080, 150, 255, 225},
+               "0",
+               Font{"Arial", 9},
+               kGrey});
+  c.push_back({"topTenCaption",
                Kind::Panel,
                "",
                {6960, 240, 1815, 5055},
@@ -165,28 +192,28 @@ std::vector<Control> Form1Controls() {
                kGrey});
   const int topTen[] = {525, 960, 1365, 1995, 2415, 2835, 3255, 3675, 4095, 4515};
   for (int i = 0; i <= 9; ++i) {
-    c.push_back({Element("SSPanel17", i),
+    c.push_back({Element("topTenPanels", i),
                  Kind::Panel,
-                 "SSPanel16",
+                 "topTenCaption",
                  {240, topTen[i], 1335, 435},
                  "ABC 000",
                  Font{"Arial", 9.75, true},
                  kGrey});
   }
-  c.push_back({"SSPanel15", Kind::Panel, "", {2640, 4725, 1695, 540}, " ", kWindowFont, kGrey});
+  c.push_back({"previewFrame", Kind::Panel, "", {2640, 4725, 1695, 540}, " ", kWindowFont, kGrey});
   for (int i = 0; i <= 5; ++i) {
-    c.push_back({Element("Image1", i), Kind::Image, "SSPanel15", {120 + 240 * i, 105, 255, 330}});
+    c.push_back(
+        {Element("previewDice", i), Kind::Image, "previewFrame", {120 + 240 * i, 105, 255, 330}});
   }
   const auto rowColour = [](int row) -> QRgb {
     if (row == 7 || row == 23) return 0xFFFF80;
     if (row == 8) return 0x80FFFF;
     return 0xFFFFFF;
   };
-  const auto column = [&](const char* name, int left, bool tallCombinationRows,
-                          const QString& caption) {
+  const auto column = [&](int player, int left, bool tallCombinationRows, const QString& caption) {
     for (int row = 1; row <= 23; ++row) {
       const int height = tallCombinationRows && row >= 9 && row <= 19 ? 240 : 225;
-      c.push_back({Element(name, row),
+      c.push_back({ScorePanel(player, row),
                    Kind::Panel,
                    "",
                    {left, 420 + 210 * (row - 1), 375, height},
@@ -195,17 +222,22 @@ std::vector<Control> Form1Controls() {
                    rowColour(row)});
     }
   };
-  column("SSPanel14", 6480, false, "");
-  c.push_back(
-      {"SSPanel13", Kind::Panel, "", {4440, 210, 975, 225}, "Name", kWindowFont, kPanelLabelGrey});
-  c.push_back({"SSPanel12",
+  column(4, 6480, false, "");
+  c.push_back({"nameHeading",
+               Kind::Panel,
+               "",
+               {4440, 210, 975, 225},
+               "Name",
+               kWindowFont,
+               kPanelLabelGrey});
+  c.push_back({"totalHeading",
                Kind::Panel,
                "",
                {4440, 5040, 975, 225},
                "Total sum",
                kWindowFont,
                kPanelLabelGrey});
-  c.push_back({"SSPanel11",
+  c.push_back({"bonusHeading",
                Kind::Panel,
                "",
                {4440, 1890, 975, 225},
@@ -213,54 +245,71 @@ std::vector<Control> Form1Controls() {
                kWindowFont,
                kPanelLabelGrey});
   c.push_back(
-      {"SSPanel10", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
-  const char* captions[] = {"1",           "2",           "3",       "4",       "5",
-                            "6",           "1 Pair",      "2 Pairs", "3 Pairs", "3 of a kind",
-                            "4 of a kind", "5 of a kind", "Small",   "Medium",  "Full",
-                            "House",       "Cottage",     "Tower",   "Chance",  "Zumbo"};
+      {"sumHeading", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
+  // The category buttons from the top down.
+  const std::pair<int, const char*> categories[] = {
+      {kOnes, "1"},
+      {kTwos, "2"},
+      {kThrees, "3"},
+      {kFours, "4"},
+      {kFives, "5"},
+      {kSixes, "6"},
+      {kOnePair, "1 Pair"},
+      {kTwoPairs, "2 Pairs"},
+      {kThreePairs, "3 Pairs"},
+      {kThreeOfAKind, "3 of a kind"},
+      {kFourOfAKind, "4 of a kind"},
+      {kFiveOfAKind, "5 of a kind"},
+      {kSmall, "Small"},
+      {kMedium, "Medium"},
+      {kFull, "Full"},
+      {kHouse, "House"},
+      {kCottage, "Cottage"},
+      {kTower, "Tower"},
+      {kChance, "Chance"},
+      {kZumbo, "Zumbo"},
+  };
   for (int i = 0; i <= 19; ++i) {
     const int top = i <= 5 ? 420 + 210 * i : 2100 + 210 * (i - 6);
-    c.push_back({Element("SSCommand1", i),
+    const auto& [category, caption] = categories[i];
+    c.push_back({CategoryButton(category),
                  Kind::Command,
                  "",
                  {4440, top, 975, 225},
-                 captions[i],
+                 caption,
                  Font{"Arial", 9, true},
                  {},
                  0x000000});
   }
-  column("SSPanel8", 6120, false, "");
-  column("SSPanel3", 5760, true, "");
-  column("SSPanel2", 5400, false, " ");  // one blank
-  c.push_back({"SSPanel7", Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
-  const char* frames[] = {"",         "SSPanel1(1)", "SSPanel9", "SSPanel4",
-                          "SSPanel5", "SSPanel6",    "SSPanel7"};
+  column(3, 6120, false, "");
+  column(2, 5760, true, "");
+  column(1, 5400, false, " ");  // one blank
+  c.push_back({DieFrame(6), Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
   for (int die = 1; die <= 6; ++die) {
-    c.push_back(
-        {Element("Picture1", die), Kind::Image, frames[die], {120, 120, 495, 495}, {}, {}, kGrey});
+    c.push_back({Die(die), Kind::Image, DieFrame(die), {120, 120, 495, 495}, {}, {}, kGrey});
   }
-  c.push_back({"SSPanel6", Kind::Panel, "", {2880, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel5", Kind::Panel, "", {2160, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel4", Kind::Panel, "", {1440, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel9", Kind::Panel, "", {720, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({"SSPanel1(1)", Kind::Panel, "", {0, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(5), Kind::Panel, "", {2880, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(4), Kind::Panel, "", {2160, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(3), Kind::Panel, "", {1440, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(2), Kind::Panel, "", {720, 1050, 735, 735}, "", kWindowFont, kGrey});
+  c.push_back({DieFrame(1), Kind::Panel, "", {0, 1050, 735, 735}, "", kWindowFont, kGrey});
   return c;
 }
 
-std::vector<Control> Form2Controls() {
+std::vector<Control> SetupWindowControls() {
   std::vector<Control> c;
   const Font check{"Arial", 9.75};
-  c.push_back({"Check4", Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
-  c.push_back({"Check3", Kind::CheckBox, "", {1680, 1305, 1095, 645}, "Computer", check});
-  c.push_back({"Check2", Kind::CheckBox, "", {1680, 780, 1095, 645}, "Computer", check});
-  c.push_back({"Check1", Kind::CheckBox, "", {1680, 255, 1095, 645}, "Computer", check});
-  c.push_back(
-      {"SSCommand1", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
+  const auto computerBox = [](int seat) { return Element("computerBoxes", seat); };
+  c.push_back({computerBox(4), Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
+  c.push_back({computerBox(3), Kind::CheckBox, "", {1680, 1305, 1095, 645}, "Computer", check});
+  c.push_back({computerBox(2), Kind::CheckBox, "", {1680, 780, 1095, 645}, "Computer", check});
+  c.push_back({computerBox(1), Kind::CheckBox, "", {1680, 255, 1095, 645}, "Computer", check});
+  c.push_back({"okButton", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
   const int tops[] = {0, 360, 885, 1410, 1935};
   for (int seat = 4; seat >= 1; --seat) {
-    const QString frame = QStringLiteral("SSPanel%1").arg(seat);
+    const QString frame = Element("seatPanels", seat);
     c.push_back({frame, Kind::Panel, "", {240, tops[seat], 1215, 435}, "", kWindowFont, kGrey});
-    c.push_back({QStringLiteral("Text%1").arg(seat),
+    c.push_back({Element("nameBoxes", seat),
                  Kind::TextBox,
                  frame,
                  {120, 105, 975, 285},
@@ -271,39 +320,39 @@ std::vector<Control> Form2Controls() {
   return c;
 }
 
-std::vector<Control> Form3Controls() {
+std::vector<Control> HiScoreListWindowControls() {
   const Font bold{"Arial", 9.75, true};
   const Font large{"Arial", 14.25};
   return {
-      {"List1", Kind::ListBox, "", {360, 480, 3735, 4350}, {}, bold, kGrey},
-      {"Label3", Kind::Label, "", {2280, 240, 615, 255}, "Points", bold, kGrey},
-      {"Label2", Kind::Label, "", {1320, 240, 615, 255}, "Name", bold, kGrey},
-      {"Label1", Kind::Label, "", {360, 240, 615, 255}, "Place", bold, kGrey},
-      {"SSCommand3", Kind::Command, "", {3120, 5520, 1335, 495}, "Reset", large},
-      {"Image1", Kind::Image, "", {3000, 5400, 1575, 735}, {}, {}, {}, {}, true, {70, 23}},
-      {"SSCommand1", Kind::Command, "", {120, 5520, 1575, 495}, "<< Back", large},
+      {"list", Kind::ListBox, "", {360, 480, 3735, 4350}, {}, bold, kGrey},
+      {"pointsHeading", Kind::Label, "", {2280, 240, 615, 255}, "Points", bold, kGrey},
+      {"nameHeading", Kind::Label, "", {1320, 240, 615, 255}, "Name", bold, kGrey},
+      {"placeHeading", Kind::Label, "", {360, 240, 615, 255}, "Place", bold, kGrey},
+      {"resetButton", Kind::Command, "", {3120, 5520, 1335, 495}, "Reset", large},
+      {"resetStripes", Kind::Image, "", {3000, 5400, 1575, 735}, {}, {}, {}, {}, true, {70, 23}},
+      {"backButton", Kind::Command, "", {120, 5520, 1575, 495}, "<< Back", large},
   };
 }
 
-std::vector<Control> Form4Controls() {
+std::vector<Control> AnnouncementWindowControls() {
   return {
-      {"SSCommand1", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
-      {"SSPanel1", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
+      {"okButton", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
+      {"message", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
   };
 }
 
-std::vector<Control> Form5Controls() {
+std::vector<Control> ConfirmationWindowControls() {
   return {
-      {"Label1",
+      {"settingsHint",
        Kind::Label,
        "",
        {120, 1680, 4215, 255},
        "This option can  be disabled in the settings menu",
        Font{"Arial", 6.75},
        kGrey},
-      {"SSCommand2", Kind::Command, "", {2880, 840, 855, 495}, "Yes", Font{"Arial", 14.25}},
-      {"SSCommand1", Kind::Command, "", {600, 840, 855, 495}, "No", Font{"Arial", 14.25}},
-      {"SSPanel1",
+      {"yesButton", Kind::Command, "", {2880, 840, 855, 495}, "Yes", Font{"Arial", 14.25}},
+      {"noButton", Kind::Command, "", {600, 840, 855, 495}, "No", Font{"Arial", 14.25}},
+      {"question",
        Kind::Panel,
        "",
        {120, 120, 4215, 495},
@@ -313,25 +362,59 @@ std::vector<Control> Form5Controls() {
   };
 }
 
-std::vector<Control> Form6Controls() {
+std::vector<Control> AboutWindowControls() {
   const Font line{"MS Sans Serif", 12};
   return {
-      {"Label2", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
-      {"Label1", Kind::Label, "", {120, 1920, 2655, 495}, std::nullopt, line, 0x000000, 0x00FF00},
-      {"Image5", Kind::Image, "", {1560, 0, 2715, 525}, {}, {}, {}, {}, true, {181, 35}},
-      {"Image4", Kind::Image, "", {6480, 720, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
-      {"Image3", Kind::Image, "", {6360, 3000, 2250, 1305}, {}, {}, {}, {}, true, {150, 87}},
-      {"Image2", Kind::Image, "", {0, 0, 1530, 1485}, {}, {}, {}, {}, true, {102, 99}},
-      {"Image1", Kind::Image, "", {3600, 600, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
-      {"SSCommand1", Kind::Command, "", {3600, 2520, 1695, 615}, "Ok", Font{"MS Sans Serif", 13.5}},
+      {"version", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
+      {"programName",
+       Kind::Label,
+       "",
+       {120, 1920, 2655, 495},
+       std::nullopt,
+       line,
+       0x000000,
+       0x00FF00},
+      {"title", Kind::Image, "", {1560, 0, 2715, 525}, {}, {}, {}, {}, true, {181, 35}},
+      {"lastPictureStore",
+       Kind::Image,
+       "",
+       {6480, 720, 1185, 1770},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {79, 118}},
+      {"nextPictureStore",
+       Kind::Image,
+       "",
+       {6360, 3000, 2250, 1305},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {150, 87}},
+      {"globe", Kind::Image, "", {0, 0, 1530, 1485}, {}, {}, {}, {}, true, {102, 99}},
+      {"swapPicture", Kind::Image, "", {3600, 600, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
+      {"okButton", Kind::Command, "", {3600, 2520, 1695, 615}, "Ok", Font{"MS Sans Serif", 13.5}},
   };
 }
 
-std::vector<Control> Form7Controls() {
+std::vector<Control> StartWindowControls() {
   return {
-      {"SSCommand1", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
-      {"Image1", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
-      {"Image2", Kind::Image, "", {120, 3360, 3300, 1800}, {}, {}, {}, {}, true, {220, 120}},
+      {"okButton", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
+      {"notice", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
+      {"nameAndVersion",
+       Kind::Image,
+       "",
+       {120, 3360, 3300, 1800},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {220, 120}},
   };
 }
 
@@ -350,9 +433,9 @@ QRgb Rgb(const QColor& colour) {
 QString CaptionOf(QWidget* widget, Kind kind) {
   switch (kind) {
     case Kind::Command:
-      return qobject_cast<SSCommand*>(widget)->caption();
+      return qobject_cast<Button3D*>(widget)->caption();
     case Kind::Panel:
-      return qobject_cast<SSPanel*>(widget)->caption();
+      return qobject_cast<Panel3D*>(widget)->caption();
     case Kind::Label:
       return qobject_cast<QLabel*>(widget)->text();
     case Kind::CheckBox:
@@ -367,13 +450,13 @@ QString CaptionOf(QWidget* widget, Kind kind) {
 bool IsKind(QWidget* widget, Kind kind) {
   switch (kind) {
     case Kind::Command:
-      return qobject_cast<SSCommand*>(widget) != nullptr;
+      return qobject_cast<Button3D*>(widget) != nullptr;
     case Kind::Panel:
-      return qobject_cast<SSPanel*>(widget) != nullptr;
+      return qobject_cast<Panel3D*>(widget) != nullptr;
     case Kind::Label:
       return qobject_cast<QLabel*>(widget) != nullptr;
     case Kind::Image:
-      return qobject_cast<PictureView*>(widget) != nullptr;
+      return qobject_cast<PictureBox*>(widget) != nullptr;
     case Kind::CheckBox:
       return qobject_cast<QCheckBox*>(widget) != nullptr;
     case Kind::TextBox:
@@ -385,20 +468,20 @@ bool IsKind(QWidget* widget, Kind kind) {
 }
 
 QSize PictureSizeOf(QWidget* widget) {
-  if (auto* command = qobject_cast<SSCommand*>(widget)) return command->picture().size();
-  if (auto* image = qobject_cast<PictureView*>(widget)) return image->picture().size();
+  if (auto* command = qobject_cast<Button3D*>(widget)) return command->picture().size();
+  if (auto* image = qobject_cast<PictureBox*>(widget)) return image->picture().size();
   return {0, 0};
 }
 
 std::optional<QRgb> BackOf(QWidget* widget, Kind kind) {
-  if (kind == Kind::Panel) return Rgb(qobject_cast<SSPanel*>(widget)->backColour());
+  if (kind == Kind::Panel) return Rgb(qobject_cast<Panel3D*>(widget)->backColour());
   if (!widget->autoFillBackground()) return std::nullopt;
   const bool field = kind == Kind::TextBox || kind == Kind::ListBox;
   return Rgb(widget->palette().color(field ? QPalette::Base : QPalette::Window));
 }
 
 QRgb ForeOf(QWidget* widget, Kind kind) {
-  if (kind == Kind::Command) return Rgb(qobject_cast<SSCommand*>(widget)->foreColour());
+  if (kind == Kind::Command) return Rgb(qobject_cast<Button3D*>(widget)->foreColour());
   return Rgb(widget->palette().color(QPalette::WindowText));
 }
 
@@ -446,29 +529,31 @@ void ExpectControls(QWidget& window, QWidget& client, const std::vector<Control>
 
 class LayoutTest : public ::testing::Test {
  protected:
-  FormSet forms;
+  WindowSet forms;
 };
 
-TEST_F(LayoutTest, Form1ControlsMatchTheTable) {
-  ExpectControls(forms.form1(), *forms.form1().surface, Form1Controls());
+TEST_F(LayoutTest, MainWindowControlsMatchTheTable) {
+  ExpectControls(forms.mainWindow(), *forms.mainWindow().surface, MainWindowControls());
 }
-TEST_F(LayoutTest, Form2ControlsMatchTheTable) {
-  ExpectControls(forms.form2(), forms.form2(), Form2Controls());
+TEST_F(LayoutTest, SetupWindowControlsMatchTheTable) {
+  ExpectControls(forms.setupWindow(), forms.setupWindow(), SetupWindowControls());
 }
-TEST_F(LayoutTest, Form3ControlsMatchTheTable) {
-  ExpectControls(forms.form3(), forms.form3(), Form3Controls());
+TEST_F(LayoutTest, HiScoreListWindowControlsMatchTheTable) {
+  ExpectControls(forms.hiScoreListWindow(), forms.hiScoreListWindow(), HiScoreListWindowControls());
 }
-TEST_F(LayoutTest, Form4ControlsMatchTheTable) {
-  ExpectControls(forms.form4(), forms.form4(), Form4Controls());
+TEST_F(LayoutTest, AnnouncementWindowControlsMatchTheTable) {
+  ExpectControls(forms.announcementWindow(), forms.announcementWindow(),
+                 AnnouncementWindowControls());
 }
-TEST_F(LayoutTest, Form5ControlsMatchTheTable) {
-  ExpectControls(forms.form5(), forms.form5(), Form5Controls());
+TEST_F(LayoutTest, ConfirmationWindowControlsMatchTheTable) {
+  ExpectControls(forms.confirmationWindow(), forms.confirmationWindow(),
+                 ConfirmationWindowControls());
 }
-TEST_F(LayoutTest, Form6ControlsMatchTheTable) {
-  ExpectControls(forms.form6(), forms.form6(), Form6Controls());
+TEST_F(LayoutTest, AboutWindowControlsMatchTheTable) {
+  ExpectControls(forms.aboutWindow(), forms.aboutWindow(), AboutWindowControls());
 }
-TEST_F(LayoutTest, Form7ControlsMatchTheTable) {
-  ExpectControls(forms.form7(), forms.form7(), Form7Controls());
+TEST_F(LayoutTest, StartWindowControlsMatchTheTable) {
+  ExpectControls(forms.startWindow(), forms.startWindow(), StartWindowControls());
 }
 
 struct WindowLine {
@@ -480,25 +565,27 @@ struct WindowLine {
 
 TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
   const WindowLine windows[] = {
-      {"Form1", "Ruvello II   V1.0", {60, 645, 8805, 5340}, kGrey},
-      {"Form2", "Ruvello II", {720, 1845, 2835, 3315}, kGrey},
-      {"Form3", "Hi-score list", {795, 405, 4905, 6255}, kGrey},
-      {"Form4", "Hi-score ", {1275, 2040, 4380, 1935}, kGrey},
-      {"Form5", "Undo", {765, 2175, 4380, 1935}, kGrey},
-      {"Form6", "About", {60, 345, 6120, 3315}, 0x000000},
-      {"Form7", "Attention", {210, 810, 5175, 5265}, 0xFFFFFF},
+      {"mainWindow", "Ruvello II   V1.0", {60, 645, 8805, 5340}, kGrey},
+      {"setupWindow", "Ruvello II", {720, 1845, 2835, 3315}, kGrey},
+      {"hiScoreListWindow", "Hi-score list", {795, 405, 4905, 6255}, kGrey},
+      {"announcementWindow", "Hi-score ", {1275, 2040, 4380, 1935}, kGrey},
+      {"confirmationWindow", "Undo", {765, 2175, 4380, 1935}, kGrey},
+      {"aboutWindow", "About", {60, 345, 6120, 3315}, 0x000000},
+      {"startWindow", "Attention", {210, 810, 5175, 5265}, 0xFFFFFF},
   };
-  QWidget* forms7[] = {&forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(),
-                       &forms.form5(), &forms.form6(), &forms.form7()};
+  QWidget* all[] = {&forms.mainWindow(),         &forms.setupWindow(),
+                    &forms.hiScoreListWindow(),  &forms.announcementWindow(),
+                    &forms.confirmationWindow(), &forms.aboutWindow(),
+                    &forms.startWindow()};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     const WindowLine& expected = windows[i];
     SCOPED_TRACE(expected.name);
-    QWidget* window = forms7[i];
+    QWidget* window = all[i];
     EXPECT_EQ(window->objectName(), expected.name);
     EXPECT_EQ(window->windowTitle(), expected.caption);
     EXPECT_TRUE(window->isWindow());
     EXPECT_TRUE(window->isHidden()) << "windows start hidden until the game shows them";
-    QWidget* client = i == 0 ? static_cast<QWidget*>(forms.form1().surface) : window;
+    QWidget* client = i == 0 ? static_cast<QWidget*>(forms.mainWindow().surface) : window;
     const QRect place = Pixels(expected.client);
     EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()), place);
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
@@ -508,33 +595,33 @@ TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
     EXPECT_FALSE(window->windowIcon().isNull());
   }
   // The menu bar sits on top of the main window's client area.
-  Form1& form1 = forms.form1();
-  EXPECT_EQ(form1.size(), QSize(587, 356 + form1.menuBar()->height()));
-  EXPECT_EQ(form1.menuBar()->geometry().bottom() + 1, form1.surface->y());
+  MainWindow& mainWindow = forms.mainWindow();
+  EXPECT_EQ(mainWindow.size(), QSize(587, 356 + mainWindow.menuBar()->height()));
+  EXPECT_EQ(mainWindow.menuBar()->geometry().bottom() + 1, mainWindow.surface->y());
 }
 
 TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
-  Form1& form1 = forms.form1();
+  MainWindow& mainWindow = forms.mainWindow();
   struct Edge {
-    SSPanel* panel;
+    Panel3D* panel;
     Bevel outer;
     Bevel inner;
     int width;
   };
   const Edge edges[] = {
-      {form1.SSPanel2[5], Bevel::Sunken, Bevel::Flat, 1},
-      {form1.SSPanel14[23], Bevel::Sunken, Bevel::Flat, 1},
-      {forms.form2().SSPanel3, Bevel::Sunken, Bevel::Flat, 1},
-      {form1.SSPanel17[4], Bevel::Flat, Bevel::Flat, 1},
-      {forms.form4().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
-      {forms.form5().SSPanel1, Bevel::Flat, Bevel::Sunken, 1},
-      {form1.SSPanel1[1], Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel7, Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel15, Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel18, Bevel::Raised, Bevel::Sunken, 1},
-      {form1.SSPanel16, Bevel::Raised, Bevel::Sunken, 2},
-      {form1.SSPanel13, Bevel::Raised, Bevel::Flat, 1},
-      {form1.SSPanel19[2], Bevel::Raised, Bevel::Flat, 1},
+      {mainWindow.scoreColumns[0][5], Bevel::Sunken, Bevel::Flat, 1},
+      {mainWindow.scoreColumns[3][23], Bevel::Sunken, Bevel::Flat, 1},
+      {forms.setupWindow().seatPanels[3], Bevel::Sunken, Bevel::Flat, 1},
+      {mainWindow.topTenPanels[4], Bevel::Flat, Bevel::Flat, 1},
+      {forms.announcementWindow().message, Bevel::Flat, Bevel::Sunken, 1},
+      {forms.confirmationWindow().question, Bevel::Flat, Bevel::Sunken, 1},
+      {mainWindow.dieFrames[1], Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.dieFrames[6], Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.previewFrame, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.throwsLeftCaption, Bevel::Raised, Bevel::Sunken, 1},
+      {mainWindow.topTenCaption, Bevel::Raised, Bevel::Sunken, 2},
+      {mainWindow.nameHeading, Bevel::Raised, Bevel::Flat, 1},
+      {mainWindow.namePanels[2], Bevel::Raised, Bevel::Flat, 1},
   };
   for (const Edge& edge : edges) {
     SCOPED_TRACE(edge.panel->objectName().toStdString());
@@ -542,38 +629,42 @@ TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
     EXPECT_EQ(edge.panel->bevelInner(), edge.inner);
     EXPECT_EQ(edge.panel->bevelWidth(), edge.width);
   }
-  EXPECT_EQ(form1.SSPanel18->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
-  EXPECT_EQ(form1.SSPanel16->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
-  EXPECT_EQ(form1.SSPanel13->captionAlignment(), Qt::AlignCenter);
+  EXPECT_EQ(mainWindow.throwsLeftCaption->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(mainWindow.topTenCaption->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_EQ(mainWindow.nameHeading->captionAlignment(), Qt::AlignCenter);
 }
 
 TEST_F(LayoutTest, FreeTextsNameTheProgramAndItsVersion) {
-  for (QLabel* label : {forms.form1().Label4, forms.form6().Label1, forms.form6().Label2}) {
+  for (QLabel* label : {forms.mainWindow().versionLine, forms.aboutWindow().programName,
+                        forms.aboutWindow().version}) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QString text = label->text();
     EXPECT_TRUE(text.contains(QStringLiteral("Ruvello II")) || text.contains(QStringLiteral("1.0")))
         << text.toStdString();
   }
-  const QString both = forms.form6().Label1->text() + forms.form6().Label2->text();
+  const QString both =
+      forms.aboutWindow().programName->text() + forms.aboutWindow().version->text();
   EXPECT_TRUE(both.contains(QStringLiteral("Ruvello II")) && both.contains(QStringLiteral("1.0")));
 }
 
 TEST_F(LayoutTest, OldFacesResolveToMetricCompatibleOnes) {
   if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
     GTEST_SKIP() << "no Liberation fonts";
-  EXPECT_EQ(QFontInfo(forms.form1().font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.form6().Label1->font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.form1().SSCommand3->font()).family(),
+  EXPECT_EQ(QFontInfo(forms.mainWindow().font()).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(forms.aboutWindow().programName->font()).family(),
+            QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(forms.mainWindow().throwButton->font()).family(),
             QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(LayoutTest, SetUpWindowTabsThroughComputerBoxesOkThenNames) {
-  Form2& form = forms.form2();
+  SetupWindow& form = forms.setupWindow();
   form.show();
   QApplication::setActiveWindow(&form);
-  form.Check1->setFocus();
-  const QStringList expected = {"Check2", "Check3", "Check4", "SSCommand1", "Text1",
-                                "Text2",  "Text3",  "Text4",  "Check1"};
+  form.computerBoxes[1]->setFocus();
+  const QStringList expected = {"computerBoxes[2]", "computerBoxes[3]", "computerBoxes[4]",
+                                "okButton",         "nameBoxes[1]",     "nameBoxes[2]",
+                                "nameBoxes[3]",     "nameBoxes[4]",     "computerBoxes[1]"};
   QStringList order;
   for (int step = 0; step < expected.size(); ++step) {
     QWidget* focused = QApplication::focusWidget();
@@ -599,9 +690,9 @@ struct MenuLine {
 // The menu bar's button for menus that do not fit makes its icon only when it is first
 // drawn; drawn, it is the classic style's own.
 TEST_F(LayoutTest, MenuBarOverflowButtonDrawsTheStyleIcon) {
-  forms.form7();  // built first, as the program does
-  const auto* button =
-      forms.form1().menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  forms.startWindow();  // built first, as the program does
+  const auto* button = forms.mainWindow().menuBar()->findChild<QToolButton*>(
+      QStringLiteral("qt_menubar_ext_button"));
   ASSERT_NE(button, nullptr);
   const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
   const QIcon expected = windows->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
@@ -613,26 +704,26 @@ TEST_F(LayoutTest, MenuBarOverflowButtonDrawsTheStyleIcon) {
 }
 
 TEST_F(LayoutTest, MenusFollowTheMenuTree) {
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   const MenuLine lines[] = {
-      {"arkiv", "", "&File", {}, {}},
-      {"nytt", "arkiv", "&New game", QKeySequence(Qt::Key_F2), {}},
-      {"hogsta", "arkiv", "&Hi-score list", QKeySequence(Qt::Key_F3), {}},
-      {"trrr", "arkiv", "", {}, {}},
-      {"avsluta", "arkiv", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), {}},
-      {"inst", "", "&Settings", {}, {}},
-      {"ang", "inst", "&Undo in games with Computer", {}, true},
-      {"tip", "inst", "&Tip", {}, true},
-      {"ta", "inst", "&Dices", {}, {}},
-      {"lang", "ta", "Slow", {}, false},
-      {"mellan", "ta", "Medium", {}, true},
-      {"snabb", "ta", "Fast", {}, false},
-      {"da", "inst", "&Time delay between CMP turns", {}, {}},
-      {"lan", "da", "&Long", {}, false},
-      {"kort", "da", "&Medium", {}, true},
-      {"inte", "da", "&Short", {}, false},
-      {"mm", "", "?", {}, {}},
-      {"om", "mm", "About", {}, {}},
+      {"fileMenuItem", "", "&File", {}, {}},
+      {"newGameItem", "fileMenuItem", "&New game", QKeySequence(Qt::Key_F2), {}},
+      {"hiScoreListItem", "fileMenuItem", "&Hi-score list", QKeySequence(Qt::Key_F3), {}},
+      {"fileSeparator", "fileMenuItem", "", {}, {}},
+      {"exitItem", "fileMenuItem", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), {}},
+      {"settingsMenuItem", "", "&Settings", {}, {}},
+      {"undoWithComputerItem", "settingsMenuItem", "&Undo in games with Computer", {}, true},
+      {"tipItem", "settingsMenuItem", "&Tip", {}, true},
+      {"diceSpeedMenuItem", "settingsMenuItem", "&Dices", {}, {}},
+      {"diceSlowItem", "diceSpeedMenuItem", "Slow", {}, false},
+      {"diceMediumItem", "diceSpeedMenuItem", "Medium", {}, true},
+      {"diceFastItem", "diceSpeedMenuItem", "Fast", {}, false},
+      {"computerDelayMenuItem", "settingsMenuItem", "&Time delay between CMP turns", {}, {}},
+      {"delayLongItem", "computerDelayMenuItem", "&Long", {}, false},
+      {"delayMediumItem", "computerDelayMenuItem", "&Medium", {}, true},
+      {"delayShortItem", "computerDelayMenuItem", "&Short", {}, false},
+      {"helpMenuItem", "", "?", {}, {}},
+      {"aboutItem", "helpMenuItem", "About", {}, {}},
   };
   std::map<QString, QStringList> shownIn;
   for (const MenuLine& line : lines) {
@@ -646,7 +737,8 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       EXPECT_EQ(action->isChecked(), *line.checked);
     }
     EXPECT_TRUE(action->isEnabled());
-    EXPECT_EQ(action->isSeparator(), QString::fromLatin1(line.name) == QStringLiteral("trrr"));
+    EXPECT_EQ(action->isSeparator(),
+              QString::fromLatin1(line.name) == QStringLiteral("fileSeparator"));
     shownIn[QString::fromLatin1(line.menu)].append(QString::fromLatin1(line.name));
   }
   // Display order within each menu.
@@ -656,20 +748,22 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
     return names;
   };
   EXPECT_EQ(namesIn(form.menuBar()->actions()), shownIn[QString()]);
-  EXPECT_EQ(namesIn(form.arkivMenu->actions()), shownIn[QStringLiteral("arkiv")]);
-  EXPECT_EQ(namesIn(form.instMenu->actions()), shownIn[QStringLiteral("inst")]);
-  EXPECT_EQ(namesIn(form.taMenu->actions()), shownIn[QStringLiteral("ta")]);
-  EXPECT_EQ(namesIn(form.daMenu->actions()), shownIn[QStringLiteral("da")]);
-  EXPECT_EQ(namesIn(form.mmMenu->actions()), shownIn[QStringLiteral("mm")]);
+  EXPECT_EQ(namesIn(form.fileMenu->actions()), shownIn[QStringLiteral("fileMenuItem")]);
+  EXPECT_EQ(namesIn(form.settingsMenu->actions()), shownIn[QStringLiteral("settingsMenuItem")]);
+  EXPECT_EQ(namesIn(form.diceSpeedMenu->actions()), shownIn[QStringLiteral("diceSpeedMenuItem")]);
+  EXPECT_EQ(namesIn(form.computerDelayMenu->actions()),
+            shownIn[QStringLiteral("computerDelayMenuItem")]);
+  EXPECT_EQ(namesIn(form.helpMenu->actions()), shownIn[QStringLiteral("helpMenuItem")]);
 }
 
 TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   struct Group {
     QList<QAction*> items;
   };
   for (const Group& group :
-       {Group{{form.lang, form.mellan, form.snabb}}, Group{{form.lan, form.kort, form.inte}}}) {
+       {Group{{form.diceSlowItem, form.diceMediumItem, form.diceFastItem}},
+        Group{{form.delayLongItem, form.delayMediumItem, form.delayShortItem}}}) {
     QActionGroup* shared = group.items.front()->actionGroup();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
@@ -678,8 +772,8 @@ TEST_F(LayoutTest, SpeedAndDelayItemsAreExclusiveGroups) {
     group.items.front()->trigger();
     for (QAction* item : group.items) EXPECT_EQ(item->isChecked(), item == group.items.front());
   }
-  EXPECT_EQ(form.ang->actionGroup(), nullptr);
-  EXPECT_EQ(form.tip->actionGroup(), nullptr);
+  EXPECT_EQ(form.undoWithComputerItem->actionGroup(), nullptr);
+  EXPECT_EQ(form.tipItem->actionGroup(), nullptr);
 }
 
 }  // namespace

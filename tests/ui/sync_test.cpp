@@ -1,4 +1,4 @@
-// Drawing the window model: each form's sync brings its controls in line with the model and
+// Drawing the window model: each window's sync brings its controls in line with the model and
 // touches nothing that already agrees.
 
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@
 #include "game/hints.h"
 #include "game/sheet.h"
 #include "tests/ui/qt_printers.h"
-#include "ui/forms/form_set.h"
+#include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 namespace {
@@ -33,135 +33,138 @@ class SyncTest : public ::testing::Test {
 
   FakeHost host;
   Game game{host};
-  FormSet forms;
+  WindowSet forms;
 };
 
 TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
-  Form1Model& model = game.windows.Form1;
-  model.SSPanel19[0] = {"EVA", kCyan};
-  model.SSPanel19[1] = {"D2", kDarkGrey};
+  MainWindowModel& model = game.windows.mainWindow;
+  model.namePanels[0] = {"EVA", kCyan};
+  model.namePanels[1] = {"D2", kDarkGrey};
   RecordScore(game, 1, 24, kSixes);
   RecordScore(game, 2, 0, kZumbo);
   UpdateSums(game, 1);
   ShowOpenCategories(game, 1);
-  model.SSPanel17[0].caption = "EVA 312";
+  model.topTenPanels[0].caption = "EVA 312";
   sync();
-  Form1& form = forms.form1();
-  EXPECT_EQ(form.SSPanel2[kSixes]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.SSPanel2[kSumRow]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.SSPanel2[kTotalRow]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.SSPanel3[kZumbo]->caption(), QStringLiteral("0"));
-  EXPECT_EQ(form.SSPanel8[kZumbo]->caption(), QString());
-  EXPECT_EQ(form.SSPanel19[0]->caption(), QStringLiteral("EVA"));
-  EXPECT_EQ(form.SSPanel19[0]->backColour(), QColor(0x00, 0x80, 0x80));
-  EXPECT_EQ(form.SSPanel19[1]->backColour(), QColor(0x80, 0x80, 0x80));
-  EXPECT_EQ(form.SSPanel17[0]->caption(), QStringLiteral("EVA 312"));
-  EXPECT_EQ(form.SSPanel17[1]->caption(), QStringLiteral("ABC 000"));
+  MainWindow& form = forms.mainWindow();
+  EXPECT_EQ(form.scoreColumns[0][kSixes]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[0][kSumRow]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[0][kTotalRow]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[1][kZumbo]->caption(), QStringLiteral("0"));
+  EXPECT_EQ(form.scoreColumns[2][kZumbo]->caption(), QString());
+  EXPECT_EQ(form.namePanels[0]->caption(), QStringLiteral("EVA"));
+  EXPECT_EQ(form.namePanels[0]->backColour(), QColor(0x00, 0x80, 0x80));
+  EXPECT_EQ(form.namePanels[1]->backColour(), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(form.topTenPanels[0]->caption(), QStringLiteral("EVA 312"));
+  EXPECT_EQ(form.topTenPanels[1]->caption(), QStringLiteral("ABC 000"));
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     SCOPED_TRACE(button);
-    EXPECT_EQ(form.SSCommand1[static_cast<std::size_t>(button)]->isHidden(),
+    EXPECT_EQ(form.categoryButtons[static_cast<std::size_t>(button)]->isHidden(),
               CategoryOfButton(button) == kSixes);
   }
 }
 
 TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
-  Form1Model& model = game.windows.Form1;
+  MainWindowModel& model = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[static_cast<std::size_t>(die)] = static_cast<std::int16_t>(die);
-    model.Picture1[static_cast<std::size_t>(die)].cell =
+    model.dice[static_cast<std::size_t>(die)].cell =
         DieCell(die, die == 3 ? kHeldVariant : kPlainVariant);
   }
   MarkScoringCategories(game);
   ShowExample(game, ButtonOfCategory(kHouse));
-  model.SSCommand4.visible = true;
-  model.SSCommand3 = {kBlue, false, false};
-  model.SSCommand2.enabled = false;
-  model.Label1.caption = "5";
-  model.Label2.visible = true;
-  model.Label3.visible = true;
+  model.undoButton.visible = true;
+  model.throwButton = {kBlue, false, false};
+  model.resetHoldButton.enabled = false;
+  model.throwsLeftLabel.caption = "5";
+  model.undoHint.visible = true;
+  model.resetHoldHint.visible = true;
   sync();
-  Form1& form = forms.form1();
+  MainWindow& form = forms.mainWindow();
   for (int die = 1; die <= kDiceCount; ++die) {
     SCOPED_TRACE(die);
-    EXPECT_TRUE(
-        form.Picture1[static_cast<std::size_t>(die)]->picture() ==
-        form.PictureClip1.graphicCell(DieCell(die, die == 3 ? kHeldVariant : kPlainVariant)));
+    EXPECT_TRUE(form.dice[static_cast<std::size_t>(die)]->picture() ==
+                form.dieStrip.graphicCell(DieCell(die, die == 3 ? kHeldVariant : kPlainVariant)));
   }
   // 1 2 3 4 5 6 marks the three straights and nothing else.
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     const bool straight = button >= 12 && button <= 14;
-    EXPECT_EQ(form.SSCommand1[static_cast<std::size_t>(button)]->foreColour(),
+    EXPECT_EQ(form.categoryButtons[static_cast<std::size_t>(button)]->foreColour(),
               straight ? QColor(0x80, 0x00, 0x00) : QColor(Qt::black))
         << "button " << button;
   }
   const int house[] = {3, 3, 3, 5, 5, 0};
   for (int i = 0; i < kDiceCount; ++i) {
-    const Picture& shown = form.Image1[static_cast<std::size_t>(i)]->picture();
+    const Picture& shown = form.previewDice[static_cast<std::size_t>(i)]->picture();
     if (house[i] == 0) {
       EXPECT_TRUE(shown.isNull());
     } else {
-      EXPECT_TRUE(shown == form.PictureClip2.graphicCell(SmallDieCell(house[i])));
+      EXPECT_TRUE(shown == form.smallDieStrip.graphicCell(SmallDieCell(house[i])));
     }
   }
-  EXPECT_FALSE(form.SSCommand4->isHidden());
-  EXPECT_TRUE(form.SSCommand3->isHidden());
-  EXPECT_FALSE(form.SSCommand3->isEnabled());
-  EXPECT_FALSE(form.SSCommand2->isEnabled());
-  EXPECT_EQ(form.Label1->text(), QStringLiteral("5"));
-  EXPECT_FALSE(form.Label2->isHidden());
-  EXPECT_FALSE(form.Label3->isHidden());
+  EXPECT_FALSE(form.undoButton->isHidden());
+  EXPECT_TRUE(form.throwButton->isHidden());
+  EXPECT_FALSE(form.throwButton->isEnabled());
+  EXPECT_FALSE(form.resetHoldButton->isEnabled());
+  EXPECT_EQ(form.throwsLeftLabel->text(), QStringLiteral("5"));
+  EXPECT_FALSE(form.undoHint->isHidden());
+  EXPECT_FALSE(form.resetHoldHint->isHidden());
 }
 
 TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
-  Form1Model& model = game.windows.Form1;
-  model.ang.checked = false;
-  model.tip.checked = false;
-  model.mellan.checked = false;
-  model.snabb.checked = true;
-  model.kort.checked = false;
-  model.inte.checked = true;
-  model.nytt.enabled = false;
+  MainWindowModel& model = game.windows.mainWindow;
+  model.undoWithComputerItem.checked = false;
+  model.tipItem.checked = false;
+  model.diceMediumItem.checked = false;
+  model.diceFastItem.checked = true;
+  model.delayMediumItem.checked = false;
+  model.delayShortItem.checked = true;
+  model.newGameItem.enabled = false;
   sync();
-  Form1& form = forms.form1();
-  EXPECT_FALSE(form.ang->isChecked());
-  EXPECT_FALSE(form.tip->isChecked());
-  EXPECT_FALSE(form.lang->isChecked());
-  EXPECT_FALSE(form.mellan->isChecked());
-  EXPECT_TRUE(form.snabb->isChecked());
-  EXPECT_FALSE(form.lan->isChecked());
-  EXPECT_FALSE(form.kort->isChecked());
-  EXPECT_TRUE(form.inte->isChecked());
-  EXPECT_FALSE(form.nytt->isEnabled());
-  EXPECT_TRUE(form.hogsta->isEnabled());
+  MainWindow& form = forms.mainWindow();
+  EXPECT_FALSE(form.undoWithComputerItem->isChecked());
+  EXPECT_FALSE(form.tipItem->isChecked());
+  EXPECT_FALSE(form.diceSlowItem->isChecked());
+  EXPECT_FALSE(form.diceMediumItem->isChecked());
+  EXPECT_TRUE(form.diceFastItem->isChecked());
+  EXPECT_FALSE(form.delayLongItem->isChecked());
+  EXPECT_FALSE(form.delayMediumItem->isChecked());
+  EXPECT_TRUE(form.delayShortItem->isChecked());
+  EXPECT_FALSE(form.newGameItem->isEnabled());
+  EXPECT_TRUE(form.hiScoreListItem->isEnabled());
 
   std::vector<std::unique_ptr<QSignalSpy>> spies;
   for (QAction* action : form.findChildren<QAction*>()) {
     spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::changed));
   }
-  QSignalSpy listInserts(forms.form3().List1->model(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy listInserts(forms.hiScoreListWindow().list->model(),
+                         &QAbstractItemModel::rowsInserted);
   sync();
   for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
   EXPECT_EQ(listInserts.count(), 0);
 }
 
 TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
-  Form1& form = forms.form1();
-  game.windows.Form1.visible = true;
+  MainWindow& form = forms.mainWindow();
+  game.windows.mainWindow.visible = true;
   sync();
   QApplication::setActiveWindow(&form);
-  form.SSCommand1[0]->setFocus();
-  game.windows.Form1.throwFocusRequested = true;
+  form.categoryButtons[0]->setFocus();
+  game.windows.mainWindow.throwFocusRequested = true;
   sync();
-  EXPECT_TRUE(form.SSCommand3->hasFocus());
+  EXPECT_TRUE(form.throwButton->hasFocus());
 }
 
 TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
-  QWidget* windows[] = {&forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(),
-                        &forms.form5(), &forms.form6(), &forms.form7()};
-  bool* flags[] = {&game.windows.Form1.visible, &game.windows.Form2.visible,
-                   &game.windows.Form3.visible, &game.windows.Form4.visible,
-                   &game.windows.Form5.visible, &game.windows.Form6.visible,
-                   &game.windows.Form7.visible};
+  QWidget* windows[] = {&forms.mainWindow(),         &forms.setupWindow(),
+                        &forms.hiScoreListWindow(),  &forms.announcementWindow(),
+                        &forms.confirmationWindow(), &forms.aboutWindow(),
+                        &forms.startWindow()};
+  bool* flags[] = {
+      &game.windows.mainWindow.visible,         &game.windows.setupWindow.visible,
+      &game.windows.hiScoreListWindow.visible,  &game.windows.announcementWindow.visible,
+      &game.windows.confirmationWindow.visible, &game.windows.aboutWindow.visible,
+      &game.windows.startWindow.visible};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     SCOPED_TRACE(i + 1);
     *flags[i] = true;
@@ -172,46 +175,48 @@ TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
     EXPECT_FALSE(windows[i]->isVisible());
   }
   // A hidden window keeps what it showed.
-  game.windows.Form2.Text[3].text = "KIM";
+  game.windows.setupWindow.nameBoxes[3].text = "KIM";
   sync();
-  game.windows.Form2.visible = true;
+  game.windows.setupWindow.visible = true;
   sync();
-  EXPECT_EQ(forms.form2().Text3->text(), QStringLiteral("KIM"));
+  EXPECT_EQ(forms.setupWindow().nameBoxes[3]->text(), QStringLiteral("KIM"));
 }
 
 TEST_F(SyncTest, SetUpWindowShowsNamesAndComputerMarks) {
-  game.windows.Form2.Text[1].text = "EVA";
-  game.windows.Form2.Text[4].text = "D4";
-  game.windows.Form2.Check[4].value = 1;
+  game.windows.setupWindow.nameBoxes[1].text = "EVA";
+  game.windows.setupWindow.nameBoxes[4].text = "D4";
+  game.windows.setupWindow.computerBoxes[4].value = 1;
   sync();
-  Form2& form = forms.form2();
-  EXPECT_EQ(form.Text1->text(), QStringLiteral("EVA"));
-  EXPECT_EQ(form.Text2->text(), QString());
-  EXPECT_EQ(form.Text4->text(), QStringLiteral("D4"));
-  EXPECT_TRUE(form.Check4->isChecked());
-  EXPECT_FALSE(form.Check1->isChecked());
-  game.windows.Form2.Check[4].value = 0;
+  SetupWindow& form = forms.setupWindow();
+  EXPECT_EQ(form.nameBoxes[1]->text(), QStringLiteral("EVA"));
+  EXPECT_EQ(form.nameBoxes[2]->text(), QString());
+  EXPECT_EQ(form.nameBoxes[4]->text(), QStringLiteral("D4"));
+  EXPECT_TRUE(form.computerBoxes[4]->isChecked());
+  EXPECT_FALSE(form.computerBoxes[1]->isChecked());
+  game.windows.setupWindow.computerBoxes[4].value = 0;
   sync();
-  EXPECT_FALSE(form.Check4->isChecked());
+  EXPECT_FALSE(form.computerBoxes[4]->isChecked());
 }
 
 TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
-  game.windows.Form3.List1 = {"1      \tEVA    \t312", "2      \tABC    \t0"};
-  game.windows.Form4.SSPanel1.caption = "Player:EVA reached the 1 place!";
-  Form6Model& about = game.windows.Form6;
-  about.Image1 = about.Image3;  // one click: picture B in front
+  game.windows.hiScoreListWindow.list = {"1      \tEVA    \t312", "2      \tABC    \t0"};
+  game.windows.announcementWindow.message.caption = "Player:EVA reached the 1 place!";
+  AboutWindowModel& about = game.windows.aboutWindow;
+  about.swapPicture = about.nextPictureStore;  // one click: picture B in front
   sync();
-  EXPECT_EQ(forms.form3().List1->lines(), (QStringList{QStringLiteral("1      \tEVA    \t312"),
-                                                       QStringLiteral("2      \tABC    \t0")}));
-  EXPECT_EQ(forms.form4().SSPanel1->caption(), QStringLiteral("Player:EVA reached the 1 place!"));
-  PictureView* image = forms.form6().Image1;
+  EXPECT_EQ(forms.hiScoreListWindow().list->lines(),
+            (QStringList{QStringLiteral("1      \tEVA    \t312"),
+                         QStringLiteral("2      \tABC    \t0")}));
+  EXPECT_EQ(forms.announcementWindow().message->caption(),
+            QStringLiteral("Player:EVA reached the 1 place!"));
+  PictureBox* image = forms.aboutWindow().swapPicture;
   EXPECT_EQ(image->geometry(), QRect(240, 40, 150, 87)) << "the top-left corner stays";
-  EXPECT_TRUE(image->picture() == forms.form6().Image3->picture());
-  about.Image1 = about.Image4;
+  EXPECT_TRUE(image->picture() == forms.aboutWindow().nextPictureStore->picture());
+  about.swapPicture = about.lastPictureStore;
   sync();
   EXPECT_EQ(image->geometry(), QRect(240, 40, 79, 118));
-  EXPECT_TRUE(image->picture() == forms.form6().Image4->picture());
-  EXPECT_FALSE(image->picture() == forms.form6().Image3->picture());
+  EXPECT_TRUE(image->picture() == forms.aboutWindow().lastPictureStore->picture());
+  EXPECT_FALSE(image->picture() == forms.aboutWindow().nextPictureStore->picture());
 }
 
 }  // namespace

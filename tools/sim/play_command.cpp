@@ -40,7 +40,7 @@ std::string JsonString(const std::string& text) {
 std::string GameJson(const Game& game, long long number, int seats) {
   std::string json = "{\"game\":" + std::to_string(number) + ",\"seats\":[";
   for (int seat = 1; seat <= seats; ++seat) {
-    const ScoreColumn& column = *PlayerColumn(game.windows.Form1, seat);
+    const ScoreColumn& column = *PlayerColumn(game.windows.mainWindow, seat);
     json += seat > 1 ? ",{" : "{";
     json += "\"name\":" + JsonString(game.state.playerNames[seat]) + ",\"rows\":[";
     for (int row = 1; row <= kSheetRows; ++row) {
@@ -109,10 +109,11 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   game.state.diceSpeed = 2;
   game.state.computerDelay = 0;
   FillDesignedHiScores(game.state);
-  host.onModal = [&game](WindowId) { game.windows.Form4.visible = false; };
+  host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   std::vector<std::string> names;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    game.windows.Form2.Text[seat].text = seat <= options->seats ? "D" + std::to_string(seat) : "";
+    game.windows.setupWindow.nameBoxes[seat].text =
+        seat <= options->seats ? "D" + std::to_string(seat) : "";
     if (seat <= options->seats) names.push_back("D" + std::to_string(seat));
   }
 
@@ -128,7 +129,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (options->summary) {
       for (int seat = 1; seat <= options->seats; ++seat) {
-        const ScoreColumn& column = *PlayerColumn(game.windows.Form1, seat);
+        const ScoreColumn& column = *PlayerColumn(game.windows.mainWindow, seat);
         const int total = column[kTotalRow].caption.value();
         const bool bonus = !column[kBonusRow].caption.empty();
         tallies[seat - 1].Add(total, bonus);

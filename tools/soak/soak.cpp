@@ -68,7 +68,7 @@ std::optional<int> CellNumber(const std::string& text) {
 
 // The first broken invariant of a finished game, or nothing.
 std::optional<std::string> BrokenInvariant(const Game& game) {
-  const Form1Model& form = game.windows.Form1;
+  const MainWindowModel& form = game.windows.mainWindow;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const std::string where = "seat " + std::to_string(seat) + ": ";
     const ScoreColumn& column = *PlayerColumn(form, seat);
@@ -106,7 +106,7 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
       return "hi-score row " + std::to_string(row) + " scores more than the row above it";
     }
   }
-  if (form.SSCommand3.visible || !form.nytt.enabled) {
+  if (form.throwButton.visible || !form.newGameItem.enabled) {
     return "the finished game still offers a throw or refuses a new game";
   }
   return std::nullopt;
@@ -124,7 +124,7 @@ int Run(const Options& options) {
   game.state.computerDelay = 0;
   FillDesignedHiScores(game.state);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    game.windows.Form2.Text[seat].text = "D" + std::to_string(seat);
+    game.windows.setupWindow.nameBoxes[seat].text = "D" + std::to_string(seat);
   }
 
   // The stock is checked whenever the game hands control to the host in the middle of a turn.
@@ -147,7 +147,7 @@ int Run(const Options& options) {
     ++midTurnChecks;
     checkStock();
   };
-  host.onModal = [&game](WindowId) { game.windows.Form4.visible = false; };
+  host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
 
   std::optional<std::uint64_t> warmBytes;
   const auto started = std::chrono::steady_clock::now();

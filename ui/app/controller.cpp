@@ -20,15 +20,15 @@
 #include "store/settings.h"
 #include "store/startup.h"
 #include "ui/app/qt_host.h"
-#include "ui/forms/form_set.h"
-#include "ui/kit/form_surface.h"
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/window_surface.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 
-Controller::Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem::path dataFolder,
+Controller::Controller(Game& game, WindowSet& forms, QtHost& host, std::filesystem::path dataFolder,
                        EndProgram endProgram)
     : game_(game),
       forms_(forms),
@@ -41,7 +41,7 @@ Controller::Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem
 void Controller::start() {
   ShowStartWindow(game_);
   // The start window alone, so that it is on the screen before the others are built.
-  forms_.form7().sync(game_.windows.Form7);
+  forms_.startWindow().sync(game_.windows.startWindow);
 }
 
 void Controller::buildOtherWindows() {
@@ -58,136 +58,143 @@ template <typename Operation>
 void Controller::act(Operation operation) {
   operation();
   host_.sync();
-  game_.windows.Form1.throwFocusRequested = false;
+  game_.windows.mainWindow.throwFocusRequested = false;
 }
 
 void Controller::connectMainWindow() {
-  const Form1& form = forms_.form1();
-  connect(form.SSCommand3, &SSCommand::clicked, this,
+  const MainWindow& form = forms_.mainWindow();
+  connect(form.throwButton, &Button3D::clicked, this,
           [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
-  connect(form.SSCommand2, &SSCommand::clicked, this,
+  connect(form.resetHoldButton, &Button3D::clicked, this,
           [this] { act([this] { ResetHolds(game_); }); });
-  connect(form.SSCommand4, &SSCommand::clicked, this,
+  connect(form.undoButton, &Button3D::clicked, this,
           [this] { act([this] { UndoLastEntry(game_); }); });
   for (int die = 1; die <= kDiceCount; ++die) {
-    connect(form.Picture1[die], &PictureView::clicked, this,
+    connect(form.dice[die], &PictureBox::clicked, this,
             [this, die] { act([this, die] { ToggleHold(game_, die); }); });
   }
-  for (SSCommand* button : form.SSCommand1) {
-    connect(button, &SSCommand::clicked, this,
+  for (Button3D* button : form.categoryButtons) {
+    connect(button, &Button3D::clicked, this,
             [this](int index) { act([this, index] { ChooseCategory(game_, index); }); });
-    connect(button, &SSCommand::mouseMoved, this,
+    connect(button, &Button3D::mouseMoved, this,
             [this](int index) { act([this, index] { ShowExample(game_, index); }); });
   }
-  connect(form.SSCommand4, &SSCommand::mouseMoved, this,
+  connect(form.undoButton, &Button3D::mouseMoved, this,
           [this] { act([this] { MouseOverUndo(game_); }); });
-  connect(form.SSCommand2, &SSCommand::mouseMoved, this,
+  connect(form.resetHoldButton, &Button3D::mouseMoved, this,
           [this] { act([this] { MouseOverResetHold(game_); }); });
-  connect(form.surface, &FormSurface::mouseMoved, this,
+  connect(form.surface, &WindowSurface::mouseMoved, this,
           [this] { act([this] { MouseOverWindow(game_); }); });
   auto clearPreview = [this] { act([this] { ClearPreview(game_); }); };
-  connect(form.SSPanel11, &SSPanel::mouseMoved, this, clearPreview);
-  connect(form.SSPanel12, &SSPanel::mouseMoved, this, clearPreview);
+  connect(form.bonusHeading, &Panel3D::mouseMoved, this, clearPreview);
+  connect(form.totalHeading, &Panel3D::mouseMoved, this, clearPreview);
   for (int row = 1; row <= kSheetRows; ++row) {
-    connect(form.SSPanel2[row], &SSPanel::mouseMoved, this, clearPreview);
+    connect(form.scoreColumns[0][row], &Panel3D::mouseMoved, this, clearPreview);
   }
 }
 
 void Controller::connectMenus() {
-  Form1& form = forms_.form1();
-  connect(form.nytt, &QAction::triggered, this, [this] { act([this] { OpenSetup(game_); }); });
-  connect(form.hogsta, &QAction::triggered, this,
+  MainWindow& form = forms_.mainWindow();
+  connect(form.newGameItem, &QAction::triggered, this,
+          [this] { act([this] { OpenSetup(game_); }); });
+  connect(form.hiScoreListItem, &QAction::triggered, this,
           [this] { act([this] { ShowHiScoreList(game_); }); });
-  connect(form.avsluta, &QAction::triggered, this, [this] { exitProgram(); });
-  connect(form.ang, &QAction::triggered, this,
+  connect(form.exitItem, &QAction::triggered, this, [this] { exitProgram(); });
+  connect(form.undoWithComputerItem, &QAction::triggered, this,
           [this] { act([this] { ToggleUndoWithComputer(game_); }); });
-  connect(form.tip, &QAction::triggered, this, [this] { act([this] { ToggleTip(game_); }); });
-  const std::pair<QAction*, int> speeds[] = {{form.lang, 0}, {form.mellan, 1}, {form.snabb, 2}};
+  connect(form.tipItem, &QAction::triggered, this, [this] { act([this] { ToggleTip(game_); }); });
+  const std::pair<QAction*, int> speeds[] = {
+      {form.diceSlowItem, 0}, {form.diceMediumItem, 1}, {form.diceFastItem, 2}};
   for (const auto& [action, speed] : speeds) {
     connect(action, &QAction::triggered, this,
             [this, speed = speed] { act([this, speed] { ChooseDiceSpeed(game_, speed); }); });
   }
-  const std::pair<QAction*, int> delays[] = {{form.lan, 4}, {form.kort, 2}, {form.inte, 0}};
+  const std::pair<QAction*, int> delays[] = {
+      {form.delayLongItem, 4}, {form.delayMediumItem, 2}, {form.delayShortItem, 0}};
   for (const auto& [action, seconds] : delays) {
     connect(action, &QAction::triggered, this, [this, seconds = seconds] {
       act([this, seconds] { ChooseComputerDelay(game_, seconds); });
     });
   }
-  connect(form.om, &QAction::triggered, this, [this] { act([this] { ShowAbout(game_); }); });
+  connect(form.aboutItem, &QAction::triggered, this, [this] { act([this] { ShowAbout(game_); }); });
 }
 
 void Controller::connectDialogs() {
-  const Form2& setup = forms_.form2();
+  const SetupWindow& setup = forms_.setupWindow();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    connect(setup.Text[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
-      act([this, seat, &text] { game_.windows.Form2.Text[seat].text = text.toStdString(); });
+    connect(setup.nameBoxes[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
+      act([this, seat, &text] {
+        game_.windows.setupWindow.nameBoxes[seat].text = text.toStdString();
+      });
     });
-    connect(setup.Check[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
+    connect(setup.computerBoxes[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
       act([this, seat, checked] {
-        game_.windows.Form2.Check[seat].value = checked ? 1 : 0;
+        game_.windows.setupWindow.computerBoxes[seat].value = checked ? 1 : 0;
         ChangeSetupCheckBox(game_, seat, checked);
       });
     });
   }
-  connect(setup.SSCommand1, &SSCommand::clicked, this,
+  connect(setup.okButton, &Button3D::clicked, this,
           [this] { act([this] { ConfirmSetup(game_); }); });
 
-  const Form3& list = forms_.form3();
-  connect(list.SSCommand3, &SSCommand::clicked, this,
+  const HiScoreListWindow& list = forms_.hiScoreListWindow();
+  connect(list.resetButton, &Button3D::clicked, this,
           [this] { act([this] { ResetHiScores(game_); }); });
-  connect(list.SSCommand1, &SSCommand::clicked, this, [this] {
+  connect(list.backButton, &Button3D::clicked, this, [this] {
     act([this] { CloseHiScoreList(game_); });
     bringMainWindowToFront();
   });
 
-  connect(forms_.form4().SSCommand1, &SSCommand::clicked, this,
+  connect(forms_.announcementWindow().okButton, &Button3D::clicked, this,
           [this] { act([this] { CloseAnnouncement(game_); }); });
 
-  connect(forms_.form5().SSCommand2, &SSCommand::clicked, this,
+  connect(forms_.confirmationWindow().yesButton, &Button3D::clicked, this,
           [this] { act([this] { AnswerYes(game_); }); });
-  connect(forms_.form5().SSCommand1, &SSCommand::clicked, this,
+  connect(forms_.confirmationWindow().noButton, &Button3D::clicked, this,
           [this] { act([this] { AnswerNo(game_); }); });
 
-  const Form6& about = forms_.form6();
-  connect(about.SSCommand1, &SSCommand::clicked, this, [this] {
+  const AboutWindow& about = forms_.aboutWindow();
+  connect(about.okButton, &Button3D::clicked, this, [this] {
     act([this] { CloseAbout(game_); });
     bringMainWindowToFront();
   });
-  connect(about.Image1, &PictureView::clicked, this,
+  connect(about.swapPicture, &PictureBox::clicked, this,
           [this] { act([this] { ClickAboutImage(game_); }); });
 }
 
 void Controller::connectStartWindow() {
-  connect(forms_.form7().SSCommand1, &SSCommand::clicked, this, [this] {
+  connect(forms_.startWindow().okButton, &Button3D::clicked, this, [this] {
     buildOtherWindows();
     bool started = false;
     act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });
     if (started) {
       // Never shown again: its widgets and window buffer go once this click has been
       // handled, as the main window comes up.
-      forms_.releaseForm7();
+      forms_.releaseStartWindow();
       bringMainWindowToFront();
     } else {
       endProgram_(1);
     }
   });
-  forms_.form7().installEventFilter(this);
+  forms_.startWindow().installEventFilter(this);
 }
 
 void Controller::watchWindows() {
   // The main window sees the game's keys before whichever of its controls has the focus.
-  forms_.form1().installEventFilter(this);
-  for (QWidget* child : forms_.form1().findChildren<QWidget*>()) child->installEventFilter(this);
-  for (QWidget* window :
-       {static_cast<QWidget*>(&forms_.form2()), static_cast<QWidget*>(&forms_.form3()),
-        static_cast<QWidget*>(&forms_.form4()), static_cast<QWidget*>(&forms_.form5()),
-        static_cast<QWidget*>(&forms_.form6())}) {
+  forms_.mainWindow().installEventFilter(this);
+  for (QWidget* child : forms_.mainWindow().findChildren<QWidget*>())
+    child->installEventFilter(this);
+  for (QWidget* window : {static_cast<QWidget*>(&forms_.setupWindow()),
+                          static_cast<QWidget*>(&forms_.hiScoreListWindow()),
+                          static_cast<QWidget*>(&forms_.announcementWindow()),
+                          static_cast<QWidget*>(&forms_.confirmationWindow()),
+                          static_cast<QWidget*>(&forms_.aboutWindow())}) {
     window->installEventFilter(this);
   }
 }
 
 bool Controller::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && forms_.isForm7(watched)) {
+  if (event->type() == QEvent::Paint && !otherWindowsBuilt_ && forms_.isStartWindow(watched)) {
     // Drawn: the rest once this drawing is on the screen.
     QTimer::singleShot(0, this, &Controller::buildOtherWindows);
   }
@@ -207,7 +214,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
 // belongs to a computer seat) they do only what that dialog's controls do with them.
 bool Controller::inMainWindow(const QObject* watched) const {
   const auto* widget = qobject_cast<const QWidget*>(watched);
-  return widget != nullptr && widget->window() == &forms_.form1();
+  return widget != nullptr && widget->window() == &forms_.mainWindow();
 }
 
 // Close boxes: the main window ends the program without writing, the start window ends it
@@ -215,15 +222,15 @@ bool Controller::inMainWindow(const QObject* watched) const {
 // no game, the confirmation keeps its last answer).
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = game_.windows;
-  if (forms_.isForm7(window) || window == &forms_.form1()) {
+  if (forms_.isStartWindow(window) || window == &forms_.mainWindow()) {
     endProgram_(0);
     return false;
   }
-  if (window == &forms_.form2()) windows.Form2.visible = false;
-  if (window == &forms_.form3()) windows.Form3.visible = false;
-  if (window == &forms_.form4()) windows.Form4.visible = false;
-  if (window == &forms_.form5()) windows.Form5.visible = false;
-  if (window == &forms_.form6()) windows.Form6.visible = false;
+  if (window == &forms_.setupWindow()) windows.setupWindow.visible = false;
+  if (window == &forms_.hiScoreListWindow()) windows.hiScoreListWindow.visible = false;
+  if (window == &forms_.announcementWindow()) windows.announcementWindow.visible = false;
+  if (window == &forms_.confirmationWindow()) windows.confirmationWindow.visible = false;
+  if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
   host_.sync();
   return false;
 }
@@ -233,8 +240,8 @@ void Controller::exitProgram() {
 }
 
 void Controller::bringMainWindowToFront() {
-  forms_.form1().raise();
-  forms_.form1().activateWindow();
+  forms_.mainWindow().raise();
+  forms_.mainWindow().activateWindow();
 }
 
 }  // namespace ruvello

@@ -6,7 +6,7 @@
 
 namespace ruvello {
 
-class FormSet;
+class WindowSet;
 class QtHost;
 struct Game;
 
@@ -20,7 +20,7 @@ class Controller : public QObject {
   // start windows and a failed start-up.
   using EndProgram = std::function<void(int status)>;
 
-  Controller(Game& game, FormSet& forms, QtHost& host, std::filesystem::path dataFolder,
+  Controller(Game& game, WindowSet& forms, QtHost& host, std::filesystem::path dataFolder,
              EndProgram endProgram);
 
   // Shows the start window; the other windows are built and wired once it has been drawn, or
@@ -47,7 +47,7 @@ class Controller : public QObject {
   void bringMainWindowToFront();
 
   Game& game_;
-  FormSet& forms_;
+  WindowSet& forms_;
   QtHost& host_;
   std::filesystem::path dataFolder_;
   EndProgram endProgram_;

@@ -8,7 +8,7 @@
 #include "ui/app/controller.h"
 #include "ui/app/folder_lock.h"
 #include "ui/app/qt_host.h"
-#include "ui/forms/form_set.h"
+#include "ui/windows/window_set.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.ruvello.Ruvello"));
   // The program ends only through the main window, the start window or "&Exit".
   QApplication::setQuitOnLastWindowClosed(false);
-  ruvello::FormSet forms;
+  ruvello::WindowSet forms;
   ruvello::QtHost host(forms);
   ruvello::Game game(host);
   host.attach(game.windows);

@@ -8,8 +8,8 @@
 
 #include "game/windows.h"
 #include "ui/app/program_message.h"
-#include "ui/forms/form_set.h"
-#include "ui/kit/picture_view.h"
+#include "ui/kit/picture_box.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 
@@ -21,7 +21,7 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-QtHost::QtHost(FormSet& forms, RandomSource randomSource)
+QtHost::QtHost(WindowSet& forms, RandomSource randomSource)
     : forms_(forms), randomSource_(std::move(randomSource)), generator_(ClockSeed()) {}
 
 double QtHost::random() {
@@ -40,7 +40,7 @@ void QtHost::processEvents() {
 
 void QtHost::repaintDie(int die) {
   sync();
-  forms_.form1().Picture1.at(die)->repaint();
+  forms_.mainWindow().dice.at(die)->repaint();
 }
 
 void QtHost::wait(double seconds) {
@@ -50,48 +50,48 @@ void QtHost::wait(double seconds) {
   // Paint what changed (the computer's entry and sums) so it shows during the pause; this
   // delivers paint requests only, no input.
   sync();
-  QCoreApplication::sendPostedEvents(&forms_.form1(), QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents(&forms_.mainWindow(), QEvent::UpdateRequest);
   std::this_thread::sleep_until(deadline);
 }
 
 QWidget& QtHost::widget(WindowId window) {
   switch (window) {
-    case WindowId::Form1:
-      return forms_.form1();
-    case WindowId::Form2:
-      return forms_.form2();
-    case WindowId::Form3:
-      return forms_.form3();
-    case WindowId::Form4:
-      return forms_.form4();
-    case WindowId::Form5:
-      return forms_.form5();
-    case WindowId::Form6:
-      return forms_.form6();
-    case WindowId::Form7:
+    case WindowId::MainWindow:
+      return forms_.mainWindow();
+    case WindowId::SetupWindow:
+      return forms_.setupWindow();
+    case WindowId::HiScoreListWindow:
+      return forms_.hiScoreListWindow();
+    case WindowId::AnnouncementWindow:
+      return forms_.announcementWindow();
+    case WindowId::ConfirmationWindow:
+      return forms_.confirmationWindow();
+    case WindowId::AboutWindow:
+      return forms_.aboutWindow();
+    case WindowId::StartWindow:
       break;
   }
-  return forms_.form7();
+  return forms_.startWindow();
 }
 
 bool QtHost::isShown(WindowId window) const {
   switch (window) {
-    case WindowId::Form1:
-      return windows_->Form1.visible;
-    case WindowId::Form2:
-      return windows_->Form2.visible;
-    case WindowId::Form3:
-      return windows_->Form3.visible;
-    case WindowId::Form4:
-      return windows_->Form4.visible;
-    case WindowId::Form5:
-      return windows_->Form5.visible;
-    case WindowId::Form6:
-      return windows_->Form6.visible;
-    case WindowId::Form7:
+    case WindowId::MainWindow:
+      return windows_->mainWindow.visible;
+    case WindowId::SetupWindow:
+      return windows_->setupWindow.visible;
+    case WindowId::HiScoreListWindow:
+      return windows_->hiScoreListWindow.visible;
+    case WindowId::AnnouncementWindow:
+      return windows_->announcementWindow.visible;
+    case WindowId::ConfirmationWindow:
+      return windows_->confirmationWindow.visible;
+    case WindowId::AboutWindow:
+      return windows_->aboutWindow.visible;
+    case WindowId::StartWindow:
       break;
   }
-  return windows_->Form7.visible;
+  return windows_->startWindow.visible;
 }
 
 void QtHost::showModal(WindowId window) {

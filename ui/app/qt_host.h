@@ -11,7 +11,7 @@ class QWidget;
 
 namespace ruvello {
 
-class FormSet;
+class WindowSet;
 struct Windows;
 
 // The host of the desktop program. Waiting sleeps on the monotonic clock without letting any
@@ -21,7 +21,7 @@ class QtHost : public Host {
   using RandomSource = std::function<double()>;
 
   // Faces come from a generator seeded once from the clock unless a source is given (tests).
-  explicit QtHost(FormSet& forms, RandomSource randomSource = {});
+  explicit QtHost(WindowSet& forms, RandomSource randomSource = {});
 
   // The model the windows are drawn from; set once, before the first call.
   void attach(const Windows& windows) { windows_ = &windows; }
@@ -43,7 +43,7 @@ class QtHost : public Host {
   bool isShown(WindowId window) const;
   void showFileMessage(QMessageBox::Icon icon, const std::string& message);
 
-  FormSet& forms_;
+  WindowSet& forms_;
   const Windows* windows_ = nullptr;
   RandomSource randomSource_;
   std::mt19937_64 generator_;

@@ -13,8 +13,8 @@
 
 #include "game/fake_host.h"
 #include "game/game.h"
-#include "ui/forms/form_set.h"
 #include "ui/screenshot/scenes.h"
+#include "ui/windows/window_set.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ class Shooter {
     save(window.grab(), name);
   }
 
-  // Form1 with menus popped up, the menus drawn where they stand over the window.
-  void menus(Form1& form, const std::vector<QMenu*>& open, const QString& name) {
+  // The main window with menus popped up, the menus drawn where they stand over the window.
+  void menus(MainWindow& form, const std::vector<QMenu*>& open, const QString& name) {
     form.show();
     QApplication::processEvents();
     QMenu* top = open.front();
@@ -93,10 +93,11 @@ class Shooter {
   bool ok_ = true;
 };
 
-void HideAll(FormSet& forms) {
+void HideAll(WindowSet& forms) {
   for (QWidget* window : std::initializer_list<QWidget*>{
-           &forms.form1(), &forms.form2(), &forms.form3(), &forms.form4(), &forms.form5(),
-           &forms.form6(), &forms.form7()}) {
+           &forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
+           &forms.announcementWindow(), &forms.confirmationWindow(), &forms.aboutWindow(),
+           &forms.startWindow()}) {
     window->hide();
   }
 }
@@ -115,26 +116,29 @@ int main(int argc, char** argv) {
     return 1;
   }
   Shooter shoot(folder);
-  FormSet forms;
+  WindowSet forms;
 
   {
     FakeHost host;
     Game game(host);
     screenshot::SetUpStart(game);
     forms.sync(game.windows);
-    shoot.window(forms.form7(), QStringLiteral("form7-start"));
-    shoot.window(forms.form1(), QStringLiteral("form1-start"));
-    Form1& form1 = forms.form1();
-    shoot.menus(form1, {form1.arkivMenu}, QStringLiteral("menu-file"));
-    shoot.menus(form1, {form1.instMenu, form1.taMenu}, QStringLiteral("menu-settings-dices"));
-    shoot.menus(form1, {form1.instMenu, form1.daMenu}, QStringLiteral("menu-settings-delay"));
-    shoot.menus(form1, {form1.mmMenu}, QStringLiteral("menu-about"));
-    shoot.window(forms.form3(), QStringLiteral("form3-hiscores"));
-    shoot.window(forms.form5(), QStringLiteral("form5-undo"));
-    shoot.window(forms.form6(), QStringLiteral("form6-about"));
-    game.windows.Form6.Image1 = game.windows.Form6.Image3;  // after one click on the picture
+    shoot.window(forms.startWindow(), QStringLiteral("start-window"));
+    shoot.window(forms.mainWindow(), QStringLiteral("main-window-start"));
+    MainWindow& mainWindow = forms.mainWindow();
+    shoot.menus(mainWindow, {mainWindow.fileMenu}, QStringLiteral("menu-file"));
+    shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.diceSpeedMenu},
+                QStringLiteral("menu-settings-dices"));
+    shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.computerDelayMenu},
+                QStringLiteral("menu-settings-delay"));
+    shoot.menus(mainWindow, {mainWindow.helpMenu}, QStringLiteral("menu-about"));
+    shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
+    shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));
+    shoot.window(forms.aboutWindow(), QStringLiteral("about-window"));
+    game.windows.aboutWindow.swapPicture =
+        game.windows.aboutWindow.nextPictureStore;  // after one click on the picture
     forms.sync(game.windows);
-    shoot.window(forms.form6(), QStringLiteral("form6-about-picture-b"));
+    shoot.window(forms.aboutWindow(), QStringLiteral("about-window-picture-b"));
     HideAll(forms);
   }
   {
@@ -142,9 +146,9 @@ int main(int argc, char** argv) {
     Game game(host);
     screenshot::SetUpGameInProgress(game);
     forms.sync(game.windows);
-    shoot.window(forms.form1(), QStringLiteral("form1-game"));
-    game.windows.Form2.Check[2].value = 0;
-    shoot.window(forms.form2(), QStringLiteral("form2-players"));
+    shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
+    game.windows.setupWindow.computerBoxes[2].value = 0;
+    shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
     HideAll(forms);
   }
   {
@@ -152,8 +156,8 @@ int main(int argc, char** argv) {
     Game game(host);
     screenshot::SetUpGameOver(game);
     forms.sync(game.windows);
-    shoot.window(forms.form1(), QStringLiteral("form1-end"));
-    shoot.window(forms.form4(), QStringLiteral("form4-announcement"));
+    shoot.window(forms.mainWindow(), QStringLiteral("main-window-end"));
+    shoot.window(forms.announcementWindow(), QStringLiteral("announcement-window"));
     HideAll(forms);
   }
   return shoot.ok() ? 0 : 1;

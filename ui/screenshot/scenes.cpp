@@ -42,14 +42,14 @@ void FillHiScores(Game& game) {
 // Top-ten panels and the list window from the hi-score table, as the menu shows them.
 void ShowHiScores(Game& game) {
   for (int row = 1; row <= kTopTenRows; ++row) {
-    game.windows.Form1.SSPanel17[static_cast<std::size_t>(row - 1)].caption =
+    game.windows.mainWindow.topTenPanels[static_cast<std::size_t>(row - 1)].caption =
         game.state.hiScores[row][2] + " " + game.state.hiScores[row][1];
   }
-  game.windows.Form3.List1.clear();
+  game.windows.hiScoreListWindow.list.clear();
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    game.windows.Form3.List1.push_back(std::to_string(row) + "      \t" +
-                                       game.state.hiScores[row][2] + "    \t" +
-                                       game.state.hiScores[row][1]);
+    game.windows.hiScoreListWindow.list.push_back(std::to_string(row) + "      \t" +
+                                                  game.state.hiScores[row][2] + "    \t" +
+                                                  game.state.hiScores[row][1]);
   }
 }
 
@@ -71,13 +71,13 @@ void SeatPlayers(Game& game, std::int16_t current) {
   for (int player = 1; player <= 2; ++player) {
     game.state.playerNames[static_cast<std::size_t>(player)] =
         names[static_cast<std::size_t>(player - 1)];
-    Panel& panel = game.windows.Form1.SSPanel19[static_cast<std::size_t>(player - 1)];
+    Panel& panel = game.windows.mainWindow.namePanels[static_cast<std::size_t>(player - 1)];
     panel.caption = names[static_cast<std::size_t>(player - 1)];
     panel.backColour = player == current ? kCyan : kDarkGrey;
   }
   game.state.currentPlayer = current;
-  game.windows.Form2.Text[1].text = "EVA";
-  game.windows.Form2.Text[2].text = "BOB";
+  game.windows.setupWindow.nameBoxes[1].text = "EVA";
+  game.windows.setupWindow.nameBoxes[2].text = "BOB";
 }
 
 struct Entry {
@@ -97,7 +97,7 @@ void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kD
     const auto slot = static_cast<std::size_t>(die);
     game.state.dice[slot] = static_cast<std::int16_t>(faces[slot - 1]);
     game.state.held[slot] = held[slot - 1] ? 1 : 0;
-    game.windows.Form1.Picture1[slot].cell =
+    game.windows.mainWindow.dice[slot].cell =
         DieCell(faces[slot - 1], held[slot - 1] ? kHeldVariant : kPlainVariant);
   }
   game.state.diceThrown = 1;
@@ -109,7 +109,7 @@ void SetUpStart(Game& game) {
   FillHiScores(game);
   ClearSheet(game);
   ShowHiScores(game);
-  game.windows.Form1.visible = true;
+  game.windows.mainWindow.visible = true;
 }
 
 void SetUpGameInProgress(Game& game) {
@@ -120,15 +120,15 @@ void SetUpGameInProgress(Game& game) {
   ShowOpenCategories(game, 2);
   game.state.throwsLeft[1] = 1;
   game.state.throwsLeft[2] = 4;
-  game.windows.Form1.Label1.caption = "4";
+  game.windows.mainWindow.throwsLeftLabel.caption = "4";
   // Bob has thrown once and holds the third die; the sixes and fives score.
   ShowDice(game, {6, 5, 6, 5, 6, 1}, {false, false, true, false, false, false});
   MarkScoringCategories(game);
   ShowExample(game, ButtonOfCategory(kHouse));
-  game.windows.Form1.SSCommand4.visible = true;
-  game.windows.Form1.Label2.visible = true;
-  game.windows.Form1.Label3.visible = true;
-  game.windows.Form1.nytt.enabled = false;
+  game.windows.mainWindow.undoButton.visible = true;
+  game.windows.mainWindow.undoHint.visible = true;
+  game.windows.mainWindow.resetHoldHint.visible = true;
+  game.windows.mainWindow.newGameItem.enabled = false;
 }
 
 void SetUpGameOver(Game& game) {
@@ -146,13 +146,13 @@ void SetUpGameOver(Game& game) {
                   {kCottage, 0},    {kTower, 24},        {kChance, 23},      {kZumbo, 50}});
   ShowOpenCategories(game, 1);
   ClearDice(game);
-  Form1Model& form = game.windows.Form1;
-  form.SSCommand3.visible = false;
-  form.Label1.caption = "2";
-  const int evaPlace = PlaceInHiScores(game, "EVA", form.SSPanel2[kTotalRow].caption);
-  PlaceInHiScores(game, "BOB", form.SSPanel3[kTotalRow].caption);
+  MainWindowModel& form = game.windows.mainWindow;
+  form.throwButton.visible = false;
+  form.throwsLeftLabel.caption = "2";
+  const int evaPlace = PlaceInHiScores(game, "EVA", form.scoreColumns[0][kTotalRow].caption);
+  PlaceInHiScores(game, "BOB", form.scoreColumns[1][kTotalRow].caption);
   ShowHiScores(game);
-  game.windows.Form4.SSPanel1.caption =
+  game.windows.announcementWindow.message.caption =
       "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
 }
 

@@ -13,9 +13,9 @@ class QWidget;
 
 namespace ruvello {
 
-class SSCommand;
-class SSPanel;
-class PictureView;
+class Button3D;
+class Panel3D;
+class PictureBox;
 
 // Title bar and border of every window: a title, a close button, no resizing.
 inline constexpr Qt::WindowFlags kFixedWindow =
@@ -29,19 +29,19 @@ inline QString Text(std::string_view text) {
 // Places a top-level window: its client area at `client` (pixels) and of fixed size.
 void PlaceWindow(QWidget* window, const QRect& client);
 
-// Names a control as the game addresses it: "Label4", or "SSPanel2(5)" for element 5 of an
+// Names a control by its role: "throwButton", or "categoryButtons[15]" for element 15 of an
 // array.
 void NameControl(QWidget* control, const QString& name, int index = kNotInArray);
 
 // Controls of the window layout; `place` is in pixels, relative to the parent.
-SSCommand* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,
-                       const QString& caption, const QFont& font);
-SSPanel* MakePanel(QWidget* parent, const QString& name, int index, const QRect& place,
+Button3D* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,
+                      const QString& caption, const QFont& font);
+Panel3D* MakePanel(QWidget* parent, const QString& name, int index, const QRect& place,
                    const QString& caption, const QColor& backColour);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                   const QFont& font, const QColor& backColour,
                   const QColor& textColour = Qt::black);
-PictureView* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place);
+PictureBox* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place);
 
 // Brings a control's visibility in line, touching it only when it differs.
 void SyncVisible(QWidget* control, bool visible);

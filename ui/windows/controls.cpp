@@ -1,10 +1,10 @@
-#include "ui/forms/controls.h"
+#include "ui/windows/controls.h"
 
 #include <QLabel>
 
-#include "ui/kit/picture_view.h"
-#include "ui/kit/ss_command.h"
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
 #include "ui/look.h"
 
 namespace ruvello {
@@ -17,12 +17,12 @@ void PlaceWindow(QWidget* window, const QRect& client) {
 
 void NameControl(QWidget* control, const QString& name, int index) {
   control->setObjectName(index == kNotInArray ? name
-                                              : QStringLiteral("%1(%2)").arg(name).arg(index));
+                                              : QStringLiteral("%1[%2]").arg(name).arg(index));
 }
 
-SSCommand* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,
-                       const QString& caption, const QFont& font) {
-  auto* command = new SSCommand(parent, index);
+Button3D* MakeCommand(QWidget* parent, const QString& name, int index, const QRect& place,
+                      const QString& caption, const QFont& font) {
+  auto* command = new Button3D(parent, index);
   NameControl(command, name, index);
   command->setGeometry(place);
   command->setCaption(caption);
@@ -30,9 +30,9 @@ SSCommand* MakeCommand(QWidget* parent, const QString& name, int index, const QR
   return command;
 }
 
-SSPanel* MakePanel(QWidget* parent, const QString& name, int index, const QRect& place,
+Panel3D* MakePanel(QWidget* parent, const QString& name, int index, const QRect& place,
                    const QString& caption, const QColor& backColour) {
-  auto* panel = new SSPanel(parent, index);
+  auto* panel = new Panel3D(parent, index);
   NameControl(panel, name, index);
   panel->setGeometry(place);
   panel->setCaption(caption);
@@ -54,8 +54,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
   return label;
 }
 
-PictureView* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place) {
-  auto* image = new PictureView(parent, index);
+PictureBox* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place) {
+  auto* image = new PictureBox(parent, index);
   NameControl(image, name, index);
   image->setGeometry(place);
   return image;

@@ -6,11 +6,11 @@ namespace ruvello {
 
 // The bare surface of a window, below its controls. It reports mouse moves over itself only,
 // not the ones its controls pass on.
-class FormSurface : public QWidget {
+class WindowSurface : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormSurface(QWidget* parent = nullptr);
+  explicit WindowSurface(QWidget* parent = nullptr);
 
  signals:
   void mouseMoved();

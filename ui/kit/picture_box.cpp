@@ -1,25 +1,25 @@
-#include "ui/kit/picture_view.h"
+#include "ui/kit/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ruvello {
 
-PictureView::PictureView(QWidget* parent, int index) : QWidget(parent), index_(index) {}
+PictureBox::PictureBox(QWidget* parent, int index) : QWidget(parent), index_(index) {}
 
-void PictureView::setPicture(const Picture& picture) {
+void PictureBox::setPicture(const Picture& picture) {
   if (picture == picture_) return;
   picture_ = picture;
   update();
 }
 
-void PictureView::setStretch(bool stretch) {
+void PictureBox::setStretch(bool stretch) {
   if (stretch == stretch_) return;
   stretch_ = stretch;
   update();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -27,7 +27,7 @@ void PictureView::paintEvent(QPaintEvent*) {
   painter.drawPixmap(target, picture_.pixmapFor(target.size(), devicePixelRatioF()));
 }
 
-void PictureView::mousePressEvent(QMouseEvent* event) {
+void PictureBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     event->ignore();
     return;
@@ -35,7 +35,7 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
 }
 
-void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pressed_) {
     event->ignore();
     return;

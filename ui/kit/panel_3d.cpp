@@ -1,4 +1,4 @@
-#include "ui/kit/ss_panel.h"
+#include "ui/kit/panel_3d.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,29 +12,29 @@ constexpr int kCaptionMargin = 2;
 
 }  // namespace
 
-SSPanel::SSPanel(QWidget* parent, int index) : QWidget(parent), index_(index) {
+Panel3D::Panel3D(QWidget* parent, int index) : QWidget(parent), index_(index) {
   setMouseTracking(true);
 }
 
-void SSPanel::setCaption(const QString& caption) {
+void Panel3D::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   update();
 }
 
-void SSPanel::setCaptionAlignment(Qt::Alignment alignment) {
+void Panel3D::setCaptionAlignment(Qt::Alignment alignment) {
   if (alignment == captionAlignment_) return;
   captionAlignment_ = alignment;
   update();
 }
 
-void SSPanel::setBackColour(const QColor& colour) {
+void Panel3D::setBackColour(const QColor& colour) {
   if (colour == backColour_) return;
   backColour_ = colour;
   update();
 }
 
-void SSPanel::setBevels(Bevel outer, Bevel inner, int width, int border) {
+void Panel3D::setBevels(Bevel outer, Bevel inner, int width, int border) {
   bevelOuter_ = outer;
   bevelInner_ = inner;
   bevelWidth_ = width;
@@ -42,7 +42,7 @@ void SSPanel::setBevels(Bevel outer, Bevel inner, int width, int border) {
   update();
 }
 
-QRect SSPanel::captionRect() const {
+QRect Panel3D::captionRect() const {
   QRect inside = rect();
   if (bevelOuter_ != Bevel::Flat)
     inside.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
@@ -53,7 +53,7 @@ QRect SSPanel::captionRect() const {
   return inside;
 }
 
-void SSPanel::paintEvent(QPaintEvent*) {
+void Panel3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), backColour_);
   DrawBevel(painter, rect(), bevelOuter_, bevelWidth_);
@@ -75,12 +75,12 @@ void SSPanel::paintEvent(QPaintEvent*) {
   painter.drawText(text, static_cast<int>(captionAlignment_) | Qt::TextWordWrap, caption_);
 }
 
-void SSPanel::mouseMoveEvent(QMouseEvent* event) {
+void Panel3D::mouseMoveEvent(QMouseEvent* event) {
   // A move that a child control passed on is the child's, not the panel's.
   if (childAt(event->position().toPoint()) == nullptr) emit mouseMoved(index_);
 }
 
-void SSPanel::changeEvent(QEvent* event) {
+void Panel3D::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) update();
   QWidget::changeEvent(event);
 }

@@ -1,8 +1,8 @@
-#include "ui/kit/picture_clip.h"
+#include "ui/kit/picture_strip.h"
 
 namespace ruvello {
 
-PictureClip::PictureClip(const Picture& picture, int rows, int columns)
+PictureStrip::PictureStrip(const Picture& picture, int rows, int columns)
     : rows_(rows),
       columns_(columns),
       cellSize_(picture.size().width() / columns, picture.size().height() / rows) {
@@ -18,7 +18,7 @@ PictureClip::PictureClip(const Picture& picture, int rows, int columns)
   }
 }
 
-const Picture& PictureClip::graphicCell(int n) const {
+const Picture& PictureStrip::graphicCell(int n) const {
   if (n < 0 || n >= cellCount()) return none_;
   return cells_[static_cast<std::size_t>(n)];
 }

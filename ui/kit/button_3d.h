@@ -11,11 +11,11 @@ namespace ruvello {
 
 // The 3-D push button: a light grey face with a raised bevel that looks pressed while held
 // down, a caption in its own colour drawn over an optional picture.
-class SSCommand : public QWidget {
+class Button3D : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SSCommand(QWidget* parent = nullptr, int index = kNotInArray);
+  explicit Button3D(QWidget* parent = nullptr, int index = kNotInArray);
 
   int index() const { return index_; }
 

@@ -9,11 +9,11 @@ namespace ruvello {
 
 // An image or picture box: shows a picture from its top-left corner, or stretched to fill the
 // control, and reports clicks.
-class PictureView : public QWidget {
+class PictureBox : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PictureView(QWidget* parent = nullptr, int index = kNotInArray);
+  explicit PictureBox(QWidget* parent = nullptr, int index = kNotInArray);
 
   int index() const { return index_; }
 

@@ -8,9 +8,9 @@ namespace ruvello {
 
 // One picture cut into a grid of equal cells, numbered row by row from 0. It is never shown
 // itself; its cells are handed to picture boxes and images.
-class PictureClip {
+class PictureStrip {
  public:
-  PictureClip(const Picture& picture, int rows, int columns);
+  PictureStrip(const Picture& picture, int rows, int columns);
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }

@@ -1,15 +1,15 @@
-#include "ui/kit/form_surface.h"
+#include "ui/kit/window_surface.h"
 
 #include <QMouseEvent>
 
 namespace ruvello {
 
-FormSurface::FormSurface(QWidget* parent) : QWidget(parent) {
+WindowSurface::WindowSurface(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAutoFillBackground(true);
 }
 
-void FormSurface::mouseMoveEvent(QMouseEvent* event) {
+void WindowSurface::mouseMoveEvent(QMouseEvent* event) {
   if (childAt(event->position().toPoint()) == nullptr) emit mouseMoved();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/kit/ss_command.h"
+#include "ui/kit/button_3d.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,42 +10,42 @@
 
 namespace ruvello {
 
-SSCommand::SSCommand(QWidget* parent, int index) : QWidget(parent), index_(index) {
+Button3D::Button3D(QWidget* parent, int index) : QWidget(parent), index_(index) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);  // mouse moves are reported without a button held
 }
 
-void SSCommand::setCaption(const QString& caption) {
+void Button3D::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   update();
 }
 
-void SSCommand::setForeColour(const QColor& colour) {
+void Button3D::setForeColour(const QColor& colour) {
   if (colour == foreColour_) return;
   foreColour_ = colour;
   update();
 }
 
-void SSCommand::setPicture(const Picture& picture) {
+void Button3D::setPicture(const Picture& picture) {
   if (picture == picture_) return;
   picture_ = picture;
   update();
 }
 
-void SSCommand::setBevelWidth(int width) {
+void Button3D::setBevelWidth(int width) {
   if (width == bevelWidth_) return;
   bevelWidth_ = width;
   update();
 }
 
-void SSCommand::setDown(bool down) {
+void Button3D::setDown(bool down) {
   if (down == down_) return;
   down_ = down;
   update();
 }
 
-void SSCommand::paintEvent(QPaintEvent*) {
+void Button3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect all = rect();
   painter.fillRect(all, kButtonFace);
@@ -70,7 +70,7 @@ void SSCommand::paintEvent(QPaintEvent*) {
   }
 }
 
-void SSCommand::drawFace(QPainter& painter, const QRect& inside) {
+void Button3D::drawFace(QPainter& painter, const QRect& inside) {
   // The caption is centred on the whole button so that small buttons keep room for the
   // letters; the picture is centred on the face and clipped to it.
   const QPoint shift = down_ ? QPoint(1, 1) : QPoint(0, 0);
@@ -105,7 +105,7 @@ void SSCommand::drawFace(QPainter& painter, const QRect& inside) {
   }
 }
 
-void SSCommand::mousePressEvent(QMouseEvent* event) {
+void Button3D::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     event->ignore();
     return;
@@ -114,12 +114,12 @@ void SSCommand::mousePressEvent(QMouseEvent* event) {
   setDown(true);
 }
 
-void SSCommand::mouseMoveEvent(QMouseEvent* event) {
+void Button3D::mouseMoveEvent(QMouseEvent* event) {
   if (mouseHolds_) setDown(rect().contains(event->position().toPoint()));
   emit mouseMoved(index_);
 }
 
-void SSCommand::mouseReleaseEvent(QMouseEvent* event) {
+void Button3D::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !mouseHolds_) {
     event->ignore();
     return;
@@ -130,7 +130,7 @@ void SSCommand::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked(index_);
 }
 
-void SSCommand::keyPressEvent(QKeyEvent* event) {
+void Button3D::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Space) {
     event->ignore();  // every other key belongs to the window
     return;
@@ -140,7 +140,7 @@ void SSCommand::keyPressEvent(QKeyEvent* event) {
   setDown(true);
 }
 
-void SSCommand::keyReleaseEvent(QKeyEvent* event) {
+void Button3D::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !spaceHolds_) {
     event->ignore();
     return;
@@ -150,7 +150,7 @@ void SSCommand::keyReleaseEvent(QKeyEvent* event) {
   emit clicked(index_);
 }
 
-void SSCommand::focusOutEvent(QFocusEvent* event) {
+void Button3D::focusOutEvent(QFocusEvent* event) {
   // A space held while the focus leaves must not click later.
   if (spaceHolds_) {
     spaceHolds_ = false;
@@ -159,7 +159,7 @@ void SSCommand::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
-void SSCommand::changeEvent(QEvent* event) {
+void Button3D::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange && !isEnabled()) {
     mouseHolds_ = false;
     spaceHolds_ = false;

@@ -11,11 +11,11 @@ namespace ruvello {
 
 // The 3-D panel: a coloured surface with a caption, an outer and an inner bevel with a border
 // between them, and room for child controls.
-class SSPanel : public QWidget {
+class Panel3D : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SSPanel(QWidget* parent = nullptr, int index = kNotInArray);
+  explicit Panel3D(QWidget* parent = nullptr, int index = kNotInArray);
 
   int index() const { return index_; }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "game/windows.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/picture.h"
+#include "ui/kit/picture_box.h"
+
+namespace ruvello {
+
+// About: the globe, the title, a picture that changes when clicked, two lines and "Ok".
+class AboutWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AboutWindow(QWidget* parent = nullptr);
+
+  void sync(const AboutWindowModel& model);
+
+  QLabel* version = nullptr;
+  QLabel* programName = nullptr;
+  PictureBox* title = nullptr;
+  PictureBox* lastPictureStore = nullptr;  // a store outside the client area
+  PictureBox* nextPictureStore = nullptr;  // a store outside the client area
+  PictureBox* globe = nullptr;
+  PictureBox* swapPicture = nullptr;  // picture A or B
+  Button3D* okButton = nullptr;       // "Ok"
+
+ private:
+  const Picture& picture(AboutPicture which) const;
+  void syncImage(PictureBox* view, const AboutImage& model);
+
+  Picture pictureA_;
+  Picture pictureB_;
+  Picture none_;
+};
+
+}  // namespace ruvello

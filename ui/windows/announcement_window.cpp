@@ -1,0 +1,33 @@
+#include "ui/windows/announcement_window.h"
+
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/look.h"
+#include "ui/windows/controls.h"
+
+namespace ruvello {
+
+AnnouncementWindow::AnnouncementWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("announcementWindow"));
+  setWindowTitle(QStringLiteral("Hi-score "));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+  const QColor lightGrey = Colour(kLightGrey);
+  message = MakePanel(this, QStringLiteral("message"), kNotInArray, Twips(120, 480, 4215, 495), {},
+                      lightGrey);
+  message->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
+  message->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
+  okButton =
+      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(1080, 1320, 2055, 495),
+                  QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 14.25));
+  ApplyClassicLook(this, lightGrey);
+  PlaceWindow(this, Twips(1275, 2040, 4380, 1935));
+}
+
+void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
+  message->setCaption(QString::fromStdString(model.message.caption));
+  message->setBackColour(Colour(model.message.backColour));
+  SyncVisible(this, model.visible);
+}
+
+}  // namespace ruvello

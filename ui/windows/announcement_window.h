@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "game/windows.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+
+namespace ruvello {
+
+// The hi-score announcement: one line of text and "Ok".
+class AnnouncementWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AnnouncementWindow(QWidget* parent = nullptr);
+
+  void sync(const AnnouncementWindowModel& model);
+
+  Button3D* okButton = nullptr;  // "Ok"
+  Panel3D* message = nullptr;    // who reached which place
+};
+
+}  // namespace ruvello

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "game/windows.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/list_box.h"
+#include "ui/kit/picture_box.h"
+
+namespace ruvello {
+
+// The hi-score list with its "Reset" and "<< Back".
+class HiScoreListWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HiScoreListWindow(QWidget* parent = nullptr);
+
+  void sync(const HiScoreListWindowModel& model);
+
+  ListBox* list = nullptr;
+  QLabel* pointsHeading = nullptr;     // "Points"
+  QLabel* nameHeading = nullptr;       // "Name"
+  QLabel* placeHeading = nullptr;      // "Place"
+  Button3D* resetButton = nullptr;     // "Reset"
+  PictureBox* resetStripes = nullptr;  // warning stripes behind "Reset"
+  Button3D* backButton = nullptr;      // "<< Back"
+};
+
+}  // namespace ruvello

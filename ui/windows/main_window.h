@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <array>
+
+#include "game/constants.h"
+#include "game/windows.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/picture_strip.h"
+#include "ui/kit/window_surface.h"
+
+namespace ruvello {
+
+// Score column of one player on the window: element = sheet row 1..23, slot 0 unused.
+using ScorePanels = std::array<Panel3D*, kSheetRows + 1>;
+
+// The main window: dice, score board, top ten and the menu bar. Its controls are named by their
+// roles; arrays are indexed as the game indexes them.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+
+  // Brings every control in line with the model, touching only what differs. A set
+  // throwFocusRequested gives "Throw" the keyboard focus at every sync while it stays set.
+  void sync(const MainWindowModel& model);
+
+  // The client area below the menu bar; mouse moves over its bare surface are reported.
+  WindowSurface* surface = nullptr;
+
+  QLabel* versionLine = nullptr;  // name and version
+  PictureBox* title = nullptr;
+  Button3D* undoButton = nullptr;
+  Button3D* throwButton = nullptr;
+  QLabel* resetHoldHint = nullptr;  // hint "Reset hold"
+  QLabel* undoHint = nullptr;       // hint "Undo"
+  Button3D* resetHoldButton = nullptr;
+  std::array<Panel3D*, kMaxPlayers> namePanels{};    // index = player - 1
+  Panel3D* throwsLeftCaption = nullptr;              // "Throws left:"
+  QLabel* throwsLeftLabel = nullptr;                 // the number
+  Panel3D* topTenCaption = nullptr;                  // "High score 1-10"
+  std::array<Panel3D*, kTopTenRows> topTenPanels{};  // top-ten lines
+  Panel3D* previewFrame = nullptr;
+  std::array<PictureBox*, kDiceCount> previewDice{};  // 0..5
+  PictureStrip smallDieStrip;
+  Panel3D* nameHeading = nullptr;   // "Name"
+  Panel3D* totalHeading = nullptr;  // "Total sum"
+  Panel3D* bonusHeading = nullptr;  // "Bonus"
+  Panel3D* sumHeading = nullptr;    // "Sum"
+  std::array<Button3D*, kCategoriesPerPlayer> categoryButtons{};
+  std::array<ScorePanels, kMaxPlayers> scoreColumns{};  // index = player - 1
+  std::array<PictureBox*, kDiceCount + 1> dice{};       // dice 1..6, slot 0 unused
+  std::array<Panel3D*, kDiceCount + 1> dieFrames{};     // by die 1..6, slot 0 unused
+  PictureStrip dieStrip;                                // plain / green / held
+
+  // The menu items; a submenu's item is its menu action.
+  QAction* fileMenuItem = nullptr;           // "&File"
+  QAction* newGameItem = nullptr;            // "&New game"
+  QAction* hiScoreListItem = nullptr;        // "&Hi-score list"
+  QAction* fileSeparator = nullptr;          // separator
+  QAction* exitItem = nullptr;               // "&Exit"
+  QAction* settingsMenuItem = nullptr;       // "&Settings"
+  QAction* undoWithComputerItem = nullptr;   // "&Undo in games with Computer"
+  QAction* tipItem = nullptr;                // "&Tip"
+  QAction* diceSpeedMenuItem = nullptr;      // "&Dices"
+  QAction* diceSlowItem = nullptr;           // "Slow"
+  QAction* diceMediumItem = nullptr;         // "Medium"
+  QAction* diceFastItem = nullptr;           // "Fast"
+  QAction* computerDelayMenuItem = nullptr;  // "&Time delay between CMP turns"
+  QAction* delayLongItem = nullptr;          // "&Long"
+  QAction* delayMediumItem = nullptr;        // "&Medium"
+  QAction* delayShortItem = nullptr;         // "&Short"
+  QAction* helpMenuItem = nullptr;           // "?"
+  QAction* aboutItem = nullptr;              // "About"
+
+  QMenu* fileMenu = nullptr;
+  QMenu* settingsMenu = nullptr;
+  QMenu* diceSpeedMenu = nullptr;
+  QMenu* computerDelayMenu = nullptr;
+  QMenu* helpMenu = nullptr;
+  QActionGroup* diceSpeedGroup = nullptr;
+  QActionGroup* delayGroup = nullptr;
+
+  // The score column of player 1..4; any other number gets the last column.
+  const ScorePanels& column(int player) const;
+
+ private:
+  void buildMenus();
+  void buildDice();
+  void buildScoreBoard();
+  void buildTopTen();
+  void buildThrowArea();
+};
+
+}  // namespace ruvello

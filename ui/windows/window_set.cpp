@@ -1,0 +1,19 @@
+#include "ui/windows/window_set.h"
+
+namespace ruvello {
+
+void WindowSet::sync(const Windows& windows) {
+  mainWindow().sync(windows.mainWindow);
+  setupWindow().sync(windows.setupWindow);
+  hiScoreListWindow().sync(windows.hiScoreListWindow);
+  announcementWindow().sync(windows.announcementWindow);
+  confirmationWindow().sync(windows.confirmationWindow);
+  aboutWindow().sync(windows.aboutWindow);
+  if (startWindow_ || windows.startWindow.visible) startWindow().sync(windows.startWindow);
+}
+
+void WindowSet::releaseStartWindow() {
+  if (startWindow_) startWindow_.release()->deleteLater();
+}
+
+}  // namespace ruvello

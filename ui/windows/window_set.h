@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "game/windows.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/announcement_window.h"
+#include "ui/windows/confirmation_window.h"
+#include "ui/windows/hi_score_list_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/setup_window.h"
+#include "ui/windows/start_window.h"
+
+namespace ruvello {
+
+// The seven windows, created once for the whole run and afterwards only shown and hidden.
+// Each is built when first asked for, so that the start window can be on the screen before
+// the others are built.
+class WindowSet {
+ public:
+  // Brings every window in line with the window model.
+  void sync(const Windows& windows);
+
+  MainWindow& mainWindow() { return built(mainWindow_); }
+  SetupWindow& setupWindow() { return built(setupWindow_); }
+  HiScoreListWindow& hiScoreListWindow() { return built(hiScoreListWindow_); }
+  AnnouncementWindow& announcementWindow() { return built(announcementWindow_); }
+  ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_); }
+  AboutWindow& aboutWindow() { return built(aboutWindow_); }
+  StartWindow& startWindow() { return built(startWindow_); }
+
+  // The start window is shown once: hidden for good, it gives back its widgets and its window
+  // buffer. It goes at the next turn of the event loop (it may be in the middle of its own
+  // button's click) and is built anew only if the model shows it again.
+  void releaseStartWindow();
+  bool isStartWindow(const QObject* object) const {
+    return object != nullptr && object == startWindow_.get();
+  }
+  // Where the program's own messages stand: the start window until the main window is up.
+  const QWidget& placeForMessages() {
+    if (startWindow_ || !mainWindow_) return startWindow();
+    return mainWindow();
+  }
+
+ private:
+  template <typename Window>
+  static Window& built(std::unique_ptr<Window>& window) {
+    if (!window) window = std::make_unique<Window>();
+    return *window;
+  }
+
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<SetupWindow> setupWindow_;
+  std::unique_ptr<HiScoreListWindow> hiScoreListWindow_;
+  std::unique_ptr<AnnouncementWindow> announcementWindow_;
+  std::unique_ptr<ConfirmationWindow> confirmationWindow_;
+  std::unique_ptr<AboutWindow> aboutWindow_;
+  std::unique_ptr<StartWindow> startWindow_;
+};
+
+}  // namespace ruvello
