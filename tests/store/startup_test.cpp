@@ -269,8 +269,8 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
       std::string text = StartProgram(game, folder.path()) ? "started\n" : "stopped\n";
       for (const std::string& warning : host.fileWarnings) text += "warning: " + warning + "\n";
       // A game whose place cannot be kept.
-      game.windows.Form1.SSPanel19[0].caption = "Eva";
-      (*PlayerColumn(game.windows.Form1, 1))[kTotalRow].caption = "250";
+      game.windows.mainWindow.namePanels[0].caption = "Eva";
+      (*PlayerColumn(game.windows.mainWindow, 1))[kTotalRow].caption = "250";
       EndGame(game);
       for (const std::string& error : host.fileErrors) text += "error: " + error + "\n";
       return text;
