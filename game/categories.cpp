@@ -4,10 +4,6 @@
 
 namespace ruvello {
 
-void EvaluateCategory(Game& game, int number) {
-  EvaluateButton(game, ButtonOfCategory(number));
-}
-
 ScoreColumn* PlayerColumn(Form1Model& form, int player) {
   switch (player) {
     case 1:
