@@ -5,6 +5,7 @@
 
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/sheet.h"
 
 namespace ruvello {
 
@@ -23,7 +24,7 @@ constexpr std::array<int, kCategoriesPerPlayer> kSacrificeOrder{
 };
 
 constexpr bool CoversEveryCategory(const std::array<int, kCategoriesPerPlayer>& order) {
-  return std::ranges::all_of(kCategories, [&order](const Category& category) {
+  return std::ranges::all_of(kCategories, [&order](const CategoryInfo& category) {
     return std::ranges::find(order, category.number) != order.end();
   });
 }
@@ -32,21 +33,20 @@ static_assert(CoversEveryCategory(kSacrificeOrder));
 
 }  // namespace
 
-void ChooseFinalCategory(Game& game) {
-  GameState& state = game.state;
-  state.evaluateOnly = 1;
+void ChooseFinalCategory(Game& game, const Faces& faces) {
+  auto enter = [&game, &faces](int category) {
+    RecordScore(game, game.state.currentPlayer, Score(CategoryOfRow(category), faces),
+                static_cast<std::int16_t>(category));
+  };
   for (const int category : kScoringCombinations) {
-    EvaluateCategory(game, category);
-    if (state.lastScore != 0 && IsOpen(game, category)) {
-      state.evaluateOnly = 0;
-      EvaluateCategory(game, category);
+    if (IsOpen(game, category) && Score(CategoryOfRow(category), faces) != 0) {
+      enter(category);
       return;
     }
   }
-  state.evaluateOnly = 0;
   for (const int category : kSacrificeOrder) {
     if (IsOpen(game, category)) {
-      EvaluateCategory(game, category);
+      enter(category);
       return;
     }
   }

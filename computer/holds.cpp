@@ -224,7 +224,6 @@ void ChooseHolds(Game& game) {
 void ChooseHolds(Game& game, std::uint32_t shownButtons) {
   ReleaseAll(game);
   const FaceCounts counts(game.state.dice);
-  game.state.faceCount = counts.byFace();
   const TopCount top = FindTopCount(counts);
   const std::uint32_t open = CategoryBitsOfButtons(shownButtons);
   // The upper section first: three of a face (the lowest), then two (the highest), before any

@@ -1,10 +1,13 @@
 #include "flow/choice.h"
 
+#include <optional>
+
 #include "computer/turn.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/scoring.h"
 #include "game/sheet.h"
 
 namespace ruvello {
@@ -27,8 +30,11 @@ bool EntryDeclined(Game& game) {
 void ChooseCategory(Game& game, int button) {
   MainWindowModel& form = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
-  if (game.state.dice[1] == 0 || !form.categoryButtons[button].visible) return;
-  EvaluateButton(game, button);
+  const std::optional<Faces> faces = ThrownFaces(game.state.dice);
+  if (!faces || !form.categoryButtons[button].visible) return;
+  const CategoryInfo& category = kCategories[static_cast<std::size_t>(button)];
+  RecordScore(game, game.state.currentPlayer, Score(category.id, *faces),
+              static_cast<std::int16_t>(category.number));
   UpdateSums(game, game.state.currentPlayer);
   form.undoButton.visible = true;
   NextPlayer(game);

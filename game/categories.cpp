@@ -4,10 +4,6 @@
 
 namespace ruvello {
 
-void EvaluateCategory(Game& game, int number) {
-  EvaluateButton(game, ButtonOfCategory(number));
-}
-
 ScoreColumn* PlayerColumn(MainWindowModel& form, int player) {
   if (player < 1 || player > kMaxPlayers) return nullptr;
   return &form.scoreColumns[static_cast<std::size_t>(player - 1)];

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "game/constants.h"
-#include "game/scoring.h"
 #include "game/windows.h"
 
 namespace ruvello {
+
+struct Game;
 
 // Category numbers are also the rows of a player's score column.
 enum CategoryNumber : int {
@@ -34,37 +35,59 @@ enum CategoryNumber : int {
   kZumbo = 22,
 };
 
-using Evaluation = void (*)(Game&);
+// The twenty categories of a sheet, in the order of their buttons.
+enum class Category : std::uint8_t {
+  Ones,
+  Twos,
+  Threes,
+  Fours,
+  Fives,
+  Sixes,
+  OnePair,
+  TwoPairs,
+  ThreePairs,
+  ThreeOfAKind,
+  FourOfAKind,
+  FiveOfAKind,
+  Small,
+  Medium,
+  Full,
+  House,
+  Cottage,
+  Tower,
+  Chance,
+  Zumbo,
+};
 
-struct Category {
+struct CategoryInfo {
+  Category id;
   int number;  // row of the score column
-  int button;  // index in categoryButtons
+  int button;  // index of its category button
   std::string_view caption;
-  Evaluation evaluate;
 };
 
 // The category table, by button index. Every mapping below derives from it.
-inline constexpr std::array<Category, kCategoriesPerPlayer> kCategories{{
-    {kOnes, 0, "1", ScoreOnes},
-    {kTwos, 1, "2", ScoreTwos},
-    {kThrees, 2, "3", ScoreThrees},
-    {kFours, 3, "4", ScoreFours},
-    {kFives, 4, "5", ScoreFives},
-    {kSixes, 5, "6", ScoreSixes},
-    {kOnePair, 6, "1 Pair", ScoreOnePair},
-    {kTwoPairs, 7, "2 Pairs", ScoreTwoPairs},
-    {kThreePairs, 8, "3 Pairs", ScoreThreePairs},
-    {kThreeOfAKind, 9, "3 of a kind", ScoreThreeOfAKind},
-    {kFourOfAKind, 10, "4 of a kind", ScoreFourOfAKind},
-    {kFiveOfAKind, 11, "5 of a kind", ScoreFiveOfAKind},
-    {kSmall, 12, "Small", ScoreSmall},
-    {kMedium, 13, "Medium", ScoreMedium},
-    {kFull, 14, "Full", ScoreFull},
-    {kHouse, 15, "House", ScoreHouse},
-    {kCottage, 16, "Cottage", ScoreCottage},
-    {kTower, 17, "Tower", ScoreTower},
-    {kChance, 18, "Chance", ScoreChance},
-    {kZumbo, 19, "Zumbo", ScoreZumbo},
+inline constexpr std::array<CategoryInfo, kCategoriesPerPlayer> kCategories{{
+    {Category::Ones, kOnes, 0, "1"},
+    {Category::Twos, kTwos, 1, "2"},
+    {Category::Threes, kThrees, 2, "3"},
+    {Category::Fours, kFours, 3, "4"},
+    {Category::Fives, kFives, 4, "5"},
+    {Category::Sixes, kSixes, 5, "6"},
+    {Category::OnePair, kOnePair, 6, "1 Pair"},
+    {Category::TwoPairs, kTwoPairs, 7, "2 Pairs"},
+    {Category::ThreePairs, kThreePairs, 8, "3 Pairs"},
+    {Category::ThreeOfAKind, kThreeOfAKind, 9, "3 of a kind"},
+    {Category::FourOfAKind, kFourOfAKind, 10, "4 of a kind"},
+    {Category::FiveOfAKind, kFiveOfAKind, 11, "5 of a kind"},
+    {Category::Small, kSmall, 12, "Small"},
+    {Category::Medium, kMedium, 13, "Medium"},
+    {Category::Full, kFull, 14, "Full"},
+    {Category::House, kHouse, 15, "House"},
+    {Category::Cottage, kCottage, 16, "Cottage"},
+    {Category::Tower, kTower, 17, "Tower"},
+    {Category::Chance, kChance, 18, "Chance"},
+    {Category::Zumbo, kZumbo, 19, "Zumbo"},
 }};
 
 inline constexpr int kFirstCombinationButton = 6;
@@ -73,7 +96,10 @@ namespace detail {
 
 constexpr bool ListedByButton() {
   for (std::size_t index = 0; index < kCategories.size(); ++index) {
-    if (kCategories[index].button != static_cast<int>(index)) return false;
+    if (kCategories[index].button != static_cast<int>(index) ||
+        static_cast<std::size_t>(kCategories[index].id) != index) {
+      return false;
+    }
   }
   return true;
 }
@@ -91,7 +117,7 @@ namespace detail {
 constexpr std::array<int, kTotalRow + 1> MakeButtonOfRow() {
   std::array<int, kTotalRow + 1> buttons{};
   buttons.fill(-1);
-  for (const Category& category : kCategories) buttons[category.number] = category.button;
+  for (const CategoryInfo& category : kCategories) buttons[category.number] = category.button;
   return buttons;
 }
 inline constexpr std::array<int, kTotalRow + 1> kButtonOfRow = MakeButtonOfRow();
@@ -105,6 +131,11 @@ constexpr int ButtonOfCategory(int number) {
   return detail::kButtonOfRow[static_cast<std::size_t>(number)];
 }
 
+// The category of a sheet row 1..6 or 9..22.
+constexpr Category CategoryOfRow(int number) {
+  return kCategories.at(static_cast<std::size_t>(ButtonOfCategory(number))).id;
+}
+
 // Bits by button index turned into bits by category number: the upper section's buttons 0..5
 // are rows 1..6, the combinations' buttons 6..19 rows 9..22.
 constexpr std::uint32_t CategoryBitsOfButtons(std::uint32_t buttons) {
@@ -115,7 +146,7 @@ constexpr std::uint32_t CategoryBitsOfButtons(std::uint32_t buttons) {
 namespace detail {
 
 constexpr bool EachButtonLandsOnItsRow() {
-  for (const Category& category : kCategories) {
+  for (const CategoryInfo& category : kCategories) {
     if (CategoryBitsOfButtons(1U << category.button) != 1U << category.number) return false;
   }
   return CategoryBitsOfButtons((1U << kCategoriesPerPlayer) - 1) >> (kZumbo + 1) == 0;
@@ -123,9 +154,6 @@ constexpr bool EachButtonLandsOnItsRow() {
 static_assert(EachButtonLandsOnItsRow());
 
 }  // namespace detail
-
-// Runs the evaluation of category `number`; it enters the score unless evaluateOnly is set.
-void EvaluateCategory(Game& game, int number);
 
 // The score column of player 1..4, or nullptr for any other player number.
 ScoreColumn* PlayerColumn(MainWindowModel& form, int player);

@@ -11,18 +11,6 @@
 
 namespace ruvello {
 
-namespace {
-
-void SortDescending(DiceArray& values) {
-  for (int i = 1; i <= kDiceCount; ++i) {
-    for (int j = i; j <= kDiceCount; ++j) {
-      if (values[i] < values[j]) std::swap(values[i], values[j]);
-    }
-  }
-}
-
-}  // namespace
-
 void ShowThrowsLeft(Game& game) {
   game.windows.mainWindow.throwsLeftLabel.caption.SetNumber(
       game.state.throwsLeft[game.state.currentPlayer]);
@@ -74,21 +62,6 @@ void ThrowDice(Game& game) {
   }
   game.host.processEvents();
   MarkScoringCategories(game);
-}
-
-void SortDice(Game& game) {
-  game.state.sortedDice = game.state.dice;
-  SortDescending(game.state.sortedDice);
-}
-
-void ResortDice(Game& game) {
-  SortDescending(game.state.sortedDice);
-}
-
-std::int16_t SumSortedDice(const Game& game) {
-  int sum = 0;
-  for (int i = 1; i <= kDiceCount; ++i) sum += game.state.sortedDice[i];
-  return static_cast<std::int16_t>(sum);
 }
 
 void ClearDice(Game& game) {

@@ -11,14 +11,6 @@ namespace ruvello {
 // categories. Neither checks nor changes the stock of throws.
 void ThrowDice(Game& game);
 
-// Fills sortedDice with the dice in descending order.
-void SortDice(Game& game);
-
-// Sorts the current contents of sortedDice again, descending, so zeros go to the back.
-void ResortDice(Game& game);
-
-std::int16_t SumSortedDice(const Game& game);
-
 // Blanks and frees all dice at the end of a turn; a full sheet for the new current player
 // disables "Reset hold" and "Throw".
 void ClearDice(Game& game);

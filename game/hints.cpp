@@ -1,6 +1,7 @@
 #include "game/hints.h"
 
 #include <array>
+#include <optional>
 
 #include "game/categories.h"
 #include "game/game.h"
@@ -10,13 +11,13 @@ namespace ruvello {
 
 namespace {
 
-// Evaluated in this order after each throw; Chance (button 18) is not among them.
+// Marked after each throw; Chance (button 18) is not among them.
 constexpr std::array<int, 13> kMarkedButtons{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
 
-using Faces = std::array<std::int16_t, kDiceCount>;
+using ExampleFaces = std::array<std::int16_t, kDiceCount>;
 
 // Example dice per combination button 6..19 (0 = empty image).
-constexpr std::array<Faces, kCategoriesPerPlayer - kFirstCombinationButton> kExamples{{
+constexpr std::array<ExampleFaces, kCategoriesPerPlayer - kFirstCombinationButton> kExamples{{
     {6, 6, 0, 0, 0, 0},  // 1 Pair
     {5, 5, 2, 2, 0, 0},  // 2 Pairs
     {1, 1, 2, 2, 3, 3},  // 3 Pairs
@@ -36,33 +37,19 @@ constexpr std::array<Faces, kCategoriesPerPlayer - kFirstCombinationButton> kExa
 }  // namespace
 
 void MarkScoringCategories(Game& game) {
-  auto mark = [&game](int button) {
-    game.windows.mainWindow.categoryButtons[button].foreColour = kDarkRed;
-  };
-  game.state.evaluateOnly = 1;
-  if (const CategoryScores* scores = ScoresOf(game.state.dice)) {
-    // Thrown dice: what the evaluations score is known at once, and only the last one runs,
-    // for what it leaves in lastScore and sortedDice. Each colour is chosen by a mask, not a
-    // branch (which compilers keep for a plain choice): what scores is the throw's to decide.
-    for (const int button : kMarkedButtons) {
-      Rgb& colour = game.windows.mainWindow.categoryButtons[button].foreColour;
-      const Rgb scoring = 0U - static_cast<Rgb>((*scores)[button] > 0);
-      colour = (colour & ~scoring) | (kDarkRed & scoring);
-    }
-    EvaluateButton(game, kMarkedButtons.back());
-  } else {
-    for (const int button : kMarkedButtons) {
-      EvaluateButton(game, button);
-      if (game.state.lastScore > 0) mark(button);
-    }
+  const std::optional<Faces> faces = ThrownFaces(game.state.dice);
+  if (!faces) return;
+  const CategoryScores scores = ScoresOf(*faces);
+  // Marks only ever come on during a turn: a category one throw of the turn scored stays marked.
+  for (const int button : kMarkedButtons) {
+    if (scores[button] > 0) game.windows.mainWindow.categoryButtons[button].foreColour = kDarkRed;
   }
-  game.state.evaluateOnly = 0;
 }
 
 void ShowExample(Game& game, int button) {
   if (!game.windows.mainWindow.tipItem.checked) return;
   if (button < kFirstCombinationButton || button >= kCategoriesPerPlayer) return;
-  const Faces& faces = kExamples[button - kFirstCombinationButton];
+  const ExampleFaces& faces = kExamples[button - kFirstCombinationButton];
   for (int i = 1; i <= kDiceCount; ++i) game.state.previewFaces[i] = faces[i - 1];
   ShowPreview(game);
 }

@@ -15,7 +15,6 @@ int SumOfRows(const ScoreColumn& column, int first, int last) {
 
 void RecordScore(Game& game, int player, int score, std::int16_t category) {
   GameState& state = game.state;
-  if (state.evaluateOnly != 0) return;
   state.undoPlayer = player;
   state.undoCategory = category;
   state.undoDice = state.dice;

@@ -9,8 +9,7 @@ namespace ruvello {
 
 struct Game;
 
-// Enters a score in the player's column and remembers it for Undo; does nothing while
-// evaluateOnly is set.
+// Enters a score in the player's column and remembers it for Undo.
 void RecordScore(Game& game, int player, int score, std::int16_t category);
 
 // Recomputes Sum, Bonus and Total sum of the player's column.

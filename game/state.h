@@ -26,8 +26,6 @@ struct GameState {
   std::int16_t undoCategory = 0;
   DiceArray undoDice{};
   int confirmAnswer = 0;  // 1 = "No", 0 = "Yes"
-  int lastScore = 0;
-  int evaluateOnly = 0;
   int playerCount = 0;
   int diceSpeed = 0;  // 0 Slow, 1 Medium, 2 Fast
   int diceThrown = 0;
@@ -39,9 +37,6 @@ struct GameState {
   PlayerArray16 throwsLeft{};
   std::int16_t currentPlayer = 0;
   std::array<std::string, kMaxPlayers + 1> playerNames{};
-  DiceArray sortedDice{};
-  std::array<std::int16_t, kCategoriesPerPlayer> categoryOpen{};  // by button index 0..19
-  DiceArray faceCount{};                                          // by face 1..6
 };
 
 }  // namespace ruvello

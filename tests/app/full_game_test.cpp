@@ -32,7 +32,7 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   EXPECT_FALSE(form.throwButton->isVisible());
   EXPECT_TRUE(form.newGameItem->isEnabled());
   for (int seat = 1; seat <= 4; ++seat) {
-    for (const Category& category : kCategories) {
+    for (const CategoryInfo& category : kCategories) {
       EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
     }
   }

@@ -76,8 +76,7 @@ TEST_F(FinalChoiceTest, EntersExactlyOneOpenCategory) {
     SCOPED_TRACE(c.name);
     OpenOnly(c.open);
     SetDice(c.dice);
-    ChooseFinalCategory(game);
-    EXPECT_EQ(game.state.evaluateOnly, 0);
+    ChooseFinalCategory(game, *ThrownFaces(game.state.dice));
     EXPECT_EQ(game.state.undoCategory, c.entered);
     EXPECT_EQ(Cell(1, c.entered), c.score);
     for (const int other : c.open) {
@@ -93,7 +92,7 @@ TEST_F(FinalChoiceTest, EntersForTheCurrentPlayerOnly) {
   game.state.currentPlayer = 3;
   OpenOnly({kChance});
   SetDice({6, 5, 4, 3, 2, 2});
-  ChooseFinalCategory(game);
+  ChooseFinalCategory(game, *ThrownFaces(game.state.dice));
   EXPECT_EQ(Cell(3, kChance), "22");
   EXPECT_EQ(Cell(1, kChance), "");
   EXPECT_EQ(game.state.undoPlayer, 3);

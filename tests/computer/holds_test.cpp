@@ -124,13 +124,6 @@ TEST_F(HoldsTest, ChooseHoldsFollowsTheFirstRuleThatApplies) {
   }
 }
 
-TEST_F(HoldsTest, ChooseHoldsCountsTheFaces) {
-  OpenOnly({kChance, kOnePair});
-  Lay({3, 6, 3, 1, 6, 3});
-  ChooseHolds(game);
-  EXPECT_EQ(game.state.faceCount, (DiceArray{0, 1, 0, 3, 0, 0, 2}));
-}
-
 struct LastCategoryCase {
   const char* name;
   int category;

@@ -24,7 +24,7 @@ class TurnTest : public ComputerTest {
 
   std::vector<int> FilledCategories(int player) {
     std::vector<int> filled;
-    for (const Category& category : kCategories) {
+    for (const CategoryInfo& category : kCategories) {
       if (!Cell(player, category.number).empty()) filled.push_back(category.number);
     }
     return filled;
@@ -233,7 +233,6 @@ TEST_F(TurnTest, ADisplayReadingZeroThrowsNothingAndEntersNothing) {
   EXPECT_EQ(host.facesDrawn(), 0U);
   EXPECT_TRUE(FilledCategories(1).empty());
   EXPECT_EQ(game.state.throwsLeft[1], 3);
-  EXPECT_EQ(game.state.evaluateOnly, 0);
   EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
 }
 
@@ -248,17 +247,6 @@ TEST_F(TurnTest, ADisplayReadingZeroOverThrownDiceEntersThemAtOnce) {
   PlayComputerTurn(game);
   EXPECT_EQ(Cell(1, kChance), "20");
   EXPECT_EQ(game.state.throwsLeft[1], 3);
-}
-
-TEST_F(TurnTest, CategoryOpenMirrorsTheButtons) {
-  OpenOnly({kOnes, kChance, kZumbo});
-  StartTurn(3);
-  PlayComputerTurn(game);
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    const int number = CategoryOfButton(button);
-    const bool open = number == kOnes || number == kChance || number == kZumbo;
-    EXPECT_EQ(game.state.categoryOpen[button], open ? 1 : 0) << "button " << button;
-  }
 }
 
 // Many turns from random sheets, stocks, seats and delays, with random dice.
@@ -280,7 +268,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     // empty ones.
     for (int p = 1; p <= kMaxPlayers; ++p) {
       std::array<int, kCategoriesPerPlayer> order{};
-      std::ranges::transform(kCategories, order.begin(), &Category::number);
+      std::ranges::transform(kCategories, order.begin(), &CategoryInfo::number);
       std::ranges::shuffle(order, states);
       const int used = static_cast<int>(states() % kCategoriesPerPlayer);
       for (int i = 0; i < used; ++i) {
@@ -299,7 +287,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
 
     SCOPED_TRACE("turn " + std::to_string(turn));
     int entered = 0;
-    for (const Category& category : kCategories) {
+    for (const CategoryInfo& category : kCategories) {
       const std::string& was = (*PlayerColumn(before.mainWindow, player))[category.number].caption;
       const std::string& is = Cell(player, category.number);
       if (was != is) {
@@ -326,7 +314,6 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       EXPECT_EQ(stock, 0);
     }
     EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, std::to_string(stock));
-    EXPECT_EQ(game.state.evaluateOnly, 0);
     EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
     EXPECT_EQ(game.busy, 0);
     ExpectPicturesFollowHolds();

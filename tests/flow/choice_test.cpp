@@ -199,7 +199,7 @@ TEST_F(ChoiceTest, OneClickPlaysEveryComputerSeatThatFollows) {
 TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   game.state.undoWithComputer = 1;
   Start({"Ann", "D2"});
-  for (const Category& category : kCategories) {
+  for (const CategoryInfo& category : kCategories) {
     if (category.number != kChance) Column(1)[category.number].caption = "0";
     Column(2)[category.number].caption = "0";
   }

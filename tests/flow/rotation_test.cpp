@@ -156,7 +156,7 @@ TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   EXPECT_FALSE(form.throwButton.visible);
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {
-    for (const Category& category : kCategories) {
+    for (const CategoryInfo& category : kCategories) {
       EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
     }
   }

@@ -95,7 +95,7 @@ class WholeGame {
     ASSERT_FALSE(game_.windows.mainWindow.throwButton.visible);
     for (int seat = 1; seat <= 4; ++seat) {
       const ScoreColumn& column = *PlayerColumn(game_.windows.mainWindow, seat);
-      for (const Category& category : kCategories) {
+      for (const CategoryInfo& category : kCategories) {
         ASSERT_EQ(column[category.number].caption.empty(), seat > players_)
             << "seat " << seat << " " << category.caption;
       }

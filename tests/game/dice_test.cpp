@@ -147,17 +147,6 @@ TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
   }
 }
 
-TEST_F(DiceTest, SortAndResortGiveDescendingOrder) {
-  SetDice({3, 6, 3, 1, 6, 2});
-  SortDice(game);
-  EXPECT_EQ(game.state.sortedDice, (DiceArray{0, 6, 6, 3, 3, 2, 1}));
-  EXPECT_EQ(SumSortedDice(game), 21);
-
-  game.state.sortedDice = {0, 0, 6, 6, 5, 5, 0};
-  ResortDice(game);
-  EXPECT_EQ(game.state.sortedDice, (DiceArray{0, 6, 6, 5, 5, 0, 0}));
-}
-
 TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 0, 0, 1, 0});

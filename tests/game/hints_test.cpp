@@ -37,16 +37,14 @@ TEST_F(HintsTest, ThrowMarksTheCombinationsTheDiceScore) {
     host.scriptFaces(c.faces);
     ThrowDice(game);
     EXPECT_EQ(MarkedButtons(), c.marked);
-    EXPECT_EQ(game.state.evaluateOnly, 0);
   }
 }
 
-TEST_F(HintsTest, MarkingEntersNothingAndLeavesTheZumboResult) {
+TEST_F(HintsTest, MarkingEntersNothing) {
   SetDice({3, 3, 3, 3, 3, 3});
   MarkScoringCategories(game);
   for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(1, row), "");
-  EXPECT_EQ(game.state.lastScore, 50);
-  EXPECT_EQ(game.state.sortedDice, (DiceArray{0, 3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(game.state.undoPlayer, 0);
 }
 
 TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {

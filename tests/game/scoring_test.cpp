@@ -5,79 +5,17 @@
 #include <vector>
 
 #include "game/scoring.h"
+#include "game/sheet.h"
+#include "tests/game/step_by_step_scoring.h"
 #include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {
 
 using testing::GameTest;
-using Faces = std::array<int, 6>;
+using testing::StepByStepScore;
 
-// The rule table, formulated from face counts alone (no sorting, no group reduction), so that
-// it shares nothing with the procedures it checks.
-std::array<int, kCategoriesPerPlayer> ScoresByRule(const Faces& faces) {
-  std::array<int, 7> n{};
-  int sum = 0;
-  for (const int face : faces) {
-    ++n[face];
-    sum += face;
-  }
-  auto highestWith = [&n](int atLeast, int except = 0) {
-    for (int f = 6; f >= 1; --f) {
-      if (f != except && n[f] >= atLeast) return f;
-    }
-    return 0;
-  };
-  auto groupsOfExactly = [&n](int size) {
-    int groups = 0;
-    for (int f = 1; f <= 6; ++f) groups += n[f] == size ? 1 : 0;
-    return groups;
-  };
-  auto allPresent = [&n](int from, int to) {
-    for (int f = from; f <= to; ++f) {
-      if (n[f] == 0) return false;
-    }
-    return true;
-  };
-  std::array<int, kCategoriesPerPlayer> score{};
-  for (int f = 1; f <= 6; ++f) score[f - 1] = f * n[f];
-  const int pair = highestWith(2);
-  const int secondPair = pair != 0 ? highestWith(2, pair) : 0;
-  const int triple = highestWith(3);
-  score[6] = 2 * pair;
-  score[7] = secondPair != 0 ? 2 * (pair + secondPair) : 0;
-  score[8] = groupsOfExactly(2) == 3 ? sum : 0;
-  score[9] = 3 * triple;
-  score[10] = 4 * highestWith(4);
-  score[11] = 5 * highestWith(5);
-  score[12] = allPresent(1, 5) ? 15 : 0;
-  score[13] = allPresent(2, 6) ? 20 : 0;
-  score[14] = allPresent(1, 6) ? 25 : 0;
-  const int houseRest = triple != 0 ? highestWith(2, triple) : 0;
-  score[15] = houseRest != 0 ? 3 * triple + 2 * houseRest : 0;
-  score[16] = groupsOfExactly(3) == 2 ? sum : 0;
-  score[17] = groupsOfExactly(4) == 1 && groupsOfExactly(2) == 1 ? sum : 0;
-  score[18] = sum;
-  score[19] = groupsOfExactly(6) == 1 ? 50 : 0;
-  return score;
-}
-
-class ScoringTest : public GameTest {
- protected:
-  std::array<int, kCategoriesPerPlayer> Evaluate(const Faces& faces) {
-    for (int die = 1; die <= 6; ++die)
-      game.state.dice[die] = static_cast<std::int16_t>(faces[die - 1]);
-    game.state.evaluateOnly = 1;
-    std::array<int, kCategoriesPerPlayer> scores{};
-    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      EvaluateButton(game, button);
-      scores[button] = game.state.lastScore;
-    }
-    return scores;
-  }
-};
-
-TEST_F(ScoringTest, EveryThrowAgreesWithTheRuleTable) {
+TEST(Scoring, EveryThrowAgreesWithTheStepByStepRules) {
   Faces faces{};
   for (int code = 0; code < 46656; ++code) {
     int rest = code;
@@ -85,12 +23,13 @@ TEST_F(ScoringTest, EveryThrowAgreesWithTheRuleTable) {
       face = rest % 6 + 1;
       rest /= 6;
     }
-    const auto expected = ScoresByRule(faces);
-    const auto actual = Evaluate(faces);
-    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      ASSERT_EQ(actual[button], expected[button])
-          << kCategories[button].caption << " for " << faces[0] << faces[1] << faces[2] << faces[3]
-          << faces[4] << faces[5];
+    const CategoryScores scores = ScoresOf(faces);
+    for (const CategoryInfo& category : kCategories) {
+      const int expected = StepByStepScore(category.id, faces);
+      ASSERT_EQ(scores[category.button], expected)
+          << category.caption << " for " << faces[0] << faces[1] << faces[2] << faces[3] << faces[4]
+          << faces[5];
+      ASSERT_EQ(Score(category.id, faces), expected) << category.caption;
     }
   }
 }
@@ -193,13 +132,13 @@ const std::vector<EdgeCase> kEdgeCases = {
       {"Chance", 27}}},
 };
 
-TEST_F(ScoringTest, EdgeCasesInEveryOrderOfTheDice) {
+TEST(Scoring, EdgeCasesInEveryOrderOfTheDice) {
   for (const EdgeCase& edge : kEdgeCases) {
     Faces faces = edge.dice;
     std::sort(faces.begin(), faces.end());
     do {
-      const auto scores = Evaluate(faces);
-      for (const Category& category : kCategories) {
+      const CategoryScores scores = ScoresOf(faces);
+      for (const CategoryInfo& category : kCategories) {
         const auto it = edge.nonZero.find(std::string(category.caption));
         const int expected = it == edge.nonZero.end() ? 0 : it->second;
         ASSERT_EQ(scores[category.button], expected)
@@ -210,17 +149,23 @@ TEST_F(ScoringTest, EdgeCasesInEveryOrderOfTheDice) {
   }
 }
 
-TEST_F(ScoringTest, EnteringWritesTheCurrentPlayersCellAndUndoRecord) {
-  game.state.currentPlayer = 3;
+TEST_F(GameTest, EnteringWritesTheCurrentPlayersCellAndUndoRecord) {
   SetDice({6, 6, 6, 5, 5, 1});
-  ScoreHouse(game);
-  EXPECT_EQ(game.state.lastScore, 28);
+  const Faces faces = *ThrownFaces(game.state.dice);
+  RecordScore(game, 3, Score(Category::House, faces), kHouse);
   EXPECT_EQ(Cell(3, kHouse), "28");
   EXPECT_EQ(game.state.undoPlayer, 3);
   EXPECT_EQ(game.state.undoCategory, kHouse);
   EXPECT_EQ(game.state.undoDice, game.state.dice);
-  ScoreSmall(game);
+  RecordScore(game, 3, Score(Category::Small, faces), kSmall);
   EXPECT_EQ(Cell(3, kSmall), "0") << "a combination not formed is entered as 0";
+}
+
+TEST(Scoring, ThrownFacesNeedEveryDieThrown) {
+  EXPECT_EQ(ThrownFaces(DiceArray{0, 1, 2, 3, 4, 5, 6}), (Faces{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(ThrownFaces(DiceArray{}).has_value());
+  EXPECT_FALSE(ThrownFaces(DiceArray{0, 1, 2, 3, 4, 5, 0}).has_value());
+  EXPECT_FALSE(ThrownFaces(DiceArray{0, 1, 2, 7, 4, 5, 6}).has_value());
 }
 
 TEST(CategoryTable, ButtonsAndRowsMapBothWays) {

@@ -97,31 +97,12 @@ TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
 }
 
 TEST_F(SheetTest, FirstEntryShowsSumAndTotalButNoBonus) {
-  SetDice({1, 1, 2, 3, 4, 6});
-  ScoreOnePair(game);
+  RecordScore(game, 1, 2, kOnePair);
   UpdateSums(game, 1);
   EXPECT_EQ(Cell(1, kOnePair), "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kBonusRow), "");
   EXPECT_EQ(Cell(1, kTotalRow), "2");
-}
-
-TEST_F(SheetTest, RecordScoreWhileEvaluatingOnlyChangesNothing) {
-  SetDice({6, 6, 6, 6, 6, 6});
-  RecordScore(game, 1, 36, kSixes);
-  const GameState before = game.state;
-  const Windows windowsBefore = game.windows;
-  game.state.evaluateOnly = 1;
-  SetDice({1, 2, 3, 4, 5, 6});
-  RecordScore(game, 2, 25, kFull);
-  EXPECT_EQ(game.state.undoPlayer, before.undoPlayer);
-  EXPECT_EQ(game.state.undoCategory, before.undoCategory);
-  EXPECT_EQ(game.state.undoDice, before.undoDice);
-  for (int player = 1; player <= 4; ++player) {
-    for (int row = 1; row <= kSheetRows; ++row) {
-      EXPECT_EQ(Cell(player, row), (*PlayerColumn(windowsBefore.mainWindow, player))[row].caption);
-    }
-  }
 }
 
 TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {

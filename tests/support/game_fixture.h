@@ -36,7 +36,7 @@ class GameTest : public ::testing::Test {
   // cell gets "0", and the buttons show the result.
   void OpenOnly(const std::vector<int>& open) {
     ScoreColumn& column = Column(game.state.currentPlayer);
-    for (const Category& category : kCategories) {
+    for (const CategoryInfo& category : kCategories) {
       bool isOpen = false;
       for (const int number : open) isOpen = isOpen || number == category.number;
       column[category.number].caption = isOpen ? "" : "0";

@@ -2,8 +2,7 @@
 #include <ostream>
 
 #include "game/categories.h"
-#include "game/fake_host.h"
-#include "game/game.h"
+#include "game/scoring.h"
 #include "tools/sim/commands.h"
 
 namespace ruvello::sim {
@@ -23,22 +22,17 @@ int RunScore(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "ruvello-sim score: expected six faces 1..6, got " << args.size() << " arguments\n";
     return kUsageError;
   }
-  FakeHost host;
-  Game game(host);
+  Faces faces{};
   for (int die = 1; die <= kDiceCount; ++die) {
-    int face = 0;
+    int& face = faces[static_cast<std::size_t>(die - 1)];
     if (!ParseFace(args[die - 1], face)) {
       err << "ruvello-sim score: face " << die << " is '" << args[die - 1]
           << "', not a number 1..6\n";
       return kUsageError;
     }
-    game.state.dice[die] = static_cast<std::int16_t>(face);
   }
-  game.state.currentPlayer = 1;
-  game.state.evaluateOnly = 1;
-  for (const Category& category : kCategories) {
-    category.evaluate(game);
-    out << category.button << '\t' << category.caption << '\t' << game.state.lastScore << '\n';
+  for (const CategoryInfo& category : kCategories) {
+    out << category.button << '\t' << category.caption << '\t' << Score(category.id, faces) << '\n';
   }
   return 0;
 }

@@ -74,7 +74,7 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
     const ScoreColumn& column = *PlayerColumn(form, seat);
     int upper = 0;
     int lower = 0;
-    for (const Category& category : kCategories) {
+    for (const CategoryInfo& category : kCategories) {
       const std::optional<int> value = CellNumber(column[category.number].caption);
       if (!value) {
         return where + "category row " + std::to_string(category.number) + " holds '" +
