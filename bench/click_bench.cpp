@@ -8,6 +8,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "game/categories.h"
+#include "game/sheet.h"
 
 namespace ruvello::bench {
 
@@ -35,8 +36,7 @@ void CategoryClick(benchmark::State& state) {
     ChooseCategory(game, button);
     const auto ended = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
-    if ((*PlayerColumn(game.windows.mainWindow, player))[CategoryOfButton(button)]
-            .caption.empty()) {
+    if (SheetOf(game.state, player)->isOpen(kCategories[static_cast<std::size_t>(button)].id)) {
       state.SkipWithError("the click entered nothing");
       break;
     }

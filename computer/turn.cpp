@@ -35,14 +35,13 @@ constexpr std::array<EarlyEntry, 19> kEarlyEntries{{
     {kTwoPairs, 18},    {kOnePair, 10},       // two fives or two sixes
 }};
 
-// A throw with a human throw's bookkeeping, refused while the display reads 0.
+// A throw with a human throw's bookkeeping, refused when the stock is used up.
 bool ThrowIfThrowsLeft(Game& game) {
   MainWindowModel& form = game.windows.mainWindow;
-  if (form.throwsLeftLabel.caption.value() == 0) return false;
+  if (game.state.throwsLeft[game.state.currentPlayer] <= 0) return false;
   form.undoButton.visible = false;
   ThrowDice(game);
   --game.state.throwsLeft[game.state.currentPlayer];
-  ShowThrowsLeft(game);
   return true;
 }
 

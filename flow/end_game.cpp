@@ -8,7 +8,9 @@
 
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/sheet.h"
 #include "store/hiscores.h"
+#include "view/sheet_view.h"
 
 namespace ruvello {
 
@@ -67,7 +69,7 @@ void EndGame(Game& game) {
   // Parenthesised for cppcheck 2.10, which reads `kMaxPlayers + 1` here as kMaxPlayers.
   std::array<SeatResult, (kMaxPlayers + 1)> seats{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    seats[seat] = {(*PlayerColumn(game.windows.mainWindow, seat))[kTotalRow].caption,
+    seats[seat] = {ScoreColumnOf(*SheetOf(game.state, seat))[kTotalRow],
                    game.windows.mainWindow.namePanels[seat - 1].caption};
   }
   bool placed = false;

@@ -77,7 +77,6 @@ void StartGame(Game& game, int playerCount) {
   state.playerCount = playerCount;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
-  ShowThrowsLeft(game);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     form.namePanels[seat - 1].caption = state.playerNames[seat];
   }
@@ -95,7 +94,6 @@ void NextPlayer(Game& game) {
   if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
   ShowOpenCategories(game, state.currentPlayer);
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
-  ShowThrowsLeft(game);
   PaintNamePanel(game, state.currentPlayer, kCyan);
   ClearDice(game);
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {

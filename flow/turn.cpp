@@ -13,16 +13,12 @@ void HumanThrow(Game& game, ThrowRequest request) {
   if (request == ThrowRequest::Key && (!form.throwButton.visible || !form.throwButton.enabled)) {
     return;
   }
-  // The seat's own stock decides, whatever the label shows: it can never go below 0.
-  if (form.throwsLeftLabel.caption.value() == 0 ||
-      game.state.throwsLeft[game.state.currentPlayer] <= 0) {
-    return;
-  }
+  // A stock can never go below 0.
+  if (game.state.throwsLeft[game.state.currentPlayer] <= 0) return;
   form.undoButton.visible = false;
   form.resetHoldButton.enabled = true;
   ThrowDice(game);
   --game.state.throwsLeft[game.state.currentPlayer];
-  ShowThrowsLeft(game);
 }
 
 void ToggleHold(Game& game, int die) {
@@ -48,25 +44,16 @@ void ResetHolds(Game& game) {
 
 void UndoLastEntry(Game& game) {
   GameState& state = game.state;
-  if (game.busy > 0 || PlayerColumn(game.windows.mainWindow, state.undoPlayer) == nullptr) return;
+  if (game.busy > 0 || SheetOf(state, state.undoPlayer) == nullptr) return;
   MainWindowModel& form = game.windows.mainWindow;
   form.undoButton.visible = false;
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
   form.namePanels[state.currentPlayer - 1].backColour = kDarkGrey;
   state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
   form.namePanels[state.currentPlayer - 1].backColour = kCyan;
-  ShowThrowsLeft(game);
-  ScoreColumn& column = *PlayerColumn(form, state.undoPlayer);
-  column[state.undoCategory].caption.clear();
+  SheetOf(state, state.undoPlayer)->takeBack(CategoryOfRow(state.undoCategory));
   ShowOpenCategories(game, state.currentPlayer);
-  const int sum = SumOfRows(column, kOnes, kSixes);
-  column[kSumRow].caption.SetNumber(sum);
-  if (sum > kBonusThreshold) {
-    column[kBonusRow].caption.SetNumber(kBonusAmount);
-  } else {
-    column[kBonusRow].caption.clear();
-  }
-  column[kTotalRow].caption.SetNumber(SumOfRows(column, kSumRow, kZumbo));
+  UpdateSums(game, state.currentPlayer);
   state.diceThrown = 1;
   for (int die = 1; die <= kDiceCount; ++die) {
     state.dice[die] = state.undoDice[die];

@@ -155,10 +155,6 @@ static_assert(EachButtonLandsOnItsRow());
 
 }  // namespace detail
 
-// The score column of player 1..4, or nullptr for any other player number.
-ScoreColumn* PlayerColumn(MainWindowModel& form, int player);
-const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player);
-
 // Whether the category is open for the player whose buttons are shown (its button is visible).
 bool IsOpen(const Game& game, int number);
 

@@ -11,11 +11,6 @@
 
 namespace ruvello {
 
-void ShowThrowsLeft(Game& game) {
-  game.windows.mainWindow.throwsLeftLabel.caption.SetNumber(
-      game.state.throwsLeft[game.state.currentPlayer]);
-}
-
 double FrameDelay(int diceSpeed) {
   switch (diceSpeed) {
     case 0:

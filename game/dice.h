@@ -23,10 +23,6 @@ inline void ShowDie(Game& game, int die) {
   game.windows.mainWindow.dice[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
 }
 
-// The throws-left label shows the current player's stock of throws; every change of either
-// rewrites it.
-void ShowThrowsLeft(Game& game);
-
 // Frame delay of the throw animation for a dice speed (0 Slow, 1 Medium, anything else none).
 double FrameDelay(int diceSpeed);
 

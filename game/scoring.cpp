@@ -1,15 +1,22 @@
 #include "game/scoring.h"
 
 #include <cassert>
+#include <cstdint>
+#include <vector>
 
 namespace ruvello {
 
 namespace {
 
 // The rules speak of how many dice show each face; nothing depends on the order of the dice.
+// What several categories ask of the counts is worked out once for the throw.
 struct FaceCounts {
-  std::array<int, kFaces + 1> of{};  // by face 1..6
+  std::array<int, kFaces + 1> of{};               // dice by face 1..6
+  std::array<int, kDiceCount + 1> groupsOf{};     // faces by how many dice show them
+  std::array<int, kDiceCount + 1> highestWith{};  // highest face on at least n dice; 0 for none
   int sum = 0;
+  int secondPair = 0;        // highest face on two or more dice, other than highestWith[2]
+  int pairBesideTriple = 0;  // highest face on two or more dice, other than highestWith[3]
 
   explicit FaceCounts(const Faces& faces) {
     for (const int face : faces) {
@@ -17,21 +24,17 @@ struct FaceCounts {
       ++of[face];
       sum += face;
     }
-  }
-
-  // The highest face on at least `dice` dice, other than `except`; 0 for none.
-  int highestWith(int dice, int except = 0) const {
     for (int face = kFaces; face >= 1; --face) {
-      if (face != except && of[face] >= dice) return face;
+      ++groupsOf[of[face]];
+      for (int dice = 1; dice <= of[face]; ++dice) {
+        if (highestWith[dice] == 0) highestWith[dice] = face;
+      }
     }
-    return 0;
-  }
-
-  // How many faces show on exactly `dice` dice.
-  int groupsOf(int dice) const {
-    int groups = 0;
-    for (int face = 1; face <= kFaces; ++face) groups += of[face] == dice ? 1 : 0;
-    return groups;
+    for (int face = kFaces; face >= 1; --face) {
+      if (of[face] < 2) continue;
+      if (secondPair == 0 && face != highestWith[2]) secondPair = face;
+      if (pairBesideTriple == 0 && face != highestWith[3]) pairBesideTriple = face;
+    }
   }
 
   bool allOf(int lowest, int highest) const {
@@ -54,20 +57,17 @@ int ScoreOf(Category category, const FaceCounts& n) {
       return face * n.of[face];
     }
     case Category::OnePair:
-      return 2 * n.highestWith(2);
-    case Category::TwoPairs: {
-      const int pair = n.highestWith(2);
-      const int secondPair = pair != 0 ? n.highestWith(2, pair) : 0;
-      return secondPair != 0 ? 2 * (pair + secondPair) : 0;
-    }
+      return 2 * n.highestWith[2];
+    case Category::TwoPairs:
+      return n.secondPair != 0 ? 2 * (n.highestWith[2] + n.secondPair) : 0;
     case Category::ThreePairs:
-      return n.groupsOf(2) == 3 ? n.sum : 0;
+      return n.groupsOf[2] == 3 ? n.sum : 0;
     case Category::ThreeOfAKind:
-      return 3 * n.highestWith(3);
+      return 3 * n.highestWith[3];
     case Category::FourOfAKind:
-      return 4 * n.highestWith(4);
+      return 4 * n.highestWith[4];
     case Category::FiveOfAKind:
-      return 5 * n.highestWith(5);
+      return 5 * n.highestWith[5];
     case Category::Small:
       return n.allOf(1, 5) ? kSmallScore : 0;
     case Category::Medium:
@@ -76,18 +76,17 @@ int ScoreOf(Category category, const FaceCounts& n) {
       return n.allOf(1, 6) ? kFullScore : 0;
     case Category::House: {
       // Three of the highest face that shows three times, two of the highest other pair.
-      const int triple = n.highestWith(3);
-      const int pair = triple != 0 ? n.highestWith(2, triple) : 0;
-      return pair != 0 ? 3 * triple + 2 * pair : 0;
+      const int triple = n.highestWith[3];
+      return triple != 0 && n.pairBesideTriple != 0 ? 3 * triple + 2 * n.pairBesideTriple : 0;
     }
     case Category::Cottage:
-      return n.groupsOf(3) == 2 ? n.sum : 0;
+      return n.groupsOf[3] == 2 ? n.sum : 0;
     case Category::Tower:
-      return n.groupsOf(4) == 1 && n.groupsOf(2) == 1 ? n.sum : 0;
+      return n.groupsOf[4] == 1 && n.groupsOf[2] == 1 ? n.sum : 0;
     case Category::Chance:
       return n.sum;
     case Category::Zumbo:
-      return n.groupsOf(kDiceCount) == 1 ? kZumboScore : 0;
+      return n.groupsOf[kDiceCount] == 1 ? kZumboScore : 0;
   }
   assert(false && "a category of the table");
   return 0;
@@ -99,13 +98,66 @@ int Score(Category category, const Faces& faces) {
   return ScoreOf(category, FaceCounts(faces));
 }
 
-CategoryScores ScoresOf(const Faces& faces) {
-  const FaceCounts counts(faces);
+namespace {
+
+CategoryScores AllScores(const FaceCounts& counts) {
   CategoryScores scores{};
   for (const CategoryInfo& category : kCategories) {
     scores[static_cast<std::size_t>(category.button)] = ScoreOf(category.id, counts);
   }
   return scores;
+}
+
+// The face counts as one number: each count 0..6 is a digit in base 7.
+constexpr int kCountKeys = 7 * 7 * 7 * 7 * 7 * 7;
+using DiceByFace = std::array<int, kFaces + 1>;
+int CountKey(const DiceByFace& of) {
+  int key = 0;
+  for (int face = kFaces; face >= 1; --face) key = key * 7 + of[face];
+  return key;
+}
+
+// The marks and the computer weigh all twenty categories after every throw, and what a throw
+// scores depends only on its face counts: 462 kinds of throw. Their scores are worked out once,
+// by the rules above, and looked up by the counts.
+class ScoresByKind {
+ public:
+  ScoresByKind() : kindOfKey_(kCountKeys, kUnknown) {
+    Faces faces{};
+    for (int code = 0; code < kFaces * kFaces * kFaces * kFaces * kFaces * kFaces; ++code) {
+      int rest = code;
+      for (int& face : faces) {
+        face = rest % kFaces + 1;
+        rest /= kFaces;
+      }
+      const FaceCounts counts(faces);
+      std::uint16_t& kind = kindOfKey_[static_cast<std::size_t>(CountKey(counts.of))];
+      if (kind != kUnknown) continue;
+      kind = static_cast<std::uint16_t>(scores_.size());
+      scores_.push_back(AllScores(counts));
+    }
+  }
+
+  const CategoryScores& of(const DiceByFace& dice) const {
+    return scores_[kindOfKey_[static_cast<std::size_t>(CountKey(dice))]];
+  }
+
+ private:
+  static constexpr std::uint16_t kUnknown = 0xFFFF;
+  std::vector<std::uint16_t> kindOfKey_;
+  std::vector<CategoryScores> scores_;
+};
+
+}  // namespace
+
+CategoryScores ScoresOf(const Faces& faces) {
+  static const ScoresByKind table;
+  DiceByFace dice{};
+  for (const int face : faces) {
+    assert(face >= 1 && face <= kFaces);
+    ++dice[static_cast<std::size_t>(face)];
+  }
+  return table.of(dice);
 }
 
 std::optional<Faces> ThrownFaces(const DiceArray& dice) {

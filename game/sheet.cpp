@@ -1,16 +1,17 @@
 #include "game/sheet.h"
 
-#include <utility>
-
 #include "game/categories.h"
 #include "game/game.h"
 
 namespace ruvello {
 
-int SumOfRows(const ScoreColumn& column, int first, int last) {
-  int sum = 0;
-  for (int row = first; row <= last; ++row) sum += column[row].caption.value();
-  return sum;
+ScoreSheet* SheetOf(GameState& state, int player) {
+  if (player < 1 || player > kMaxPlayers) return nullptr;
+  return &state.sheets[static_cast<std::size_t>(player - 1)];
+}
+
+const ScoreSheet* SheetOf(const GameState& state, int player) {
+  return SheetOf(const_cast<GameState&>(state), player);
 }
 
 void RecordScore(Game& game, int player, int score, std::int16_t category) {
@@ -18,69 +19,36 @@ void RecordScore(Game& game, int player, int score, std::int16_t category) {
   state.undoPlayer = player;
   state.undoCategory = category;
   state.undoDice = state.dice;
-  if (ScoreColumn* column = PlayerColumn(game.windows.mainWindow, player)) {
-    (*column)[category].caption.SetNumber(score);
-  }
+  if (ScoreSheet* sheet = SheetOf(state, player)) sheet->enter(CategoryOfRow(category), score);
 }
 
 void UpdateSums(Game& game, std::int16_t player) {
-  ScoreColumn* column = PlayerColumn(game.windows.mainWindow, player);
-  if (column == nullptr) return;
-  const int sum = SumOfRows(*column, kOnes, kSixes);
-  (*column)[kSumRow].caption.SetNumber(sum);
-  // The bonus is only ever added here; taking it away is Undo's business.
-  if (sum > kBonusThreshold) (*column)[kBonusRow].caption.SetNumber(kBonusAmount);
-  (*column)[kTotalRow].caption.SetNumber(sum + SumOfRows(*column, kBonusRow, kZumbo));
+  if (ScoreSheet* sheet = SheetOf(game.state, player)) sheet->showSums();
 }
-
-namespace {
-
-// Every button in one expression: no loop to leave, and every cell read independently.
-template <std::size_t... Buttons>
-void ShowOpenButtons(MainWindowModel& form, const ScoreColumn& column,
-                     std::index_sequence<Buttons...> /*buttons*/) {
-  ((form.categoryButtons[Buttons].visible =
-        column[static_cast<std::size_t>(kCategories[Buttons].number)].caption.empty()),
-   ...);
-}
-
-}  // namespace
 
 void ShowOpenCategories(Game& game, std::int16_t player) {
-  const ScoreColumn* column = PlayerColumn(game.windows.mainWindow, player);
-  if (column == nullptr) return;
-  ShowOpenButtons(game.windows.mainWindow, *column,
-                  std::make_index_sequence<kCategoriesPerPlayer>{});
+  const ScoreSheet* sheet = SheetOf(game.state, player);
+  if (sheet == nullptr) return;
+  for (const CategoryInfo& category : kCategories) {
+    game.windows.mainWindow.categoryButtons[static_cast<std::size_t>(category.button)].visible =
+        sheet->isOpen(category.id);
+  }
 }
-
-namespace {
-
-// All twenty flags in one expression: no loop to leave, and every load independent.
-template <std::size_t... Buttons>
-std::uint32_t ShownButtons(const MainWindowModel& form,
-                           std::index_sequence<Buttons...> /*buttons*/) {
-  return ((static_cast<std::uint32_t>(form.categoryButtons[Buttons].visible) << Buttons) | ...);
-}
-
-}  // namespace
 
 std::uint32_t ShownCategoryButtons(const MainWindowModel& form) {
-  return ShownButtons(form, std::make_index_sequence<kCategoriesPerPlayer>{});
+  std::uint32_t shown = 0;
+  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+    if (form.categoryButtons[static_cast<std::size_t>(button)].visible) shown |= 1U << button;
+  }
+  return shown;
 }
-
-namespace {
-
-template <std::size_t... Buttons>
-int CountShownButtons(const MainWindowModel& form, std::index_sequence<Buttons...> /*buttons*/) {
-  return (static_cast<int>(form.categoryButtons[Buttons].visible) + ...);
-}
-
-}  // namespace
 
 std::int16_t CountUsedCategories(const Game& game) {
-  const int shown =
-      CountShownButtons(game.windows.mainWindow, std::make_index_sequence<kCategoriesPerPlayer>{});
-  return static_cast<std::int16_t>(kCategoriesPerPlayer - shown);
+  int used = 0;
+  for (const CommandButton& button : game.windows.mainWindow.categoryButtons) {
+    used += button.visible ? 0 : 1;
+  }
+  return static_cast<std::int16_t>(used);
 }
 
 void ClearSheet(Game& game) {
@@ -88,10 +56,7 @@ void ClearSheet(Game& game) {
   state.diceThrown = 0;
   for (int die = 1; die <= kDiceCount; ++die) state.held[die] = 0;
   for (int player = 1; player <= kMaxPlayers; ++player) state.throwsLeft[player] = 0;
-  for (int player = 1; player <= kMaxPlayers; ++player) {
-    ScoreColumn& column = *PlayerColumn(game.windows.mainWindow, player);
-    for (int row = 1; row <= kSheetRows; ++row) column[row].caption.clear();
-  }
+  for (ScoreSheet& sheet : state.sheets) sheet.clear();
 }
 
 }  // namespace ruvello

@@ -1,34 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "game/score_sheet.h"
 #include "game/windows.h"
 
 namespace ruvello {
 
 struct Game;
+struct GameState;
 
-// Enters a score in the player's column and remembers it for Undo.
+// The sheet of seat 1..4, or nullptr for any other number.
+ScoreSheet* SheetOf(GameState& state, int player);
+const ScoreSheet* SheetOf(const GameState& state, int player);
+
+// Enters a score in the player's sheet (category as its row number) and remembers it for Undo.
 void RecordScore(Game& game, int player, int score, std::int16_t category);
 
-// Recomputes Sum, Bonus and Total sum of the player's column.
+// Puts the player's Sum, Bonus and Total sum on the sheet.
 void UpdateSums(Game& game, std::int16_t player);
 
-// Shows exactly the category buttons whose cells are still empty for the player.
+// Shows exactly the category buttons of the categories still open for the player.
 void ShowOpenCategories(Game& game, std::int16_t player);
 
 // The category buttons shown, as bits by button index: the open categories of the player whose
-// buttons are shown. Read in one sweep, since the computer asks several questions of it a pass.
+// buttons are shown.
 std::uint32_t ShownCategoryButtons(const MainWindowModel& form);
 
 // Number of hidden category buttons: the used categories of the player whose buttons are shown.
 std::int16_t CountUsedCategories(const Game& game);
 
-// Empties every cell of every column and resets holds, throws and the thrown flag.
+// Empties every seat's sheet and resets holds, throws and the thrown flag.
 void ClearSheet(Game& game);
-
-// Sum of the values of rows first..last of a score column.
-int SumOfRows(const ScoreColumn& column, int first, int last);
 
 }  // namespace ruvello

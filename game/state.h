@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/constants.h"
+#include "game/score_sheet.h"
 
 namespace ruvello {
 
@@ -35,6 +36,7 @@ struct GameState {
   DiceArray held{};
   DiceArray previewFaces{};
   PlayerArray16 throwsLeft{};
+  std::array<ScoreSheet, kMaxPlayers> sheets{};  // by seat - 1
   std::int16_t currentPlayer = 0;
   std::array<std::string, kMaxPlayers + 1> playerNames{};
 };

@@ -2,20 +2,7 @@
 
 namespace ruvello {
 
-namespace {
-
-Rgb RowColour(int row) {
-  if (row == kSumRow || row == kTotalRow) return kLightYellow;
-  if (row == kBonusRow) return kLightCyan;
-  return kWhite;
-}
-
-}  // namespace
-
 MainWindowModel::MainWindowModel() {
-  for (ScoreColumn& column : scoreColumns) {
-    for (int row = 1; row <= kSheetRows; ++row) column[row].backColour = RowColour(row);
-  }
   for (Panel& name : namePanels) name.backColour = kDarkGrey;
   for (Panel& line : topTenPanels) line.caption = "ABC 000";
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/constants.h"
-#include "game/numeric_text.h"
 
 namespace ruvello {
 
@@ -26,7 +25,7 @@ struct Panel {
 };
 
 struct Label {
-  NumericText caption;  // the throws-left label shows the stock, which the game reads back
+  std::string caption;
   bool visible = true;
 };
 
@@ -48,30 +47,19 @@ struct CheckBox {
   int value = 0;  // 0 unchecked, 1 checked
 };
 
-// A panel of a score column: its caption carries the value it reads as.
-struct ScoreCell {
-  NumericText caption;
-  Rgb backColour = kLightGrey;
-};
-
-// Score column of one player: index = sheet row 1..23, slot 0 unused.
-using ScoreColumn = std::array<ScoreCell, kSheetRows + 1>;
-
 struct MainWindowModel {
   bool visible = false;
   std::array<CommandButton, kCategoriesPerPlayer> categoryButtons{};  // by button index
   CommandButton resetHoldButton{};                                    // "Reset hold"
   CommandButton throwButton{kBlue};                                   // "Throw", blue caption
   CommandButton undoButton{false, false, true};                       // hidden at start
-  bool throwFocusRequested = false;                     // "Throw" should take the keyboard focus
-  std::array<ScoreColumn, kMaxPlayers> scoreColumns{};  // index = player - 1
-  std::array<Panel, kMaxPlayers> namePanels{};          // index = player - 1
-  std::array<Panel, kTopTenRows> topTenPanels{};        // top-ten lines
-  std::array<StripPicture, kDiceCount + 1> dice{};      // dice 1..6, cells of the die strip
-  std::array<StripPicture, kDiceCount> previewDice{};   // 0..5, cells of the small-die strip
-  Label throwsLeftLabel{"0", true};
-  Label undoHint{"Undo", false};             // under the Undo button
-  Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
+  bool throwFocusRequested = false;                    // "Throw" should take the keyboard focus
+  std::array<Panel, kMaxPlayers> namePanels{};         // index = player - 1
+  std::array<Panel, kTopTenRows> topTenPanels{};       // top-ten lines
+  std::array<StripPicture, kDiceCount + 1> dice{};     // dice 1..6, cells of the die strip
+  std::array<StripPicture, kDiceCount> previewDice{};  // 0..5, cells of the small-die strip
+  Label undoHint{"Undo", false};                       // under the Undo button
+  Label resetHoldHint{"Reset hold", false};            // under "Reset hold"
   // Menu items.
   MenuItem newGameItem{};               // "&New game"
   MenuItem hiScoreListItem{};           // "&Hi-score list"

@@ -58,7 +58,7 @@ struct ThrowFigures {
 class Program {
  public:
   Program() {
-    host.attach(game.windows);
+    host.attach(game);
     controller.start();
   }
   ~Program() {

@@ -33,7 +33,7 @@ Program::Program()
            }),
       game(host),
       controller(game, forms, host, folder.path(), [this](int status) { endStatus = status; }) {
-  host.attach(game.windows);
+  host.attach(game);
   folder.Write("cfg.dat", DefaultFile("cfg.dat"));
   folder.Write("hi.dat", DefaultFile("hi.dat"));
   controller.start();

@@ -48,7 +48,6 @@ class ComputerTest : public GameTest {
       game.windows.mainWindow.dice[die].cell = kNoPicture;
     }
     game.state.throwsLeft[game.state.currentPlayer] = static_cast<std::int16_t>(throws);
-    game.windows.mainWindow.throwsLeftLabel.caption = std::to_string(throws);
   }
 };
 

@@ -89,8 +89,7 @@ TEST_F(TurnTest, FirstThrowIsEnteredAtOnceWhenItPassesARowOfTheTable) {
     } else {
       EXPECT_LT(game.state.throwsLeft[1], 2);
     }
-    EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption,
-              std::to_string(game.state.throwsLeft[1]));
+    EXPECT_EQ(ThrowsLeftText(game.state), std::to_string(game.state.throwsLeft[1]));
     EXPECT_EQ(FilledCategories(1).size(), kCategoriesPerPlayer - c.open.size() + 1);
   }
 }
@@ -102,7 +101,7 @@ TEST_F(TurnTest, UnusedThrowsStayWithThePlayer) {
   PlayComputerTurn(game);
   EXPECT_EQ(Cell(1, kFull), "25");
   EXPECT_EQ(game.state.throwsLeft[1], 2);
-  EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, "2");
+  EXPECT_EQ(ThrowsLeftText(game.state), "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "25");
 }
@@ -154,7 +153,7 @@ TEST_F(TurnTest, TheLastCategoryGetsEveryThrowEvenWhenTheFirstIsPerfect) {
   host.scriptFaces({6, 6, 6, 6, 6, 6});  // all held afterwards: later throws draw nothing
   PlayComputerTurn(game);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
-  EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, "0");
+  EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(Cell(1, kSixes), "36");
   EXPECT_EQ(Cell(1, kSumRow), "36");
   ExpectPicturesFollowHolds();
@@ -224,29 +223,27 @@ TEST_F(TurnTest, TheWholeTurnIsBusyForGameInput) {
   EXPECT_EQ(game.busy, 0);
 }
 
-TEST_F(TurnTest, ADisplayReadingZeroThrowsNothingAndEntersNothing) {
-  // Out of step with the stock: the turn must neither judge blank dice nor loop for ever.
-  StartTurn(3);
-  game.windows.mainWindow.throwsLeftLabel.caption = "0";
+TEST_F(TurnTest, NoStockThrowsNothingAndEntersNothing) {
+  // The turn must neither judge blank dice nor loop for ever.
+  StartTurn(0);
   host.setStrict(true);
   PlayComputerTurn(game);
   EXPECT_EQ(host.facesDrawn(), 0U);
   EXPECT_TRUE(FilledCategories(1).empty());
-  EXPECT_EQ(game.state.throwsLeft[1], 3);
+  EXPECT_EQ(game.state.throwsLeft[1], 0);
   EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
 }
 
-TEST_F(TurnTest, ADisplayReadingZeroOverThrownDiceEntersThemAtOnce) {
-  // Throws in stock but none on the display: the dice on the table are judged once, and the
-  // turn does not go round again for a throw it cannot make.
+TEST_F(TurnTest, NoStockOverThrownDiceEntersThemAtOnce) {
+  // The dice on the table are judged once, and the turn does not go round again for a throw
+  // it cannot make.
   OpenOnly({kChance, kOnePair});
-  StartTurn(3);
+  StartTurn(0);
   Lay({1, 2, 3, 3, 5, 6});
-  game.windows.mainWindow.throwsLeftLabel.caption = "0";
   host.setStrict(true);
   PlayComputerTurn(game);
   EXPECT_EQ(Cell(1, kChance), "20");
-  EXPECT_EQ(game.state.throwsLeft[1], 3);
+  EXPECT_EQ(game.state.throwsLeft[1], 0);
 }
 
 // Many turns from random sheets, stocks, seats and delays, with random dice.
@@ -272,7 +269,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       std::ranges::shuffle(order, states);
       const int used = static_cast<int>(states() % kCategoriesPerPlayer);
       for (int i = 0; i < used; ++i) {
-        Column(p)[order[i]].caption = std::to_string(states() % 30);
+        Enter(p, order[i], static_cast<int>(states() % 30));
       }
     }
     UpdateSums(game, static_cast<std::int16_t>(player));
@@ -281,15 +278,16 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     StartTurn(static_cast<int>(states() % 10) + 3);
     game.state.computerDelay = static_cast<std::int16_t>(2 * (states() % 3));
     const int stockBefore = game.state.throwsLeft[player];
-    const Windows before = game.windows;
+    const GameState before = game.state;
 
     PlayComputerTurn(game);
 
     SCOPED_TRACE("turn " + std::to_string(turn));
     int entered = 0;
     for (const CategoryInfo& category : kCategories) {
-      const std::string& was = (*PlayerColumn(before.mainWindow, player))[category.number].caption;
-      const std::string& is = Cell(player, category.number);
+      const std::string was =
+          ScoreColumnOf(*SheetOf(before, player))[static_cast<std::size_t>(category.number)];
+      const std::string is = Cell(player, category.number);
       if (was != is) {
         ++entered;
         EXPECT_TRUE(was.empty()) << "category " << category.number << " was already used";
@@ -299,13 +297,9 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     ASSERT_EQ(entered, 1);
     for (int p = 1; p <= kMaxPlayers; ++p) {
       if (p == player) continue;
-      for (int row = 1; row <= kSheetRows; ++row) {
-        EXPECT_EQ(Cell(p, row), (*PlayerColumn(before.mainWindow, p))[row].caption);
-      }
+      EXPECT_EQ(ScoreColumnOf(Sheet(p)), ScoreColumnOf(*SheetOf(before, p)));
     }
-    const ScoreColumn& column = Column(player);
-    EXPECT_EQ(CellValue(column[kSumRow].caption), SumOfRows(column, kOnes, kSixes));
-    EXPECT_EQ(CellValue(column[kTotalRow].caption), SumOfRows(column, kSumRow, kZumbo));
+    EXPECT_TRUE(Sheet(player).sumsShown()) << "the entry's sums are on the sheet";
     const int stock = game.state.throwsLeft[player];
     EXPECT_GE(stock, 0);
     EXPECT_LT(stock, stockBefore);
@@ -313,7 +307,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       ++lastCategoryTurns;
       EXPECT_EQ(stock, 0);
     }
-    EXPECT_EQ(game.windows.mainWindow.throwsLeftLabel.caption, std::to_string(stock));
+    EXPECT_EQ(ThrowsLeftText(game.state), std::to_string(stock));
     EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
     EXPECT_EQ(game.busy, 0);
     ExpectPicturesFollowHolds();

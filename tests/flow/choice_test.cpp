@@ -41,30 +41,19 @@ class ChoiceTest : public GameTest {
 
   // Everything Undo must restore, as one comparable snapshot.
   struct Snapshot {
-    std::array<ScoreColumn, 5> columns;
+    std::array<ScoreColumnTexts, kMaxPlayers> columns;
     PlayerArray16 throwsLeft;
     DiceArray dice;
     int currentPlayer;
-    std::string label;
     std::array<bool, 20> buttons;
-    bool operator==(const Snapshot& other) const {
-      for (int p = 1; p <= 4; ++p) {
-        for (int row = 1; row <= kSheetRows; ++row) {
-          if (columns[p][row].caption != other.columns[p][row].caption) return false;
-        }
-      }
-      return throwsLeft == other.throwsLeft && dice == other.dice &&
-             currentPlayer == other.currentPlayer && label == other.label &&
-             buttons == other.buttons;
-    }
+    bool operator==(const Snapshot& other) const = default;
   };
   Snapshot Take() {
-    Snapshot s;  // every member is set below; "{}" crashes clang 14 on the nested string arrays
-    for (int p = 1; p <= 4; ++p) s.columns[p] = Column(p);
+    Snapshot s;  // every member is set below
+    for (int p = 1; p <= 4; ++p) s.columns[p - 1] = ScoreColumnOf(Sheet(p));
     s.throwsLeft = game.state.throwsLeft;
     s.dice = game.state.dice;
     s.currentPlayer = game.state.currentPlayer;
-    s.label = form.throwsLeftLabel.caption;
     for (int b = 0; b < 20; ++b) s.buttons[b] = form.categoryButtons[b].visible;
     return s;
   }
@@ -123,9 +112,9 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
 
 TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
   Start({"Ann"});
-  Column(1)[kFours].caption = "24";
-  Column(1)[kFives].caption = "30";
-  Column(1)[kSixes].caption = "30";
+  Enter(1, kFours, 24);
+  Enter(1, kFives, 30);
+  Enter(1, kSixes, 30);
   ShowOpenCategories(game, 1);
   Throw({3, 3, 3, 1, 2, 4});
   ChooseCategory(game, 2);  // Threes: 9, Sum 93
@@ -135,7 +124,7 @@ TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
   EXPECT_EQ(Cell(1, kThrees), "");
   EXPECT_EQ(Cell(1, kSumRow), "84");
   EXPECT_EQ(Cell(1, kBonusRow), "50") << "84 still earns it";
-  Column(1)[kSixes].caption = "24";
+  Enter(1, kSixes, 24);
   Throw({3, 3, 3, 1, 2, 4});
   ChooseCategory(game, 2);  // Sum 87
   UndoLastEntry(game);
@@ -200,8 +189,8 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   game.state.undoWithComputer = 1;
   Start({"Ann", "D2"});
   for (const CategoryInfo& category : kCategories) {
-    if (category.number != kChance) Column(1)[category.number].caption = "0";
-    Column(2)[category.number].caption = "0";
+    if (category.number != kChance) Enter(1, category.number, 0);
+    Enter(2, category.number, 0);
   }
   ShowOpenCategories(game, 1);
   Throw({1, 2, 3, 4, 5, 5});
@@ -222,7 +211,11 @@ namespace {
 
 // Plays "Ann" then three computer seats from one click, with or without a storm of game input
 // fired from inside the computer turns; returns the computer seats' columns.
-std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
+struct SeatsAfterTheClick {
+  std::array<ScoreColumnTexts, kMaxPlayers> columns;
+  int annsStock = 0;
+};
+SeatsAfterTheClick ComputerTurnsAfterOneClick(bool interfere) {
   FakeHost host(99);
   Game game(host);
   game.state.diceSpeed = 0;
@@ -254,22 +247,20 @@ std::array<ScoreColumn, 5> ComputerTurnsAfterOneClick(bool interfere) {
   if (interfere) {
     EXPECT_GT(fired, 100);
   }
-  std::array<ScoreColumn, 5> columns;  // Panel initialises itself; "{}" crashes clang 14
+  SeatsAfterTheClick seats;
   for (int seat = 1; seat <= 4; ++seat)
-    columns[seat] = *PlayerColumn(game.windows.mainWindow, seat);
-  columns[0][1].caption = std::to_string(game.state.throwsLeft[1]);
-  return columns;
+    seats.columns[seat - 1] = ScoreColumnOf(*SheetOf(game.state, seat));
+  seats.annsStock = game.state.throwsLeft[1];
+  return seats;
 }
 
 TEST(BusyInput, GameInputDuringComputerTurnsChangesNothing) {
   const auto quiet = ComputerTurnsAfterOneClick(false);
   const auto stormy = ComputerTurnsAfterOneClick(true);
-  for (int seat = 1; seat <= 4; ++seat) {
-    for (int row = 1; row <= kSheetRows; ++row) {
-      EXPECT_EQ(stormy[seat][row].caption, quiet[seat][row].caption) << seat << " " << row;
-    }
+  for (int seat = 0; seat < kMaxPlayers; ++seat) {
+    EXPECT_EQ(stormy.columns[seat], quiet.columns[seat]) << "seat " << seat + 1;
   }
-  EXPECT_EQ(stormy[0][1].caption, quiet[0][1].caption) << "Ann's stock";
+  EXPECT_EQ(stormy.annsStock, quiet.annsStock);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ class EndGameTest : public GameTest {
   }
   void Seat(int seat, const char* name, const char* total) {
     game.windows.mainWindow.namePanels[seat - 1].caption = name;
-    Column(seat)[kTotalRow].caption = total;
+    // The whole total in one entry.
+    Sheet(seat).enter(Category::Chance, std::stoi(total));
+    Sheet(seat).showSums();
   }
   void Row(int row, const char* points, const char* name) {
     game.state.hiScores[row] = {"", points, name};

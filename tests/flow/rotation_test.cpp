@@ -70,7 +70,7 @@ TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   ConfirmSetup(game);
   EXPECT_TRUE(game.windows.setupWindow.visible);
   EXPECT_TRUE(form.newGameItem.enabled);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "0");
+  EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(form.namePanels[1].caption, "");
 }
 
@@ -78,7 +78,7 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   Fields({"Ann", "Bo", "", ""});
   ConfirmSetup(game);
   EXPECT_EQ(game.state.currentPlayer, 1);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "3");
+  EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_EQ(form.namePanels[0].backColour, kCyan);
   for (const int other : {1, 2, 3}) EXPECT_EQ(form.namePanels[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
@@ -94,14 +94,14 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   EXPECT_EQ(game.state.currentPlayer, 2);
   EXPECT_EQ(form.namePanels[0].backColour, kDarkGrey);
   EXPECT_EQ(form.namePanels[1].backColour, kCyan);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "3");
+  EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_EQ(game.state.dice, DiceArray{});
   for (int turn = 0; turn < 2; ++turn) {
     HumanThrow(game, ThrowRequest::Button);
     ChooseCategory(game, 18);
   }
   EXPECT_EQ(game.state.currentPlayer, 1);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "5") << "2 carried over + 3";
+  EXPECT_EQ(ThrowsLeftText(game.state), "5") << "2 carried over + 3";
 }
 
 TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
@@ -127,7 +127,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   ConfirmSetup(game);
   EXPECT_EQ(Cell(1, kTotalRow), "");
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "3");
+  EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_TRUE(form.throwButton.visible);
   EXPECT_TRUE(form.throwButton.enabled);
   EXPECT_FALSE(form.resetHoldButton.enabled) << "until the first throw";

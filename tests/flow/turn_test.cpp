@@ -27,7 +27,7 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   HumanThrow(game, ThrowRequest::Button);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "2");
+  EXPECT_EQ(ThrowsLeftText(game.state), "2");
   EXPECT_TRUE(form.resetHoldButton.enabled);
   EXPECT_EQ(form.categoryButtons[14].foreColour, kDarkRed) << "Full is marked";
 }
@@ -42,15 +42,13 @@ TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
   HumanThrow(game, ThrowRequest::Key);
   EXPECT_EQ(game.state.dice, dice);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
-  EXPECT_EQ(form.throwsLeftLabel.caption, "0");
+  EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_TRUE(form.undoButton.visible) << "a refused throw leaves Undo alone";
 }
 
-// The label can lag behind the seat whose turn it is (a turn handed on while a window is
-// up); the seat's own stock still decides, so it never goes below 0.
-TEST_F(TurnTest, NoThrowForASeatWithoutStockWhateverTheLabelShows) {
+// Whatever the front end sends, a stock never goes below 0.
+TEST_F(TurnTest, NoThrowForASeatWithoutStock) {
   game.state.throwsLeft[1] = 0;
-  form.throwsLeftLabel.caption = "2";
   const DiceArray dice = game.state.dice;
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
@@ -126,7 +124,7 @@ TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   game.state.diceSpeed = 0;
   host.scriptFaces({2, 2, 5, 5, 6, 1, 3, 3, 3, 3, 3, 3});
   HumanThrow(game, ThrowRequest::Button);
-  const auto sheetBefore = form.scoreColumns[0];
+  const ScoreColumnTexts sheetBefore = ScoreColumnOf(game.state.sheets[0]);
   auto interfere = [this] {
     HumanThrow(game, ThrowRequest::Button);
     HumanThrow(game, ThrowRequest::Key);
@@ -143,8 +141,7 @@ TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   EXPECT_EQ(game.state.throwsLeft[1], 1) << "only the one throw counted";
   EXPECT_EQ(game.state.held, (DiceArray{0, 0, 0, 1, 0, 0, 0}));
   EXPECT_EQ(game.state.currentPlayer, 1);
-  for (int row = 1; row <= kSheetRows; ++row)
-    EXPECT_EQ(form.scoreColumns[0][row].caption, sheetBefore[row].caption);
+  EXPECT_EQ(ScoreColumnOf(game.state.sheets[0]), sheetBefore);
   EXPECT_EQ(game.busy, 0);
 }
 

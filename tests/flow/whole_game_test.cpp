@@ -6,6 +6,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "tests/support/game_fixture.h"
+#include "view/sheet_view.h"
 
 namespace ruvello {
 namespace {
@@ -81,22 +82,31 @@ class WholeGame {
     for (int seat = 1; seat <= 4; ++seat) ASSERT_GE(game_.state.throwsLeft[seat], 0);
   }
 
+  // The sums on the screen, added up again from the entries on the screen.
   void CheckColumn(int seat) {
-    const ScoreColumn& column = *PlayerColumn(game_.windows.mainWindow, seat);
-    const int sum = SumOfRows(column, 1, 6);
-    ASSERT_EQ(column[kSumRow].caption, std::to_string(sum));
-    ASSERT_EQ(column[kBonusRow].caption, sum > kBonusThreshold ? "50" : "");
-    ASSERT_EQ(column[kTotalRow].caption,
-              std::to_string(sum + (sum > kBonusThreshold ? 50 : 0) + SumOfRows(column, 9, 22)));
+    const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game_.state, seat));
+    auto rows = [&column](int first, int last) {
+      int sum = 0;
+      for (int row = first; row <= last; ++row) {
+        const std::string& text = column[static_cast<std::size_t>(row)];
+        sum += text.empty() ? 0 : std::stoi(text);
+      }
+      return sum;
+    };
+    const int sum = rows(1, 6);
+    ASSERT_EQ(column[kSumRow], std::to_string(sum));
+    ASSERT_EQ(column[kBonusRow], sum > kBonusThreshold ? "50" : "");
+    ASSERT_EQ(column[kTotalRow],
+              std::to_string(sum + (sum > kBonusThreshold ? 50 : 0) + rows(9, 22)));
   }
 
   void CheckEnd() {
     ASSERT_EQ(game_.state.currentPlayer, 1);
     ASSERT_FALSE(game_.windows.mainWindow.throwButton.visible);
     for (int seat = 1; seat <= 4; ++seat) {
-      const ScoreColumn& column = *PlayerColumn(game_.windows.mainWindow, seat);
+      const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game_.state, seat));
       for (const CategoryInfo& category : kCategories) {
-        ASSERT_EQ(column[category.number].caption.empty(), seat > players_)
+        ASSERT_EQ(column[static_cast<std::size_t>(category.number)].empty(), seat > players_)
             << "seat " << seat << " " << category.caption;
       }
       if (seat <= players_) {

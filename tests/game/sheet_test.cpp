@@ -1,5 +1,4 @@
 #include <array>
-#include <limits>
 #include <string>
 
 #include "game/sheet.h"
@@ -12,71 +11,27 @@ using testing::GameTest;
 
 class SheetTest : public GameTest {
  protected:
-  void SetUpper(int player, std::array<const char*, 6> cells) {
-    for (int row = 1; row <= 6; ++row) Column(player)[row].caption = cells[row - 1];
+  // Enters the six upper scores of the player; -1 leaves a category open.
+  void SetUpper(int player, std::array<int, 6> scores) {
+    for (int row = 1; row <= 6; ++row) {
+      if (scores[static_cast<std::size_t>(row - 1)] >= 0) {
+        Enter(player, row, scores[static_cast<std::size_t>(row - 1)]);
+      }
+    }
   }
 };
 
-// Plain digits are read directly; every other text reads as a leading decimal number does.
-TEST(CellValue, ReadsTheLeadingNumberAndCountsAnythingElseAsZero) {
-  const struct {
-    const char* text;
-    int value;
-  } cases[] = {{"", 0},
-               {"0", 0},
-               {"7", 7},
-               {"42", 42},
-               {"506", 506},
-               {"9999", 9999},
-               {"12345", 12345},
-               {"-3", -3},
-               {"+7", 0},
-               {"7x", 7},
-               {"x7", 0},
-               {" 7", 0},
-               {"2147483647", 2147483647},
-               {"99999999999", 0}};
-  for (const auto& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
-}
-
-// A numeric caption's value is always what its text reads as, however the text was written.
-TEST(NumericText, ValueFollowsEveryWriteOfTheText) {
-  for (const char* text : {"", "0", "42", "9999", "12345", "-3", "7x", " 7", "99999999999"}) {
-    NumericText cell;
-    cell = text;
-    EXPECT_EQ(cell.value(), CellValue(text)) << '"' << text << '"';
-    const NumericText copy = cell;
-    EXPECT_EQ(copy.value(), CellValue(text));
-    cell.clear();
-    EXPECT_TRUE(cell.empty());
-    EXPECT_EQ(cell.value(), 0);
-  }
-  for (const int number : {0, 7, 50, 9999, -3, 123456, std::numeric_limits<int>::min(),
-                           std::numeric_limits<int>::max()}) {
-    NumericText cell{"old"};
-    cell.SetNumber(number);
-    EXPECT_FALSE(cell.empty());
-    const NumericText copy = cell;  // copied before its digits were ever read
-    EXPECT_EQ(cell.text(), std::to_string(number));
-    EXPECT_EQ(cell.value(), number);
-    EXPECT_EQ(copy, std::to_string(number));
-    cell = "12";
-    EXPECT_EQ(cell.text(), "12");
-    EXPECT_EQ(cell.value(), 12);
-  }
-}
-
 TEST_F(SheetTest, BonusNeedsASumAboveEightyThree) {
   struct Case {
-    std::array<const char*, 6> upper;
+    std::array<int, 6> upper;
     const char* sum;
     const char* bonus;
     const char* total;
   };
-  for (const Case& c : {Case{{"3", "8", "12", "16", "20", "24"}, "83", "", "83"},
-                        Case{{"3", "8", "12", "16", "20", "30"}, "89", "50", "139"},
-                        Case{{"4", "8", "12", "16", "20", "24"}, "84", "50", "134"},
-                        Case{{"", "", "", "", "", ""}, "0", "", "0"}}) {
+  for (const Case& c : {Case{{3, 8, 12, 16, 20, 24}, "83", "", "83"},
+                        Case{{3, 8, 12, 16, 20, 30}, "89", "50", "139"},
+                        Case{{4, 8, 12, 16, 20, 24}, "84", "50", "134"},
+                        Case{{-1, -1, -1, -1, -1, -1}, "0", "", "0"}}) {
     ClearSheet(game);
     SetUpper(2, c.upper);
     UpdateSums(game, 2);
@@ -87,9 +42,9 @@ TEST_F(SheetTest, BonusNeedsASumAboveEightyThree) {
 }
 
 TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
-  Column(4)[kSixes].caption = "24";
-  Column(4)[kChance].caption = "20";
-  Column(4)[kZumbo].caption = "50";
+  Enter(4, kSixes, 24);
+  Enter(4, kChance, 20);
+  Enter(4, kZumbo, 50);
   UpdateSums(game, 4);
   EXPECT_EQ(Cell(4, kSumRow), "24");
   EXPECT_EQ(Cell(4, kTotalRow), "94");
@@ -118,8 +73,8 @@ TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {
 }
 
 TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
-  Column(1)[kChance].caption = "17";
-  Column(1)[kOnePair].caption = "0";
+  Enter(1, kChance, 17);
+  Enter(1, kOnePair, 0);
   ShowOpenCategories(game, 1);
   EXPECT_EQ(CountUsedCategories(game), 2);
   EXPECT_FALSE(game.windows.mainWindow.categoryButtons[18].visible);
@@ -131,7 +86,8 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
 
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
   for (int player = 1; player <= 4; ++player) {
-    for (int row = 1; row <= kSheetRows; ++row) Column(player)[row].caption = "7";
+    for (const CategoryInfo& category : kCategories) Enter(player, category.number, 7);
+    UpdateSums(game, static_cast<std::int16_t>(player));
     game.state.throwsLeft[player] = 5;
   }
   game.state.diceThrown = 1;
@@ -145,6 +101,23 @@ TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
   EXPECT_EQ(game.state.diceThrown, 0);
   EXPECT_EQ(game.state.held, DiceArray{});
   EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6})) << "the dice are not touched";
+}
+
+// Once worked out, the sums stay on the sheet until it is cleared: an entry taken back by
+// Undo leaves "0" in Sum and Total sum, not empty cells.
+TEST_F(SheetTest, SumsStayShownWhenTheOnlyEntryIsTakenBack) {
+  ScoreSheet& sheet = Sheet(1);
+  EXPECT_EQ(Cell(1, kSumRow), "") << "no sums before the first entry";
+  sheet.enter(Category::Fives, 20);
+  EXPECT_EQ(Cell(1, kSumRow), "") << "an entry alone does not show the sums";
+  UpdateSums(game, 1);
+  EXPECT_EQ(Cell(1, kSumRow), "20");
+  sheet.takeBack(Category::Fives);
+  EXPECT_EQ(Cell(1, kFives), "");
+  EXPECT_EQ(Cell(1, kSumRow), "0");
+  EXPECT_EQ(Cell(1, kTotalRow), "0");
+  ClearSheet(game);
+  EXPECT_EQ(Cell(1, kSumRow), "");
 }
 
 }  // namespace

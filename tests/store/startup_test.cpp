@@ -46,7 +46,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   ShowStartWindow(game);
   EXPECT_TRUE(game.windows.startWindow.visible);
   EXPECT_FALSE(game.windows.mainWindow.visible);
-  Column(2)[5].caption = "15";
+  Enter(2, 5, 15);
   game.state.throwsLeft[3] = 4;
   game.state.held[2] = 1;
   game.state.diceThrown = 1;
@@ -270,7 +270,8 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
       for (const std::string& warning : host.fileWarnings) text += "warning: " + warning + "\n";
       // A game whose place cannot be kept.
       game.windows.mainWindow.namePanels[0].caption = "Eva";
-      (*PlayerColumn(game.windows.mainWindow, 1))[kTotalRow].caption = "250";
+      game.state.sheets[0].enter(Category::Chance, 250);
+      game.state.sheets[0].showSums();
       EndGame(game);
       for (const std::string& error : host.fileErrors) text += "error: " + error + "\n";
       return text;

@@ -9,6 +9,7 @@
 #include "game/fake_host.h"
 #include "game/game.h"
 #include "game/sheet.h"
+#include "view/sheet_view.h"
 
 namespace ruvello::testing {
 
@@ -33,19 +34,28 @@ class GameTest : public ::testing::Test {
   }
 
   // Leaves exactly the given categories open for the current player: every other category
-  // cell gets "0", and the buttons show the result.
+  // holds 0, and the buttons show the result.
   void OpenOnly(const std::vector<int>& open) {
-    ScoreColumn& column = Column(game.state.currentPlayer);
+    ScoreSheet& sheet = Sheet(game.state.currentPlayer);
     for (const CategoryInfo& category : kCategories) {
       bool isOpen = false;
       for (const int number : open) isOpen = isOpen || number == category.number;
-      column[category.number].caption = isOpen ? "" : "0";
+      if (isOpen) {
+        sheet.takeBack(category.id);
+      } else {
+        sheet.enter(category.id, 0);
+      }
     }
     ShowOpenCategories(game, game.state.currentPlayer);
   }
 
-  ScoreColumn& Column(int player) { return *PlayerColumn(game.windows.mainWindow, player); }
-  const std::string& Cell(int player, int row) { return Column(player)[row].caption; }
+  ScoreSheet& Sheet(int player) { return *SheetOf(game.state, player); }
+  // Enters a score in the player's sheet by its row, as the game does.
+  void Enter(int player, int row, int score) { Sheet(player).enter(CategoryOfRow(row), score); }
+  // What the player's score column shows in the row.
+  std::string Cell(int player, int row) {
+    return ScoreColumnOf(Sheet(player))[static_cast<std::size_t>(row)];
+  }
 
   FakeHost host;
   Game game{host};

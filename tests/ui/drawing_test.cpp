@@ -49,7 +49,7 @@ class DrawingTest : public ::testing::Test {
  protected:
   DrawingTest() {
     model.visible = true;
-    form.sync(model);
+    form.sync(model, GameState());
   }
 
   MainWindowModel model;
@@ -69,7 +69,7 @@ TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {
 TEST_F(DrawingTest, NamePanelsAreDarkGreyAndTheCurrentPlayersCyan) {
   for (Panel3D* name : form.namePanels) EXPECT_EQ(Centre(name), 0x808080u);
   model.namePanels[1].backColour = kCyan;
-  form.sync(model);
+  form.sync(model, GameState());
   EXPECT_EQ(Centre(form.namePanels[1]), 0x008080u);
   EXPECT_EQ(Centre(form.namePanels[0]), 0x808080u);
   EXPECT_EQ(At(Grab(form.nameHeading), 3, 3), 0xA0A0A4u);
@@ -78,7 +78,7 @@ TEST_F(DrawingTest, NamePanelsAreDarkGreyAndTheCurrentPlayersCyan) {
 TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
   model.dice[2].cell = DieCell(4, kHeldVariant);
   model.dice[3].cell = DieCell(4, kPlainVariant);
-  form.sync(model);
+  form.sync(model, GameState());
   const QImage held = Grab(form.dice[2]);
   const QImage free = Grab(form.dice[3]);
   // On the body between the pips of a four.
@@ -90,7 +90,7 @@ TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
   EXPECT_LT(Distance(freeBody, Qt::white), 120);
   // A blank die shows the grey of its box.
   model.dice[2].cell = kNoPicture;
-  form.sync(model);
+  form.sync(model, GameState());
   EXPECT_EQ(Centre(form.dice[2]), 0xC0C0C0u);
 }
 
@@ -126,7 +126,7 @@ TEST_F(DrawingTest, MarkedCategoryCaptionIsDarkRed) {
   const QColor darkRed(0x80, 0x00, 0x00);
   EXPECT_EQ(CountNear(Grab(form.categoryButtons[9]), darkRed, 40), 0);
   model.categoryButtons[9].foreColour = kDarkRed;
-  form.sync(model);
+  form.sync(model, GameState());
   const QImage marked = Grab(form.categoryButtons[9]);
   EXPECT_GT(CountNear(marked, darkRed, 40), 10);
   EXPECT_EQ(CountNear(Grab(form.categoryButtons[8]), darkRed, 40), 0) << "only the marked button";
@@ -139,18 +139,18 @@ TEST_F(DrawingTest, ThrowCaptionIsBlueOverItsPicture) {
 
 TEST_F(DrawingTest, HintLabelsAreLightYellowWhenShown) {
   model.undoHint.visible = true;
-  form.sync(model);
+  form.sync(model, GameState());
   const QImage label = Grab(form.undoHint);
   EXPECT_EQ(At(label, label.width() - 2, label.height() - 2), 0xFFFF80u);
 }
 
 TEST_F(DrawingTest, PreviewShowsSmallDiceAndEmptiesAgain) {
   model.previewDice[0].cell = SmallDieCell(6);
-  form.sync(model);
+  form.sync(model, GameState());
   EXPECT_GT(QColor(Centre(form.previewDice[0])).lightness(), 150) << "a white die";
   EXPECT_EQ(Centre(form.previewDice[1]), 0xC0C0C0u);
   model.previewDice[0].cell = kNoPicture;
-  form.sync(model);
+  form.sync(model, GameState());
   EXPECT_EQ(Centre(form.previewDice[0]), 0xC0C0C0u);
 }
 

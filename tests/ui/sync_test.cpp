@@ -29,7 +29,7 @@ class SyncTest : public ::testing::Test {
  protected:
   SyncTest() { game.state.currentPlayer = 1; }
 
-  void sync() { forms.sync(game.windows); }
+  void sync() { forms.sync(game); }
 
   FakeHost host;
   Game game{host};
@@ -76,7 +76,8 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
   model.undoButton.visible = true;
   model.throwButton = {kBlue, false, false};
   model.resetHoldButton.enabled = false;
-  model.throwsLeftLabel.caption = "5";
+  game.state.currentPlayer = 2;
+  game.state.throwsLeft[2] = 5;
   model.undoHint.visible = true;
   model.resetHoldHint.visible = true;
   sync();

@@ -12,9 +12,11 @@
 #include "game/categories.h"
 #include "game/fake_host.h"
 #include "game/game.h"
+#include "game/sheet.h"
 #include "store/hiscores.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/play_options.h"
+#include "view/sheet_view.h"
 
 namespace ruvello::sim {
 
@@ -40,11 +42,11 @@ std::string JsonString(const std::string& text) {
 std::string GameJson(const Game& game, long long number, int seats) {
   std::string json = "{\"game\":" + std::to_string(number) + ",\"seats\":[";
   for (int seat = 1; seat <= seats; ++seat) {
-    const ScoreColumn& column = *PlayerColumn(game.windows.mainWindow, seat);
+    const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game.state, seat));
     json += seat > 1 ? ",{" : "{";
     json += "\"name\":" + JsonString(game.state.playerNames[seat]) + ",\"rows\":[";
     for (int row = 1; row <= kSheetRows; ++row) {
-      json += (row > 1 ? "," : "") + JsonString(column[row].caption);
+      json += (row > 1 ? "," : "") + JsonString(column[static_cast<std::size_t>(row)]);
     }
     json += "],\"throwsLeft\":" + std::to_string(game.state.throwsLeft[seat]) + "}";
   }
@@ -129,9 +131,9 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (options->summary) {
       for (int seat = 1; seat <= options->seats; ++seat) {
-        const ScoreColumn& column = *PlayerColumn(game.windows.mainWindow, seat);
-        const int total = column[kTotalRow].caption.value();
-        const bool bonus = !column[kBonusRow].caption.empty();
+        const ScoreSheet& sheet = *SheetOf(game.state, seat);
+        const int total = sheet.total();
+        const bool bonus = sheet.hasBonus();
         tallies[seat - 1].Add(total, bonus);
         tallies.back().Add(total, bonus);
       }

@@ -19,8 +19,10 @@
 #include "game/constants.h"
 #include "game/fake_host.h"
 #include "game/game.h"
+#include "game/sheet.h"
 #include "store/hiscores.h"
 #include "tools/soak/resident_memory.h"
+#include "view/sheet_view.h"
 
 namespace ruvello::soak {
 
@@ -71,29 +73,29 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
   const MainWindowModel& form = game.windows.mainWindow;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const std::string where = "seat " + std::to_string(seat) + ": ";
-    const ScoreColumn& column = *PlayerColumn(form, seat);
+    const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game.state, seat));
     int upper = 0;
     int lower = 0;
     for (const CategoryInfo& category : kCategories) {
-      const std::optional<int> value = CellNumber(column[category.number].caption);
+      const std::optional<int> value = CellNumber(column[category.number]);
       if (!value) {
         return where + "category row " + std::to_string(category.number) + " holds '" +
-               column[category.number].caption.text() + "', not a score";
+               column[category.number] + "', not a score";
       }
       (category.number <= kSixes ? upper : lower) += *value;
     }
     const int bonus = upper > kBonusThreshold ? kBonusAmount : 0;
     const std::string expectedBonus = bonus > 0 ? std::to_string(bonus) : "";
-    if (column[kSumRow].caption != std::to_string(upper)) {
-      return where + "Sum reads '" + column[kSumRow].caption.text() + "', the cells add up to " +
+    if (column[kSumRow] != std::to_string(upper)) {
+      return where + "Sum reads '" + column[kSumRow] + "', the cells add up to " +
              std::to_string(upper);
     }
-    if (column[kBonusRow].caption != expectedBonus) {
-      return where + "Bonus reads '" + column[kBonusRow].caption.text() + "' for a Sum of " +
+    if (column[kBonusRow] != expectedBonus) {
+      return where + "Bonus reads '" + column[kBonusRow] + "' for a Sum of " +
              std::to_string(upper);
     }
-    if (column[kTotalRow].caption != std::to_string(upper + bonus + lower)) {
-      return where + "Total sum reads '" + column[kTotalRow].caption.text() + "', not " +
+    if (column[kTotalRow] != std::to_string(upper + bonus + lower)) {
+      return where + "Total sum reads '" + column[kTotalRow] + "', not " +
              std::to_string(upper + bonus + lower);
     }
     const int stock = game.state.throwsLeft[seat];

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   ruvello::WindowSet forms;
   ruvello::QtHost host(forms);
   ruvello::Game game(host);
-  host.attach(game.windows);
+  host.attach(game);
   // Set by the launcher that copies the default data files into a new data folder.
   game.defaultsFolder = qEnvironmentVariable("RUVELLO_DEFAULTS").toStdU16String();
   const std::filesystem::path folder = std::filesystem::current_path();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "game/game.h"
 #include "game/windows.h"
 #include "ui/app/program_message.h"
 #include "ui/kit/picture_box.h"
@@ -29,8 +30,13 @@ double QtHost::random() {
   return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
 }
 
+void QtHost::attach(const Game& game) {
+  game_ = &game;
+  windows_ = &game.windows;
+}
+
 void QtHost::sync() {
-  forms_.sync(*windows_);
+  forms_.sync(*game_);
 }
 
 void QtHost::processEvents() {

@@ -12,6 +12,7 @@ class QWidget;
 namespace ruvello {
 
 class WindowSet;
+struct Game;
 struct Windows;
 
 // The host of the desktop program. Waiting sleeps on the monotonic clock without letting any
@@ -24,7 +25,7 @@ class QtHost : public Host {
   explicit QtHost(WindowSet& forms, RandomSource randomSource = {});
 
   // The model the windows are drawn from; set once, before the first call.
-  void attach(const Windows& windows) { windows_ = &windows; }
+  void attach(const Game& game);
 
   double random() override;
   void processEvents() override;
@@ -44,6 +45,7 @@ class QtHost : public Host {
   void showFileMessage(QMessageBox::Icon icon, const std::string& message);
 
   WindowSet& forms_;
+  const Game* game_ = nullptr;
   const Windows* windows_ = nullptr;
   RandomSource randomSource_;
   std::mt19937_64 generator_;

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     FakeHost host;
     Game game(host);
     screenshot::SetUpStart(game);
-    forms.sync(game.windows);
+    forms.sync(game);
     shoot.window(forms.startWindow(), QStringLiteral("start-window"));
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-start"));
     MainWindow& mainWindow = forms.mainWindow();
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window"));
     game.windows.aboutWindow.swapPicture =
         game.windows.aboutWindow.nextPictureStore;  // after one click on the picture
-    forms.sync(game.windows);
+    forms.sync(game);
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window-picture-b"));
     HideAll(forms);
   }
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     FakeHost host;
     Game game(host);
     screenshot::SetUpGameInProgress(game);
-    forms.sync(game.windows);
+    forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
     game.windows.setupWindow.computerBoxes[2].value = 0;
     shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     FakeHost host;
     Game game(host);
     screenshot::SetUpGameOver(game);
-    forms.sync(game.windows);
+    forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-end"));
     shoot.window(forms.announcementWindow(), QStringLiteral("announcement-window"));
     HideAll(forms);

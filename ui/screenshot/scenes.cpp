@@ -7,6 +7,7 @@
 #include "game/dice.h"
 #include "game/hints.h"
 #include "game/sheet.h"
+#include "store/hiscores.h"
 
 namespace ruvello::screenshot {
 
@@ -55,9 +56,9 @@ void ShowHiScores(Game& game) {
 
 // Puts a total below the rows with as many or more points; returns its row.
 int PlaceInHiScores(Game& game, const std::string& name, const std::string& total) {
-  const int points = CellValue(total);
+  const int points = PointsValue(total);
   int place = 1;
-  while (place <= kHiScoreRows && CellValue(game.state.hiScores[place][1]) >= points) ++place;
+  while (place <= kHiScoreRows && PointsValue(game.state.hiScores[place][1]) >= points) ++place;
   if (place > kHiScoreRows) return 0;
   for (int row = kHiScoreRows; row > place; --row)
     game.state.hiScores[row] = game.state.hiScores[row - 1];
@@ -120,7 +121,6 @@ void SetUpGameInProgress(Game& game) {
   ShowOpenCategories(game, 2);
   game.state.throwsLeft[1] = 1;
   game.state.throwsLeft[2] = 4;
-  game.windows.mainWindow.throwsLeftLabel.caption = "4";
   // Bob has thrown once and holds the third die; the sixes and fives score.
   ShowDice(game, {6, 5, 6, 5, 6, 1}, {false, false, true, false, false, false});
   MarkScoringCategories(game);
@@ -148,9 +148,9 @@ void SetUpGameOver(Game& game) {
   ClearDice(game);
   MainWindowModel& form = game.windows.mainWindow;
   form.throwButton.visible = false;
-  form.throwsLeftLabel.caption = "2";
-  const int evaPlace = PlaceInHiScores(game, "EVA", form.scoreColumns[0][kTotalRow].caption);
-  PlaceInHiScores(game, "BOB", form.scoreColumns[1][kTotalRow].caption);
+  game.state.throwsLeft[1] = 2;
+  const int evaPlace = PlaceInHiScores(game, "EVA", std::to_string(game.state.sheets[0].total()));
+  PlaceInHiScores(game, "BOB", std::to_string(game.state.sheets[1].total()));
   ShowHiScores(game);
   game.windows.announcementWindow.message.caption =
       "Player:EVA reached the " + std::to_string(evaPlace) + " place!";

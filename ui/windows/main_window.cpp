@@ -1,5 +1,7 @@
 #include "ui/windows/main_window.h"
 
+#include "view/sheet_view.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -273,10 +275,13 @@ void SyncCommand(Button3D* command, const CommandButton& model) {
 }
 
 // A panel of any kind: name and list panels, and score cells.
-template <typename PanelModel>
-void SyncPanel(Panel3D* panel, const PanelModel& model) {
-  panel->setCaption(QString::fromStdString(model.caption));
-  panel->setBackColour(Colour(model.backColour));
+void SyncPanel(Panel3D* panel, const std::string& caption, Rgb backColour) {
+  panel->setCaption(QString::fromStdString(caption));
+  panel->setBackColour(Colour(backColour));
+}
+
+void SyncPanel(Panel3D* panel, const Panel& model) {
+  SyncPanel(panel, model.caption, model.backColour);
 }
 
 void SyncLabel(QLabel* label, const Label& model) {
@@ -291,7 +296,7 @@ void SyncMenuItem(QAction* action, const MenuItem& model) {
 
 }  // namespace
 
-void MainWindow::sync(const MainWindowModel& model) {
+void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     SyncCommand(categoryButtons[static_cast<std::size_t>(button)],
                 model.categoryButtons[static_cast<std::size_t>(button)]);
@@ -300,10 +305,11 @@ void MainWindow::sync(const MainWindowModel& model) {
   SyncCommand(throwButton, model.throwButton);
   SyncCommand(undoButton, model.undoButton);
   for (std::size_t seat = 0; seat < scoreColumns.size(); ++seat) {
-    const ScoreColumn& cells = model.scoreColumns[seat];
+    const ScoreColumnTexts texts = ScoreColumnOf(state.sheets[seat]);
     const ScorePanels& panels = scoreColumns[seat];
     for (int row = 1; row <= kSheetRows; ++row) {
-      SyncPanel(panels[static_cast<std::size_t>(row)], cells[static_cast<std::size_t>(row)]);
+      const auto index = static_cast<std::size_t>(row);
+      SyncPanel(panels[index], texts[index], ScoreCellColour(row));
     }
   }
   for (int index = 0; index < kMaxPlayers; ++index) {
@@ -322,7 +328,7 @@ void MainWindow::sync(const MainWindowModel& model) {
     previewDice[static_cast<std::size_t>(index)]->setPicture(
         smallDieStrip.graphicCell(model.previewDice[static_cast<std::size_t>(index)].cell));
   }
-  SyncLabel(throwsLeftLabel, model.throwsLeftLabel);
+  throwsLeftLabel->setText(QString::fromStdString(ThrowsLeftText(state)));
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "game/constants.h"
+#include "game/state.h"
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
@@ -30,7 +31,7 @@ class MainWindow : public QMainWindow {
 
   // Brings every control in line with the model, touching only what differs. A set
   // throwFocusRequested gives "Throw" the keyboard focus at every sync while it stays set.
-  void sync(const MainWindowModel& model);
+  void sync(const MainWindowModel& model, const GameState& state);
 
   // The client area below the menu bar; mouse moves over its bare surface are reported.
   WindowSurface* surface = nullptr;

@@ -2,8 +2,9 @@
 
 namespace ruvello {
 
-void WindowSet::sync(const Windows& windows) {
-  mainWindow().sync(windows.mainWindow);
+void WindowSet::sync(const Game& game) {
+  const Windows& windows = game.windows;
+  mainWindow().sync(windows.mainWindow, game.state);
   setupWindow().sync(windows.setupWindow);
   hiScoreListWindow().sync(windows.hiScoreListWindow);
   announcementWindow().sync(windows.announcementWindow);

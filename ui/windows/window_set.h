@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/game.h"
 #include "game/windows.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/announcement_window.h"
@@ -19,7 +20,7 @@ namespace ruvello {
 class WindowSet {
  public:
   // Brings every window in line with the window model.
-  void sync(const Windows& windows);
+  void sync(const Game& game);
 
   MainWindow& mainWindow() { return built(mainWindow_); }
   SetupWindow& setupWindow() { return built(setupWindow_); }

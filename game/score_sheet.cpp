@@ -1,0 +1,27 @@
+#include "game/score_sheet.h"
+
+namespace ruvello {
+
+int ScoreSheet::usedCount() const {
+  int used = 0;
+  for (const std::optional<int>& entry : entries_) used += entry.has_value() ? 1 : 0;
+  return used;
+}
+
+int ScoreSheet::upperSum() const {
+  int sum = 0;
+  for (const CategoryInfo& category : kCategories) {
+    if (category.number <= kSixes) sum += entry(category.id).value_or(0);
+  }
+  return sum;
+}
+
+int ScoreSheet::total() const {
+  int lower = 0;
+  for (const CategoryInfo& category : kCategories) {
+    if (category.number > kSixes) lower += entry(category.id).value_or(0);
+  }
+  return upperSum() + (hasBonus() ? kBonusAmount : 0) + lower;
+}
+
+}  // namespace ruvello

@@ -1,0 +1,30 @@
+#include "view/sheet_view.h"
+
+namespace ruvello {
+
+ScoreColumnTexts ScoreColumnOf(const ScoreSheet& sheet) {
+  ScoreColumnTexts texts;
+  for (const CategoryInfo& category : kCategories) {
+    if (const std::optional<int> entry = sheet.entry(category.id)) {
+      texts[static_cast<std::size_t>(category.number)] = std::to_string(*entry);
+    }
+  }
+  if (sheet.sumsShown()) {
+    texts[kSumRow] = std::to_string(sheet.upperSum());
+    if (sheet.hasBonus()) texts[kBonusRow] = std::to_string(kBonusAmount);
+    texts[kTotalRow] = std::to_string(sheet.total());
+  }
+  return texts;
+}
+
+Rgb ScoreCellColour(int row) {
+  if (row == kSumRow || row == kTotalRow) return kLightYellow;
+  if (row == kBonusRow) return kLightCyan;
+  return kWhite;
+}
+
+std::string ThrowsLeftText(const GameState& state) {
+  return std::to_string(state.throwsLeft[static_cast<std::size_t>(state.currentPlayer)]);
+}
+
+}  // namespace ruvello
