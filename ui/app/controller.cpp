@@ -61,105 +61,86 @@ void Controller::act(Operation operation) {
   game_.windows.mainWindow.throwFocusRequested = false;
 }
 
+template <typename Sender, typename Signal, typename Operation>
+void Controller::on(const Sender* sender, Signal signal, Operation operation) {
+  connect(sender, signal, this,
+          [this, operation] { act([this, &operation] { operation(game_); }); });
+}
+
 void Controller::connectMainWindow() {
   const MainWindow& form = forms_.mainWindow();
-  connect(form.throwButton, &Button3D::clicked, this,
-          [this] { act([this] { HumanThrow(game_, ThrowRequest::Button); }); });
-  connect(form.resetHoldButton, &Button3D::clicked, this,
-          [this] { act([this] { ResetHolds(game_); }); });
-  connect(form.undoButton, &Button3D::clicked, this,
-          [this] { act([this] { UndoLastEntry(game_); }); });
+  on(form.throwButton, &Button3D::clicked,
+     [](Game& game) { HumanThrow(game, ThrowRequest::Button); });
+  on(form.resetHoldButton, &Button3D::clicked, ResetHolds);
+  on(form.undoButton, &Button3D::clicked, UndoLastEntry);
   for (int die = 1; die <= kDiceCount; ++die) {
-    connect(form.dice[die], &PictureBox::clicked, this,
-            [this, die] { act([this, die] { ToggleHold(game_, die); }); });
+    on(form.dice[die], &PictureBox::clicked, [die](Game& game) { ToggleHold(game, die); });
   }
-  for (Button3D* button : form.categoryButtons) {
-    connect(button, &Button3D::clicked, this,
-            [this](int index) { act([this, index] { ChooseCategory(game_, index); }); });
-    connect(button, &Button3D::mouseMoved, this,
-            [this](int index) { act([this, index] { ShowExample(game_, index); }); });
+  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+    const Button3D* category = form.categoryButtons[static_cast<std::size_t>(button)];
+    on(category, &Button3D::clicked, [button](Game& game) { ChooseCategory(game, button); });
+    on(category, &Button3D::mouseMoved, [button](Game& game) { ShowExample(game, button); });
   }
-  connect(form.undoButton, &Button3D::mouseMoved, this,
-          [this] { act([this] { MouseOverUndo(game_); }); });
-  connect(form.resetHoldButton, &Button3D::mouseMoved, this,
-          [this] { act([this] { MouseOverResetHold(game_); }); });
-  connect(form.surface, &WindowSurface::mouseMoved, this,
-          [this] { act([this] { MouseOverWindow(game_); }); });
-  auto clearPreview = [this] { act([this] { ClearPreview(game_); }); };
-  connect(form.bonusHeading, &Panel3D::mouseMoved, this, clearPreview);
-  connect(form.totalHeading, &Panel3D::mouseMoved, this, clearPreview);
+  on(form.undoButton, &Button3D::mouseMoved, MouseOverUndo);
+  on(form.resetHoldButton, &Button3D::mouseMoved, MouseOverResetHold);
+  on(form.surface, &WindowSurface::mouseMoved, MouseOverWindow);
+  on(form.bonusHeading, &Panel3D::mouseMoved, ClearPreview);
+  on(form.totalHeading, &Panel3D::mouseMoved, ClearPreview);
   for (int row = 1; row <= kSheetRows; ++row) {
-    connect(form.scoreColumns[0][row], &Panel3D::mouseMoved, this, clearPreview);
+    on(form.scoreColumns[0][row], &Panel3D::mouseMoved, ClearPreview);
   }
 }
 
 void Controller::connectMenus() {
-  MainWindow& form = forms_.mainWindow();
-  connect(form.newGameItem, &QAction::triggered, this,
-          [this] { act([this] { OpenSetup(game_); }); });
-  connect(form.hiScoreListItem, &QAction::triggered, this,
-          [this] { act([this] { ShowHiScoreList(game_); }); });
+  const MainWindow& form = forms_.mainWindow();
+  on(form.newGameItem, &QAction::triggered, OpenSetup);
+  on(form.hiScoreListItem, &QAction::triggered, ShowHiScoreList);
   connect(form.exitItem, &QAction::triggered, this, [this] { exitProgram(); });
-  connect(form.undoWithComputerItem, &QAction::triggered, this,
-          [this] { act([this] { ToggleUndoWithComputer(game_); }); });
-  connect(form.tipItem, &QAction::triggered, this, [this] { act([this] { ToggleTip(game_); }); });
+  on(form.undoWithComputerItem, &QAction::triggered, ToggleUndoWithComputer);
+  on(form.tipItem, &QAction::triggered, ToggleTip);
   const std::pair<QAction*, int> speeds[] = {
       {form.diceSlowItem, 0}, {form.diceMediumItem, 1}, {form.diceFastItem, 2}};
   for (const auto& [action, speed] : speeds) {
-    connect(action, &QAction::triggered, this,
-            [this, speed = speed] { act([this, speed] { ChooseDiceSpeed(game_, speed); }); });
+    on(action, &QAction::triggered, [speed = speed](Game& game) { ChooseDiceSpeed(game, speed); });
   }
   const std::pair<QAction*, int> delays[] = {
       {form.delayLongItem, 4}, {form.delayMediumItem, 2}, {form.delayShortItem, 0}};
   for (const auto& [action, seconds] : delays) {
-    connect(action, &QAction::triggered, this, [this, seconds = seconds] {
-      act([this, seconds] { ChooseComputerDelay(game_, seconds); });
-    });
+    on(action, &QAction::triggered,
+       [seconds = seconds](Game& game) { ChooseComputerDelay(game, seconds); });
   }
-  connect(form.aboutItem, &QAction::triggered, this, [this] { act([this] { ShowAbout(game_); }); });
+  on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 
 void Controller::connectDialogs() {
   const SetupWindow& setup = forms_.setupWindow();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    connect(setup.nameBoxes[seat], &QLineEdit::textEdited, this, [this, seat](const QString& text) {
-      act([this, seat, &text] {
-        game_.windows.setupWindow.nameBoxes[seat].text = text.toStdString();
-      });
+    const QLineEdit* nameBox = setup.nameBoxes[seat];
+    on(nameBox, &QLineEdit::textEdited, [nameBox, seat](Game& game) {
+      game.windows.setupWindow.nameBoxes[seat].text = nameBox->text().toStdString();
     });
-    connect(setup.computerBoxes[seat], &QCheckBox::clicked, this, [this, seat](bool checked) {
-      act([this, seat, checked] {
-        game_.windows.setupWindow.computerBoxes[seat].value = checked ? 1 : 0;
-        ChangeSetupCheckBox(game_, seat, checked);
-      });
+    const QCheckBox* computerBox = setup.computerBoxes[seat];
+    on(computerBox, &QCheckBox::clicked, [computerBox, seat](Game& game) {
+      const bool checked = computerBox->isChecked();
+      game.windows.setupWindow.computerBoxes[seat].value = checked ? 1 : 0;
+      ChangeSetupCheckBox(game, seat, checked);
     });
   }
-  connect(setup.okButton, &Button3D::clicked, this,
-          [this] { act([this] { ConfirmSetup(game_); }); });
+  on(setup.okButton, &Button3D::clicked, ConfirmSetup);
 
   const HiScoreListWindow& list = forms_.hiScoreListWindow();
-  connect(list.resetButton, &Button3D::clicked, this,
-          [this] { act([this] { ResetHiScores(game_); }); });
-  connect(list.backButton, &Button3D::clicked, this, [this] {
-    act([this] { CloseHiScoreList(game_); });
-    bringMainWindowToFront();
-  });
+  on(list.resetButton, &Button3D::clicked, ResetHiScores);
+  on(list.backButton, &Button3D::clicked, CloseHiScoreList);
+  connect(list.backButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
 
-  connect(forms_.announcementWindow().okButton, &Button3D::clicked, this,
-          [this] { act([this] { CloseAnnouncement(game_); }); });
-
-  connect(forms_.confirmationWindow().yesButton, &Button3D::clicked, this,
-          [this] { act([this] { AnswerYes(game_); }); });
-  connect(forms_.confirmationWindow().noButton, &Button3D::clicked, this,
-          [this] { act([this] { AnswerNo(game_); }); });
+  on(forms_.announcementWindow().okButton, &Button3D::clicked, CloseAnnouncement);
+  on(forms_.confirmationWindow().yesButton, &Button3D::clicked, AnswerYes);
+  on(forms_.confirmationWindow().noButton, &Button3D::clicked, AnswerNo);
 
   const AboutWindow& about = forms_.aboutWindow();
-  connect(about.okButton, &Button3D::clicked, this, [this] {
-    act([this] { CloseAbout(game_); });
-    bringMainWindowToFront();
-  });
-  connect(about.swapPicture, &PictureBox::clicked, this,
-          [this] { act([this] { ClickAboutImage(game_); }); });
+  on(about.okButton, &Button3D::clicked, CloseAbout);
+  connect(about.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
+  on(about.swapPicture, &PictureBox::clicked, ClickAboutImage);
 }
 
 void Controller::connectStartWindow() {

@@ -34,6 +34,9 @@ class Controller : public QObject {
   // Runs a core operation on a user's action, then redraws.
   template <typename Operation>
   void act(Operation operation);
+  // Runs operation(game) through act whenever the sender sends the signal.
+  template <typename Sender, typename Signal, typename Operation>
+  void on(const Sender* sender, Signal signal, Operation operation);
 
   void connectStartWindow();
   void buildOtherWindows();
