@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -108,7 +109,8 @@ static_assert(ListedByButton(), "kCategories[b] is the category of button b");
 }  // namespace detail
 
 constexpr int CategoryOfButton(int button) {
-  return kCategories.at(button).number;
+  assert(button >= 0 && button < kCategoriesPerPlayer);
+  return kCategories[static_cast<std::size_t>(button)].number;
 }
 
 namespace detail {
@@ -133,7 +135,8 @@ constexpr int ButtonOfCategory(int number) {
 
 // The category of a sheet row 1..6 or 9..22.
 constexpr Category CategoryOfRow(int number) {
-  return kCategories.at(static_cast<std::size_t>(ButtonOfCategory(number))).id;
+  assert(ButtonOfCategory(number) >= 0 && "a row that is a category");
+  return kCategories[static_cast<std::size_t>(ButtonOfCategory(number))].id;
 }
 
 // Bits by button index turned into bits by category number: the upper section's buttons 0..5

@@ -14,7 +14,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 jobs=$(nproc)
 root_pattern=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-own="$root_pattern/(game|flow|computer|store|tools|tests|bench|ui)/"
+own="$root_pattern/(game|flow|computer|store|view|tools|tests|bench|ui)/"
 findings="$build/static-analysis.findings"
 : >"$findings"
 
