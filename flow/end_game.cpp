@@ -45,20 +45,11 @@ void KeepPlaces(Game& game) {
   if (error && !game.filesCannotBeKept) game.host.showFileError(error->Message());
 }
 
-using RowPoints = std::array<std::int64_t, kHiScoreRows + 1>;
-
-// The points of rows 1..100 as values: read once for all the seats, not once per seat and row.
-RowPoints PointsOfRows(const GameState& state) {
-  RowPoints points{};
-  for (int j = 1; j <= kHiScoreRows; ++j) points[j] = PointsValue(state.hiScores[j][1]);
-  return points;
-}
-
 // The place to announce: the row above the first row that scores less, or 0 for none.
-int PlaceOf(const RowPoints& rows, const std::string& total) {
+int PlaceOf(const HiScoreTable& rows, const std::string& total) {
   const std::int64_t points = PointsValue(total);
   for (int j = 1; j <= kHiScoreRows; ++j) {
-    if (rows[j] < points) return j - 1;
+    if (PointsValue(rows[j][1]) < points) return j - 1;
   }
   return 0;
 }
@@ -80,18 +71,16 @@ void EndGame(Game& game) {
   }
   RefreshTopTen(game, TopTenForm::OneBlank);
   if (placed) KeepPlaces(game);
-  // All placings come first, so every announced place counts the whole game.
-  std::optional<RowPoints> rows;
+  // All placings come first, so every announced place counts the whole game. The list is read
+  // again for every seat: nothing may be assumed about it after a window.
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     if (seats[seat].total.empty()) continue;
-    if (!rows) rows = PointsOfRows(game.state);
-    const int place = PlaceOf(*rows, seats[seat].total);
+    const int place = PlaceOf(game.state.hiScores, seats[seat].total);
     if (place == 0) continue;
     game.windows.announcementWindow.message.caption =
         "Player:" + seats[seat].name + " reached the " + std::to_string(place) + " place!";
     game.windows.announcementWindow.visible = true;
     game.host.showModal(WindowId::AnnouncementWindow);
-    rows.reset();  // read the list again after a window: nothing may be assumed about it
   }
 }
 
