@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "flow/hi_score_list.h"
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/sheet.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/game.h"
 #include "store/atomic_file.h"
 #include "store/line_reader.h"
 #include "store/whole_number.h"
@@ -14,13 +13,6 @@ namespace {
 constexpr std::size_t kHiScoreLines = 2 * static_cast<std::size_t>(kHiScoreRows);
 constexpr int kPointsColumn = 1;
 constexpr int kNameColumn = 2;
-
-const std::string& Points(const GameState& state, int row) {
-  return state.hiScores[row][kPointsColumn];
-}
-const std::string& Name(const GameState& state, int row) {
-  return state.hiScores[row][kNameColumn];
-}
 
 // Points of up to 18 digits, either sign: what a long-kept or edited list may hold, and still
 // well inside 64 bits, so that comparing and placing can never overflow.
@@ -51,54 +43,11 @@ std::int64_t PointsValue(const std::string& points) {
   return ParseWholeNumber(TrimBlanks(points)).value_or(0);
 }
 
-std::string MenuListLine(const GameState& state, int row) {
-  return std::to_string(row) + "      \t" + Name(state, row) + "    \t" + Points(state, row);
-}
-
-std::string ResetListLine(const GameState& state, int row) {
-  return std::to_string(row) + "      " + Name(state, row) + "    " + Points(state, row);
-}
-
-std::string TopTenLine(const GameState& state, int row, TopTenForm form) {
-  const char* gap = form == TopTenForm::OneBlank ? " " : "    ";
-  return Name(state, row) + gap + Points(state, row);
-}
-
-void RefreshTopTen(Game& game, TopTenForm form) {
-  for (int row = 1; row <= kTopTenRows; ++row) {
-    game.windows.mainWindow.topTenPanels[row - 1].caption = TopTenLine(game.state, row, form);
-  }
-}
-
-void ShowHiScoreList(Game& game) {
-  HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
-  window.visible = true;
-  window.list.clear();
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    window.list.push_back(MenuListLine(game.state, row));
-  }
-}
-
 void FillDesignedHiScores(GameState& state) {
   for (int row = 1; row <= kHiScoreRows; ++row) {
     state.hiScores[row][kPointsColumn] = kResetPoints;
     state.hiScores[row][kNameColumn] = kResetName;
   }
-}
-
-void ResetHiScores(Game& game) {
-  HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
-  FillDesignedHiScores(game.state);
-  window.list.clear();
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    window.list.push_back(ResetListLine(game.state, row));
-  }
-  RefreshTopTen(game, TopTenForm::FourBlanks);
-}
-
-void CloseHiScoreList(Game& game) {
-  game.windows.hiScoreListWindow.visible = false;
-  game.windows.mainWindow.visible = true;
 }
 
 std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder) {

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "flow/exit.h"
+#include "flow/hi_score_list.h"
+#include "flow/startup.h"
 #include "game/fake_host.h"
 #include "game/game.h"
-#include "store/exit.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
-#include "store/startup.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
 

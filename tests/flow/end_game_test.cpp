@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "flow/end_game.h"
+#include "flow/hi_score_list.h"
 #include "store/hiscores.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/game_fixture.h"

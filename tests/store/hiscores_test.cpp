@@ -1,4 +1,5 @@
 #include "store/hiscores.h"
+#include "flow/hi_score_list.h"
 
 #include <gtest/gtest.h>
 

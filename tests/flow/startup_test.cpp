@@ -1,4 +1,4 @@
-#include "store/startup.h"
+#include "flow/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "flow/end_game.h"
-#include "store/exit.h"
+#include "flow/exit.h"
+#include "flow/hi_score_list.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
-#include "support/game_fixture.h"
-#include "temp_folder.h"
+#include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {

@@ -1,6 +1,6 @@
 // "&Exit" when the player protected hi.dat: nothing is replaced, the player is told which file
 // could not be saved, and cfg.dat, which is saved after hi.dat, is not written at all.
-#include "store/exit.h"
+#include "flow/exit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "game/fake_host.h"
 #include "game/game.h"
 #include "store/hiscores.h"
-#include "temp_folder.h"
+#include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace ruvello {

@@ -1,4 +1,4 @@
-#include "store/exit.h"
+#include "flow/exit.h"
 
 #include <optional>
 

@@ -1,8 +1,9 @@
-#include "store/startup.h"
+#include "flow/startup.h"
 
 #include <optional>
 #include <string>
 
+#include "flow/hi_score_list.h"
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/atomic_file.h"
