@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/hi_score_list.h"
+#include "flow/settings_menu.h"
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/atomic_file.h"

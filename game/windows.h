@@ -47,6 +47,21 @@ struct CheckBox {
   int value = 0;  // 0 unchecked, 1 checked
 };
 
+// Menu position 1..3 of the checked item of a three-item submenu; the menu keeps exactly one
+// of them checked.
+inline int CheckedPosition(const MenuItem& first, const MenuItem& third) {
+  if (first.checked) return 1;
+  if (third.checked) return 3;
+  return 2;
+}
+
+// Checks the item at position 1..3 of a three-item submenu and unchecks the other two.
+inline void CheckOnly(int position, MenuItem& first, MenuItem& second, MenuItem& third) {
+  first.checked = position == 1;
+  second.checked = position == 2;
+  third.checked = position == 3;
+}
+
 struct MainWindowModel {
   bool visible = false;
   std::array<CommandButton, kCategoriesPerPlayer> categoryButtons{};  // by button index

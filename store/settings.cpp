@@ -15,27 +15,8 @@ namespace {
 
 constexpr std::size_t kSettingsLines = 4;
 
-// Menu position 1..3 of the checked item of a three-item submenu; the menu keeps exactly one
-// of them checked.
-int CheckedPosition(const MenuItem& first, const MenuItem& third) {
-  if (first.checked) return 1;
-  if (third.checked) return 3;
-  return 2;
-}
-
-void CheckOnly(int position, MenuItem& first, MenuItem& second, MenuItem& third) {
-  first.checked = position == 1;
-  second.checked = position == 2;
-  third.checked = position == 3;
-}
-
 int DiceSpeedFromMarks(const MainWindowModel& mainWindow) {
   return CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem) - 1;
-}
-
-std::int16_t ComputerDelayFromMarks(const MainWindowModel& mainWindow) {
-  constexpr std::int16_t kSecondsByPosition[] = {0, 4, 2, 0};
-  return kSecondsByPosition[CheckedPosition(mainWindow.delayLongItem, mainWindow.delayShortItem)];
 }
 
 // The number a settings line holds, or 0 (which no rule matches) for anything else.
@@ -44,40 +25,6 @@ std::int64_t LineValue(const std::string& line) {
 }
 
 }  // namespace
-
-void ToggleUndoWithComputer(Game& game) {
-  MenuItem& item = game.windows.mainWindow.undoWithComputerItem;
-  item.checked = !item.checked;
-  game.state.undoWithComputer = item.checked ? 1 : 0;
-}
-
-void ToggleTip(Game& game) {
-  game.windows.mainWindow.tipItem.checked = !game.windows.mainWindow.tipItem.checked;
-}
-
-void ChooseDiceSpeed(Game& game, int speed) {
-  if (speed < 0 || speed > 2) return;
-  MainWindowModel& mainWindow = game.windows.mainWindow;
-  CheckOnly(speed + 1, mainWindow.diceSlowItem, mainWindow.diceMediumItem, mainWindow.diceFastItem);
-  game.state.diceSpeed = speed;
-}
-
-void ChooseComputerDelay(Game& game, int seconds) {
-  int position = 0;
-  if (seconds == 4) position = 1;
-  if (seconds == 2) position = 2;
-  if (seconds == 0) position = 3;
-  if (position == 0) return;
-  MainWindowModel& mainWindow = game.windows.mainWindow;
-  CheckOnly(position, mainWindow.delayLongItem, mainWindow.delayMediumItem,
-            mainWindow.delayShortItem);
-  game.state.computerDelay = static_cast<std::int16_t>(seconds);
-}
-
-void TakeComputerSettingsFromMarks(Game& game) {
-  game.state.computerDelay = ComputerDelayFromMarks(game.windows.mainWindow);
-  game.state.undoWithComputer = game.windows.mainWindow.undoWithComputerItem.checked ? 1 : 0;
-}
 
 std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& folder) {
   std::vector<std::string> lines;

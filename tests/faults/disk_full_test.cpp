@@ -12,6 +12,7 @@
 
 #include "flow/exit.h"
 #include "flow/hi_score_list.h"
+#include "flow/settings_menu.h"
 #include "flow/startup.h"
 #include "game/fake_host.h"
 #include "game/game.h"

@@ -9,6 +9,7 @@
 #include "flow/end_game.h"
 #include "flow/exit.h"
 #include "flow/hi_score_list.h"
+#include "flow/settings_menu.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 #include "tests/store/temp_folder.h"

@@ -1,4 +1,5 @@
 #include "store/settings.h"
+#include "flow/settings_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "flow/hi_score_list.h"
 #include "flow/hover.h"
 #include "flow/rotation.h"
+#include "flow/settings_menu.h"
 #include "flow/startup.h"
 #include "flow/turn.h"
 #include "game/game.h"
