@@ -11,14 +11,13 @@
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
-#include "view/sheet_view.h"
 
 namespace ruvello {
 
 namespace {
 
 struct SeatResult {
-  std::string total;  // text of the Total sum row; empty for a seat without a player
+  std::string total;  // the Total sum as the sheet shows it; empty for a seat without a player
   std::string name;
 };
 
@@ -61,7 +60,8 @@ void EndGame(Game& game) {
   // Parenthesised for cppcheck 2.10, which reads `kMaxPlayers + 1` here as kMaxPlayers.
   std::array<SeatResult, (kMaxPlayers + 1)> seats{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    seats[seat] = {ScoreColumnOf(*SheetOf(game.state, seat))[kTotalRow],
+    const ScoreSheet& sheet = *SheetOf(game.state, seat);
+    seats[seat] = {sheet.sumsShown() ? std::to_string(sheet.total()) : std::string(),
                    game.windows.mainWindow.namePanels[seat - 1].caption};
   }
   bool placed = false;

@@ -39,7 +39,7 @@ class EndGameTest : public GameTest {
   // hi.dat as a table whose first rows are given and whose others are ("000", "ABC").
   static std::string HiDat(const std::vector<std::string>& firstRows) {
     std::vector<std::string> lines = firstRows;
-    while (lines.size() < static_cast<std::size_t>(2 * kHiScoreRows)) {
+    while (lines.size() < 2 * static_cast<std::size_t>(kHiScoreRows)) {
       lines.emplace_back("000");
       lines.emplace_back("ABC");
     }

@@ -1,6 +1,7 @@
 #include "ui/screenshot/scenes.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/categories.h"
@@ -56,7 +57,7 @@ void ShowHiScores(Game& game) {
 
 // Puts a total below the rows with as many or more points; returns its row.
 int PlaceInHiScores(Game& game, const std::string& name, const std::string& total) {
-  const int points = PointsValue(total);
+  const std::int64_t points = PointsValue(total);
   int place = 1;
   while (place <= kHiScoreRows && PointsValue(game.state.hiScores[place][1]) >= points) ++place;
   if (place > kHiScoreRows) return 0;
