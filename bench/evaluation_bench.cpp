@@ -10,6 +10,8 @@ namespace {
 
 // All twenty scores of one throw, as the marks and the computer weigh them. The throws change
 // every iteration so that no branch learns one throw.
+// cppcheck-suppress constParameterCallback ; a benchmark's state is iterated, which needs it
+// mutable
 void AllTwentyEvaluations(benchmark::State& state) {
   constexpr std::size_t kThrowCount = 4096;
   std::array<Faces, kThrowCount> throws{};

@@ -4,7 +4,7 @@ namespace ruvello {
 
 int ScoreSheet::usedCount() const {
   int used = 0;
-  for (const std::optional<int>& entry : entries_) used += entry.has_value() ? 1 : 0;
+  for (const std::optional<int>& score : entries_) used += score.has_value() ? 1 : 0;
   return used;
 }
 
