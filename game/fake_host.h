@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/host.h"
-#include "game/mersenne64.h"
 
 namespace ruvello {
 
@@ -68,7 +68,7 @@ class FakeHost : public Host {
   std::function<void(double seconds)> onWait;
 
  private:
-  Mersenne64 generator_;
+  std::mt19937_64 generator_;
   std::deque<int> faces_;
   bool strict_ = false;
   std::uint64_t facesDrawn_ = 0;

@@ -25,21 +25,9 @@ bool WithinPointsRange(std::int64_t value) {
 }  // namespace
 
 std::int64_t PointsValue(const std::string& points) {
-  // The list's own texts are a few plain digits, and a game's end reads every row: those are
-  // read at once, without the trimmed copy and the overflow guard that other texts need.
-  constexpr std::size_t kSafeDigits = 18;  // 10^18 - 1 fits an int64_t
-  if (!points.empty() && points.size() <= kSafeDigits) {
-    std::int64_t value = 0;
-    bool plain = true;
-    for (const char c : points) {
-      if (c < '0' || c > '9') {
-        plain = false;
-        break;
-      }
-      value = value * 10 + (c - '0');
-    }
-    if (plain) return value;
-  }
+  // The list's own texts are plain digits, and a game's end reads every row: those are read as
+  // they stand, without the trimmed copy that other texts need.
+  if (const std::optional<std::int64_t> value = ParseWholeNumber(points)) return *value;
   return ParseWholeNumber(TrimBlanks(points)).value_or(0);
 }
 

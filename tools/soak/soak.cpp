@@ -5,11 +5,11 @@
 //
 // Exits with 1 when an invariant breaks or when resident memory after N games differs from
 // that after the first 1,000 by 1 MiB or more; with 2 for bad arguments.
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
+#include "tools/common/options.h"
 #include "tools/soak/resident_memory.h"
 #include "view/sheet_view.h"
 
@@ -37,35 +38,24 @@ struct Options {
   std::uint64_t seed = 1;
 };
 
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && ptr == end;
-}
-
 std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    if (i + 1 == args.size()) return std::nullopt;
-    const std::string& flag = args[i];
-    const std::string& value = args[i + 1];
-    if (flag == "--games" && ParseNumber(value, options.games) && options.games >= kWarmGames) {
-      continue;
-    }
-    if (flag == "--seed" && ParseNumber(value, options.seed)) continue;
-    return std::nullopt;
-  }
+  const std::vector<tools::Option> known = {
+      tools::WholeNumber("--games", "at least 1000", kWarmGames,
+                         std::numeric_limits<long long>::max(), options.games),
+      tools::WholeNumber("--seed", "a whole number", std::uint64_t{0},
+                         std::numeric_limits<std::uint64_t>::max(), options.seed),
+  };
+  if (tools::ParseOptions(args, known)) return std::nullopt;
   return options;
 }
 
 // The number a score cell holds; nothing for an empty cell or one that is not plain digits.
 std::optional<int> CellNumber(const std::string& text) {
-  int value = 0;
-  if (text.empty() || text.size() > 4 || !ParseNumber(text, value) || value < 0) {
-    return std::nullopt;
-  }
-  return value;
+  if (text.size() > 4) return std::nullopt;
+  const std::optional<std::uint64_t> value = tools::WholeNumberIn(text, 0, 9999);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 // The first broken invariant of a finished game, or nothing.
