@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/fake_host.h"
 #include "game/game.h"
+#include "tests/support/fake_host.h"
 
 namespace ruvello::bench {
 

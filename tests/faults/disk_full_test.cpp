@@ -14,12 +14,12 @@
 #include "flow/hi_score_list.h"
 #include "flow/settings_menu.h"
 #include "flow/startup.h"
-#include "game/fake_host.h"
 #include "game/game.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fake_host.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

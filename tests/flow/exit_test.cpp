@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "game/fake_host.h"
 #include "game/game.h"
 #include "store/hiscores.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fake_host.h"
 
 namespace ruvello {
 namespace {

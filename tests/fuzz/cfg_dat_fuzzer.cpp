@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "game/fake_host.h"
 #include "game/game.h"
 #include "store/settings.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fake_host.h"
 
 namespace {
 

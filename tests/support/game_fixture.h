@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/categories.h"
-#include "game/fake_host.h"
 #include "game/game.h"
 #include "game/sheet.h"
+#include "tests/support/fake_host.h"
 #include "view/sheet_view.h"
 
 namespace ruvello::testing {

@@ -11,10 +11,10 @@
 #include <QSignalSpy>
 
 #include "game/categories.h"
-#include "game/fake_host.h"
 #include "game/game.h"
 #include "game/hints.h"
 #include "game/sheet.h"
+#include "tests/support/fake_host.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"

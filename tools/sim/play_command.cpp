@@ -10,10 +10,10 @@
 
 #include "flow/rotation.h"
 #include "game/categories.h"
-#include "game/fake_host.h"
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
+#include "tests/support/fake_host.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/play_options.h"
 #include "view/sheet_view.h"

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/fake_host.h"
 #include "game/game.h"
+#include "tests/support/fake_host.h"
 #include "ui/screenshot/scenes.h"
 #include "ui/windows/window_set.h"
 

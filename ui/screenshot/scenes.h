@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/fake_host.h"
 #include "game/game.h"
+#include "tests/support/fake_host.h"
 
 namespace ruvello::screenshot {
 

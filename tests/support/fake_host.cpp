@@ -1,4 +1,4 @@
-#include "game/fake_host.h"
+#include "tests/support/fake_host.h"
 
 #include "game/windows.h"
 
