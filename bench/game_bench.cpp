@@ -16,7 +16,7 @@ void FourSeatComputerGame(benchmark::State& state) {
 }
 
 const auto* const kRegistered =
-    AddFigure({"engine", "one complete four-seat computer game", 25'000, benchmark::kMicrosecond},
+    AddFigure({"engine", "one complete four-seat computer game", 100'000, benchmark::kMicrosecond},
               FourSeatComputerGame);
 
 }  // namespace

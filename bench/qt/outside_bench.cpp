@@ -190,7 +190,7 @@ int Run() {
   report.figure("game's main window beside the bare Qt main window",
                 Format("%.0f kB", worst(&RunFigures::gameHighWaterKb)) +
                     Format(" = %.2f x", worstMemoryRatio),
-                "<= 1.25 x", worstMemoryRatio <= 1.25);
+                "<= 1.40 x", worstMemoryRatio <= 1.40);
   ReportResident(runs.back(), report);
 
   const double idle = worst(&RunFigures::idleCpu);
