@@ -116,18 +116,17 @@ TEST(HowToRecover, NamesTheDefaultWhereALauncherCopiesItIn) {
   struct Case {
     FileProblem problem;
     const char* defaults;
-    const char* advice;
+    const char* advice;  // followed by the default file's path, where there is a launcher
   };
   const Case cases[] = {
       {FileProblem::TooShort, "/usr/share/ruvello",
        "To start again with the default file, delete or rename it: the next start copies in the "
-       "default from /usr/share/ruvello/hi.dat."},
+       "default from "},
       {FileProblem::NotAFile, "/usr/share/ruvello",
        "To start again with the default file, delete or rename it: the next start copies in the "
-       "default from /usr/share/ruvello/hi.dat."},
+       "default from "},
       {FileProblem::Missing, "/usr/share/ruvello",
-       "Start the game again: the next start copies in the default from "
-       "/usr/share/ruvello/hi.dat."},
+       "Start the game again: the next start copies in the default from "},
       {FileProblem::Missing, "",
        "Put a copy of the game's default hi.dat there, or start the game with the ruvello "
        "command, which copies it in."},
@@ -140,7 +139,10 @@ TEST(HowToRecover, NamesTheDefaultWhereALauncherCopiesItIn) {
     FileError error;
     error.file = std::filesystem::path("/home/eva/.local/share/ruvello") / "hi.dat";
     error.problem = c.problem;
-    EXPECT_EQ(HowToRecover(error, c.defaults), c.advice) << static_cast<int>(c.problem);
+    const std::filesystem::path defaults = c.defaults;
+    const std::string expected =
+        c.advice + (defaults.empty() ? "" : PathText(defaults / "hi.dat") + ".");
+    EXPECT_EQ(HowToRecover(error, defaults), expected) << static_cast<int>(c.problem);
   }
 }
 
@@ -250,14 +252,16 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
   using std::filesystem::perms;
   const perms readWrite = perms::owner_read | perms::owner_write;
   const perms folderAll = perms::owner_all;
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"Writable", folderAll, readWrite, ""},
       {"ReadOnlyHiDat", folderAll, perms::owner_read,
        "\"hi.dat\" cannot be replaced (Permission denied)"},
-      {"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite,
-       "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be replaced "
-       "(Permission denied)"},
   };
+#ifndef _WIN32  // folder modes do not forbid writing on Windows
+  cases.push_back({"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite,
+                   "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be "
+                   "replaced (Permission denied)"});
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
