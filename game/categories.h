@@ -136,6 +136,11 @@ constexpr Category CategoryOfRow(int number) {
   return kCategories.at(static_cast<std::size_t>(ButtonOfCategory(number))).id;
 }
 
+// The sheet row of a category.
+constexpr int RowOfCategory(Category category) {
+  return kCategories.at(static_cast<std::size_t>(category)).number;
+}
+
 // Bits by button index turned into bits by category number: the upper section's buttons 0..5
 // are rows 1..6, the combinations' buttons 6..19 rows 9..22.
 constexpr std::uint32_t CategoryBitsOfButtons(std::uint32_t buttons) {
