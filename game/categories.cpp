@@ -1,7 +1,5 @@
 #include "game/categories.h"
 
-#include "game/game.h"
-
 namespace ruvello {
 
 ScoreColumn* PlayerColumn(MainWindowModel& form, int player) {
@@ -11,10 +9,6 @@ ScoreColumn* PlayerColumn(MainWindowModel& form, int player) {
 
 const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player) {
   return PlayerColumn(const_cast<MainWindowModel&>(form), player);
-}
-
-bool IsOpen(const Game& game, int number) {
-  return game.windows.mainWindow.categoryButtons.at(ButtonOfCategory(number)).visible;
 }
 
 }  // namespace ruvello

@@ -9,8 +9,6 @@
 
 namespace ruvello {
 
-struct Game;
-
 // Category numbers are also the rows of a player's score column.
 enum CategoryNumber : int {
   kOnes = 1,
@@ -124,16 +122,10 @@ inline constexpr std::array<int, kTotalRow + 1> kButtonOfRow = MakeButtonOfRow()
 
 }  // namespace detail
 
-// Button index of a category number, or -1 for the computed rows and anything else. A lookup,
-// not a search: the computer asks this for every category it probes.
+// Button index of a category number, or -1 for the computed rows and anything else.
 constexpr int ButtonOfCategory(int number) {
   if (number < 0 || number > kTotalRow) return -1;
   return detail::kButtonOfRow[static_cast<std::size_t>(number)];
-}
-
-// The category of a sheet row 1..6 or 9..22.
-constexpr Category CategoryOfRow(int number) {
-  return kCategories.at(static_cast<std::size_t>(ButtonOfCategory(number))).id;
 }
 
 // The sheet row of a category.
@@ -141,30 +133,8 @@ constexpr int RowOfCategory(Category category) {
   return kCategories.at(static_cast<std::size_t>(category)).number;
 }
 
-// Bits by button index turned into bits by category number: the upper section's buttons 0..5
-// are rows 1..6, the combinations' buttons 6..19 rows 9..22.
-constexpr std::uint32_t CategoryBitsOfButtons(std::uint32_t buttons) {
-  constexpr std::uint32_t kUpperButtons = (1U << kFirstCombinationButton) - 1;
-  return ((buttons & kUpperButtons) << kOnes) | ((buttons >> kFirstCombinationButton) << kOnePair);
-}
-
-namespace detail {
-
-constexpr bool EachButtonLandsOnItsRow() {
-  for (const CategoryInfo& category : kCategories) {
-    if (CategoryBitsOfButtons(1U << category.button) != 1U << category.number) return false;
-  }
-  return CategoryBitsOfButtons((1U << kCategoriesPerPlayer) - 1) >> (kZumbo + 1) == 0;
-}
-static_assert(EachButtonLandsOnItsRow());
-
-}  // namespace detail
-
 // The score column of player 1..4, or nullptr for any other player number.
 ScoreColumn* PlayerColumn(MainWindowModel& form, int player);
 const ScoreColumn* PlayerColumn(const MainWindowModel& form, int player);
-
-// Whether the category is open for the player whose buttons are shown (its button is visible).
-bool IsOpen(const Game& game, int number);
 
 }  // namespace ruvello

@@ -55,21 +55,6 @@ void ShowOpenCategories(Game& game, std::int16_t player) {
 
 namespace {
 
-// All twenty flags in one expression: no loop to leave, and every load independent.
-template <std::size_t... Buttons>
-std::uint32_t ShownButtons(const MainWindowModel& form,
-                           std::index_sequence<Buttons...> /*buttons*/) {
-  return ((static_cast<std::uint32_t>(form.categoryButtons[Buttons].visible) << Buttons) | ...);
-}
-
-}  // namespace
-
-std::uint32_t ShownCategoryButtons(const MainWindowModel& form) {
-  return ShownButtons(form, std::make_index_sequence<kCategoriesPerPlayer>{});
-}
-
-namespace {
-
 template <std::size_t... Buttons>
 int CountShownButtons(const MainWindowModel& form, std::index_sequence<Buttons...> /*buttons*/) {
   return (static_cast<int>(form.categoryButtons[Buttons].visible) + ...);

@@ -18,10 +18,6 @@ void UpdateSums(Game& game, std::int16_t player);
 // Shows exactly the category buttons whose cells are still empty for the player.
 void ShowOpenCategories(Game& game, std::int16_t player);
 
-// The category buttons shown, as bits by button index: the open categories of the player whose
-// buttons are shown. Read in one sweep, since the computer asks several questions of it a pass.
-std::uint32_t ShownCategoryButtons(const MainWindowModel& form);
-
 // Number of hidden category buttons: the used categories of the player whose buttons are shown.
 std::int16_t CountUsedCategories(const Game& game);
 
