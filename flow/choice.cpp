@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "computer/classic_player.h"
 #include "computer/turn.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
@@ -49,8 +50,9 @@ void ChooseCategory(Game& game, int button) {
 }
 
 void RunComputerSeats(Game& game) {
+  const ClassicPlayer player{};
   while (IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game)) {
-    PlayComputerTurn(game);
+    PlayComputerTurn(game, player);
     NextPlayer(game);
   }
 }

@@ -10,8 +10,6 @@
 
 namespace ruvello {
 
-struct Game;
-
 // Category numbers are also the rows of a player's score column.
 enum CategoryNumber : int {
   kOnes = 1,
@@ -126,8 +124,7 @@ inline constexpr std::array<int, kTotalRow + 1> kButtonOfRow = MakeButtonOfRow()
 
 }  // namespace detail
 
-// Button index of a category number, or -1 for the computed rows and anything else. A lookup,
-// not a search: the computer asks this for every category it probes.
+// Button index of a category number, or -1 for the computed rows and anything else.
 constexpr int ButtonOfCategory(int number) {
   if (number < 0 || number > kTotalRow) return -1;
   return detail::kButtonOfRow[static_cast<std::size_t>(number)];
@@ -139,26 +136,9 @@ constexpr Category CategoryOfRow(int number) {
   return kCategories[static_cast<std::size_t>(ButtonOfCategory(number))].id;
 }
 
-// Bits by button index turned into bits by category number: the upper section's buttons 0..5
-// are rows 1..6, the combinations' buttons 6..19 rows 9..22.
-constexpr std::uint32_t CategoryBitsOfButtons(std::uint32_t buttons) {
-  constexpr std::uint32_t kUpperButtons = (1U << kFirstCombinationButton) - 1;
-  return ((buttons & kUpperButtons) << kOnes) | ((buttons >> kFirstCombinationButton) << kOnePair);
+// The sheet row of a category.
+constexpr int RowOfCategory(Category category) {
+  return kCategories[static_cast<std::size_t>(category)].number;
 }
-
-namespace detail {
-
-constexpr bool EachButtonLandsOnItsRow() {
-  for (const CategoryInfo& category : kCategories) {
-    if (CategoryBitsOfButtons(1U << category.button) != 1U << category.number) return false;
-  }
-  return CategoryBitsOfButtons((1U << kCategoriesPerPlayer) - 1) >> (kZumbo + 1) == 0;
-}
-static_assert(EachButtonLandsOnItsRow());
-
-}  // namespace detail
-
-// Whether the category is open for the player whose buttons are shown (its button is visible).
-bool IsOpen(const Game& game, int number);
 
 }  // namespace ruvello

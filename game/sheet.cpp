@@ -35,20 +35,9 @@ void ShowOpenCategories(Game& game, std::int16_t player) {
   }
 }
 
-std::uint32_t ShownCategoryButtons(const MainWindowModel& form) {
-  std::uint32_t shown = 0;
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    if (form.categoryButtons[static_cast<std::size_t>(button)].visible) shown |= 1U << button;
-  }
-  return shown;
-}
-
 std::int16_t CountUsedCategories(const Game& game) {
-  int used = 0;
-  for (const CommandButton& button : game.windows.mainWindow.categoryButtons) {
-    used += button.visible ? 0 : 1;
-  }
-  return static_cast<std::int16_t>(used);
+  const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
+  return static_cast<std::int16_t>(sheet != nullptr ? sheet->usedCount() : 0);
 }
 
 void ClearSheet(Game& game) {

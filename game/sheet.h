@@ -23,11 +23,7 @@ void UpdateSums(Game& game, std::int16_t player);
 // Shows exactly the category buttons of the categories still open for the player.
 void ShowOpenCategories(Game& game, std::int16_t player);
 
-// The category buttons shown, as bits by button index: the open categories of the player whose
-// buttons are shown.
-std::uint32_t ShownCategoryButtons(const MainWindowModel& form);
-
-// Number of hidden category buttons: the used categories of the player whose buttons are shown.
+// The used categories of the seat whose turn it is (whose open categories the buttons show).
 std::int16_t CountUsedCategories(const Game& game);
 
 // Empties every seat's sheet and resets holds, throws and the thrown flag.

@@ -2,24 +2,55 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "computer/classic_player.h"
+#include "computer/player.h"
 #include "game/dice.h"
+#include "game/scoring.h"
 #include "game/sheet.h"
-#include "tests/computer/computer_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {
 
-using testing::ComputerTest;
+using testing::GameTest;
 
-class TurnTest : public ComputerTest {
+class TurnTest : public GameTest {
  protected:
   TurnTest() {
     game.state.diceSpeed = 2;  // no animation waits, so host.waits holds only the pause
     game.state.computerDelay = 0;
+  }
+
+  // The start of a computer turn: blank free dice and the stock on the display.
+  void StartTurn(int throws) {
+    for (int die = 1; die <= kDiceCount; ++die) {
+      game.state.dice[die] = 0;
+      game.state.held[die] = 0;
+      game.windows.mainWindow.dice[die].cell = kNoPicture;
+    }
+    game.state.throwsLeft[game.state.currentPlayer] = static_cast<std::int16_t>(throws);
+  }
+
+  // Dice as a throw leaves them, none held, each die showing its picture.
+  void Lay(const std::vector<int>& faces) {
+    SetDice(faces);
+    for (int die = 1; die <= kDiceCount; ++die) {
+      game.windows.mainWindow.dice[die].cell = DieCell(game.state.dice[die], kPlainVariant);
+    }
+  }
+
+  // Every die shows the picture of its face in its hold state.
+  void ExpectPicturesFollowHolds() {
+    for (int die = 1; die <= kDiceCount; ++die) {
+      const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
+      EXPECT_EQ(game.windows.mainWindow.dice[die].cell, DieCell(game.state.dice[die], variant))
+          << "die " << die;
+    }
   }
 
   std::vector<int> FilledCategories(int player) {
@@ -29,7 +60,95 @@ class TurnTest : public ComputerTest {
     }
     return filled;
   }
+
+  const ClassicPlayer classic{};
 };
+
+// A player that answers from a script and keeps every situation it was shown.
+class ScriptedPlayer final : public ComputerPlayer {
+ public:
+  std::optional<Category> earlyEntry(const TurnSituation& situation) const override {
+    seen.push_back(situation);
+    return seen.size() == enterEarlyAtThrow ? std::optional<Category>(category) : std::nullopt;
+  }
+  Holds holds(const TurnSituation& situation) const override {
+    EXPECT_EQ(situation.held, seen.back().held) << "holds asked of a situation not just shown";
+    return holdsAfterThrow.at(seen.size() - 1);
+  }
+  Category finalCategory(const TurnSituation& situation) const override {
+    finalSeen.push_back(situation);
+    return category;
+  }
+
+  std::vector<Holds> holdsAfterThrow;
+  std::size_t enterEarlyAtThrow = 0;  // 0: never
+  Category category = Category::Chance;
+  mutable std::vector<TurnSituation> seen;
+  mutable std::vector<TurnSituation> finalSeen;
+};
+
+TEST_F(TurnTest, ThePlayerSeesEachThrowWithTheHoldsInForceAndItsHoldsAreApplied) {
+  OpenOnly({kFives, kSixes, kChance});
+  StartTurn(3);
+  host.setStrict(true);
+  // Throw 1 draws six faces; dice 1 and 2 are held. Throw 2 draws four; die 1 is released and
+  // die 3 held. Throw 3 draws four again (dice 1, 4, 5 and 6).
+  host.scriptFaces({5, 5, 1, 2, 3, 4, 6, 6, 6, 6, 4, 4, 4, 4});
+  ScriptedPlayer player;
+  player.holdsAfterThrow = {{true, true, false, false, false, false},
+                            {false, true, true, false, false, false},
+                            {false, false, false, false, false, true}};
+  player.category = Category::Sixes;
+  PlayComputerTurn(game, player);
+
+  EXPECT_EQ(host.facesLeft(), 0U);
+  ASSERT_EQ(player.seen.size(), 3U);
+  EXPECT_EQ(player.seen[0].faces, (Faces{5, 5, 1, 2, 3, 4}));
+  EXPECT_EQ(player.seen[0].held, (Holds{}));
+  EXPECT_EQ(player.seen[1].faces, (Faces{5, 5, 6, 6, 6, 6}));
+  EXPECT_EQ(player.seen[1].held, player.holdsAfterThrow[0]);
+  EXPECT_EQ(player.seen[2].faces, (Faces{4, 5, 6, 4, 4, 4}));
+  EXPECT_EQ(player.seen[2].held, player.holdsAfterThrow[1]);
+  for (std::size_t pass = 0; pass < player.seen.size(); ++pass) {
+    const TurnSituation& seen = player.seen[pass];
+    EXPECT_EQ(seen.throwsLeft, 2 - static_cast<int>(pass));
+    EXPECT_EQ(seen.open.count(), 3);
+    EXPECT_TRUE(seen.open.contains(Category::Fives));
+    EXPECT_TRUE(seen.open.contains(Category::Sixes));
+    EXPECT_TRUE(seen.open.contains(Category::Chance));
+  }
+  // The last holds are applied too, and the final entry is asked once, after them.
+  ASSERT_EQ(player.finalSeen.size(), 1U);
+  EXPECT_EQ(player.finalSeen[0].held, player.holdsAfterThrow[2]);
+  EXPECT_EQ(game.state.held, (DiceArray{0, 0, 0, 0, 0, 0, 1}));
+  ExpectPicturesFollowHolds();
+  EXPECT_EQ(Cell(1, kSixes), "6");
+  EXPECT_EQ(Cell(1, kSumRow), "6");
+  EXPECT_EQ(Cell(1, kTotalRow), "6");
+  EXPECT_EQ(game.state.undoCategory, kSixes);
+  EXPECT_EQ(FilledCategories(1).size(), kCategoriesPerPlayer - 2);
+}
+
+TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
+  OpenOnly({kFives, kOnePair, kChance});
+  StartTurn(3);
+  host.setStrict(true);
+  host.scriptFaces({5, 1, 5, 2, 3, 4, 1, 2, 3, 4, 5, 6});
+  ScriptedPlayer player;
+  player.holdsAfterThrow = {{}};
+  player.enterEarlyAtThrow = 2;
+  player.category = Category::Fives;
+  PlayComputerTurn(game, player);
+
+  EXPECT_EQ(host.facesLeft(), 0U);
+  EXPECT_EQ(player.seen.size(), 2U);
+  EXPECT_TRUE(player.finalSeen.empty());
+  EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Cell(1, kFives), "5");
+  EXPECT_EQ(Cell(1, kTotalRow), "5");
+  EXPECT_EQ(game.state.throwsLeft[1], 1);
+  EXPECT_EQ(ThrowsLeftText(game.state), "1");
+}
 
 struct EarlyCase {
   const char* name;
@@ -39,41 +158,13 @@ struct EarlyCase {
   const char* score;
 };
 
-TEST_F(TurnTest, FirstThrowIsEnteredAtOnceWhenItPassesARowOfTheTable) {
+TEST_F(TurnTest, AnEarlyEntryOfTheClassicPlayerKeepsTheThrowsLeft) {
   const std::vector<EarlyCase> cases{
       {"Zumbo before Sixes", {6, 6, 6, 6, 6, 6}, {kSixes, kZumbo}, kZumbo, "50"},
-      {"Tower before Sixes", {6, 6, 6, 6, 5, 5}, {kSixes, kTower}, kTower, "34"},
       {"Tower worth 26", {4, 4, 4, 4, 5, 5}, {kTower, kChance}, kTower, "26"},
       {"Tower worth 24", {3, 3, 3, 3, 6, 6}, {kTower, kChance}, 0, ""},
-      {"Cottage worth 27", {6, 3, 6, 3, 6, 3}, {kCottage, kChance}, kCottage, "27"},
-      {"Cottage worth 24", {5, 3, 5, 3, 5, 3}, {kCottage, kChance}, 0, ""},
-      {"Full before Medium and Small", {1, 2, 3, 4, 5, 6}, {kSmall, kMedium, kFull}, kFull, "25"},
-      {"Medium before Small", {2, 3, 4, 5, 6, 5}, {kSmall, kMedium}, kMedium, "20"},
-      {"Small", {1, 2, 3, 4, 5, 5}, {kSmall, kChance}, kSmall, "15"},
-      {"House worth 22", {6, 6, 6, 2, 2, 1}, {kHouse, kChance}, kHouse, "22"},
-      {"House worth 21", {5, 5, 5, 3, 3, 1}, {kHouse, kChance}, 0, ""},
-      {"four sixes", {6, 6, 6, 6, 1, 2}, {kSixes, kChance}, kSixes, "24"},
-      {"three sixes", {6, 6, 6, 1, 2, 3}, {kSixes, kChance}, 0, ""},
-      {"four ones", {1, 1, 1, 1, 2, 3}, {kOnes, kChance}, kOnes, "4"},
       {"Sixes before 5 of a kind", {6, 6, 6, 6, 6, 1}, {kFiveOfAKind, kSixes}, kSixes, "30"},
-      {"five fives", {5, 5, 5, 5, 5, 2}, {kFiveOfAKind, kChance}, kFiveOfAKind, "25"},
-      {"five fours", {4, 4, 4, 4, 4, 1}, {kFiveOfAKind, kChance}, 0, ""},
-      {"four fives", {5, 5, 5, 5, 1, 2}, {kFourOfAKind, kChance}, kFourOfAKind, "20"},
-      {"four fours", {4, 4, 4, 4, 1, 2}, {kFourOfAKind, kChance}, 0, ""},
-      {"four sixes with Sixes used",
-       {6, 6, 6, 6, 2, 3},
-       {kOnes, kTwos, kThrees, kFours, kFives, kOnePair, kTwoPairs, kThreePairs, kThreeOfAKind,
-        kFourOfAKind, kFiveOfAKind, kSmall, kMedium, kFull, kHouse, kCottage, kTower, kChance,
-        kZumbo},
-       kFourOfAKind,
-       "24"},
-      {"3 Pairs", {1, 1, 2, 2, 3, 3}, {kThreePairs, kChance}, kThreePairs, "12"},
-      {"three fives", {5, 5, 5, 1, 2, 3}, {kThreeOfAKind, kChance}, kThreeOfAKind, "15"},
-      {"three fours", {4, 4, 4, 1, 2, 3}, {kThreeOfAKind, kChance}, 0, ""},
-      {"2 Pairs worth 18", {5, 5, 4, 4, 1, 2}, {kTwoPairs, kChance}, kTwoPairs, "18"},
-      {"2 Pairs worth 16", {5, 5, 3, 3, 1, 2}, {kTwoPairs, kChance}, 0, ""},
       {"two fives", {5, 5, 1, 2, 3, 6}, {kOnePair, kChance}, kOnePair, "10"},
-      {"two fours", {4, 4, 1, 2, 3, 6}, {kOnePair, kChance}, 0, ""},
       {"Chance is never entered early", {6, 6, 6, 6, 6, 5}, {kChance, kSmall}, 0, ""},
   };
   for (const EarlyCase& c : cases) {
@@ -82,10 +173,11 @@ TEST_F(TurnTest, FirstThrowIsEnteredAtOnceWhenItPassesARowOfTheTable) {
     OpenOnly(c.open);
     StartTurn(3);
     host.scriptFaces(c.firstThrow);  // later throws, if any, come from the seeded generator
-    PlayComputerTurn(game);
+    PlayComputerTurn(game, classic);
     if (c.entered != 0) {
       EXPECT_EQ(game.state.throwsLeft[1], 2);
       EXPECT_EQ(Cell(1, c.entered), c.score);
+      EXPECT_EQ(game.state.undoCategory, c.entered);
     } else {
       EXPECT_LT(game.state.throwsLeft[1], 2);
     }
@@ -98,7 +190,7 @@ TEST_F(TurnTest, UnusedThrowsStayWithThePlayer) {
   StartTurn(3);
   host.setStrict(true);
   host.scriptFaces({1, 2, 3, 4, 5, 6});
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(Cell(1, kFull), "25");
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
@@ -113,7 +205,7 @@ TEST_F(TurnTest, SmallOnTheLastThrowIsEnteredEarlyNotAsAFinalChoice) {
   StartTurn(3);
   host.setStrict(true);
   host.scriptFaces({1, 1, 2, 2, 3, 3, 6, 6, 5, 5, 4, 4, 5, 4, 3, 2, 1, 1});
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(Cell(1, kSmall), "15");
   EXPECT_EQ(Cell(1, kChance), "");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
@@ -125,7 +217,7 @@ TEST_F(TurnTest, NoEarlyEntryEndsWithTheFinalChoice) {
   host.setStrict(true);
   // 3-3-3-3-6-6 (a Tower worth 24) and two throws without a pair hold nothing for "Tower".
   host.scriptFaces({3, 3, 3, 3, 6, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 6, 6});
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
   EXPECT_EQ(Cell(1, kChance), "22");
   EXPECT_EQ(Cell(1, kTower), "");
@@ -140,7 +232,7 @@ TEST_F(TurnTest, HoldsCarryOverToTheNextThrow) {
   // Throw 1 holds the two fives; throw 2 draws four faces and brings a third five, so throw 3
   // draws three.
   host.scriptFaces({5, 1, 5, 2, 3, 4, 5, 6, 6, 1, 2, 6, 6});
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 5, 5, 5, 2, 6, 6}));
   EXPECT_EQ(Cell(1, kChance), "29");
@@ -151,7 +243,7 @@ TEST_F(TurnTest, TheLastCategoryGetsEveryThrowEvenWhenTheFirstIsPerfect) {
   StartTurn(5);
   host.setStrict(true);
   host.scriptFaces({6, 6, 6, 6, 6, 6});  // all held afterwards: later throws draw nothing
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(Cell(1, kSixes), "36");
@@ -165,10 +257,29 @@ TEST_F(TurnTest, TheLastCategoryIsEnteredWhateverItScores) {
   host.setStrict(true);
   // Each throw keeps one die per face of 1..5 and rethrows the rest; 6 never lands.
   host.scriptFaces({6, 6, 6, 6, 6, 6, 1, 6, 6, 6, 6, 6, 2, 6, 6, 6, 6});
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
   EXPECT_EQ(Cell(1, kSmall), "0");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
+}
+
+TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
+  game.state.playerCount = 3;
+  game.state.currentPlayer = 3;
+  OpenOnly({kChance, kOnePair});
+  StartTurn(3);
+  host.setStrict(true);
+  // No throw has a pair of fives or sixes, and nothing is held for "1 Pair" or "Chance".
+  host.scriptFaces({6, 5, 4, 3, 2, 2, 1, 1, 2, 3, 4, 6, 6, 5, 4, 3, 2, 2});
+  PlayComputerTurn(game, classic);
+  EXPECT_EQ(host.facesLeft(), 0U);
+  EXPECT_EQ(Cell(3, kChance), "22");
+  EXPECT_EQ(Cell(3, kTotalRow), "22");
+  EXPECT_EQ(Cell(1, kChance), "");
+  EXPECT_EQ(Cell(2, kChance), "");
+  EXPECT_EQ(game.state.undoPlayer, 3);
+  EXPECT_EQ(game.state.undoCategory, kChance);
+  EXPECT_EQ(game.state.throwsLeft[3], 0);
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
@@ -181,7 +292,7 @@ TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
     EXPECT_FALSE(form.throwButton.enabled);
     EXPECT_FALSE(form.undoButton.visible);
   };
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_GT(checks, 0);
   EXPECT_TRUE(form.throwButton.enabled);
   EXPECT_FALSE(form.undoButton.visible);
@@ -194,7 +305,7 @@ TEST_F(TurnTest, PausesForTheDelayOnlyWhenItIsAboveZero) {
     StartTurn(3);
     host.waits.clear();
     game.state.computerDelay = static_cast<std::int16_t>(delay);
-    PlayComputerTurn(game);
+    PlayComputerTurn(game, classic);
     if (delay == 0) {
       EXPECT_TRUE(host.waits.empty());
     } else {
@@ -217,7 +328,7 @@ TEST_F(TurnTest, TheWholeTurnIsBusyForGameInput) {
   host.onWait = [&](double) { check(); };
   OpenOnly({kChance, kOnePair, kTwoPairs});
   StartTurn(3);
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_GT(calls, 0);
   EXPECT_EQ(idleCalls, 0);
   EXPECT_EQ(game.busy, 0);
@@ -227,7 +338,7 @@ TEST_F(TurnTest, NoStockThrowsNothingAndEntersNothing) {
   // The turn must neither judge blank dice nor loop for ever.
   StartTurn(0);
   host.setStrict(true);
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesDrawn(), 0U);
   EXPECT_TRUE(FilledCategories(1).empty());
   EXPECT_EQ(game.state.throwsLeft[1], 0);
@@ -241,7 +352,7 @@ TEST_F(TurnTest, NoStockOverThrownDiceEntersThemAtOnce) {
   StartTurn(0);
   Lay({1, 2, 3, 3, 5, 6});
   host.setStrict(true);
-  PlayComputerTurn(game);
+  PlayComputerTurn(game, classic);
   EXPECT_EQ(Cell(1, kChance), "20");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
 }
@@ -280,7 +391,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     const int stockBefore = game.state.throwsLeft[player];
     const GameState before = game.state;
 
-    PlayComputerTurn(game);
+    PlayComputerTurn(game, classic);
 
     SCOPED_TRACE("turn " + std::to_string(turn));
     int entered = 0;

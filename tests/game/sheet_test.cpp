@@ -79,6 +79,7 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
   EXPECT_EQ(CountUsedCategories(game), 2);
   EXPECT_FALSE(game.windows.mainWindow.categoryButtons[18].visible);
   EXPECT_FALSE(game.windows.mainWindow.categoryButtons[6].visible);
+  game.state.currentPlayer = 2;
   ShowOpenCategories(game, 2);
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_TRUE(game.windows.mainWindow.categoryButtons[18].visible);
