@@ -28,8 +28,9 @@ bool Place(HiScoreTable& rows, const SeatResult& seat) {
   if (total <= PointsValue(rows[kHiScoreRows][1])) return false;
   rows[kHiScoreRows][1] = seat.total;
   rows[kHiScoreRows][2] = seat.name;
+  // The new row moves up past every row that scores less.
   for (int j = kHiScoreRows; j >= 2; --j) {
-    if (PointsValue(rows[j - 1][1]) >= PointsValue(rows[j][1])) break;
+    if (PointsValue(rows[j - 1][1]) >= total) break;
     std::swap(rows[j - 1], rows[j]);
   }
   return true;

@@ -94,9 +94,6 @@ int ScoreOf(Category category, const FaceCounts& n) {
 
 }  // namespace
 
-int Score(Category category, const Faces& faces) {
-  return ScoreOf(category, FaceCounts(faces));
-}
 
 namespace {
 
@@ -167,6 +164,10 @@ std::optional<Faces> ThrownFaces(const DiceArray& dice) {
     faces[static_cast<std::size_t>(die - 1)] = dice[die];
   }
   return faces;
+}
+
+int Score(Category category, const Faces& faces) {
+  return ScoresOf(faces)[static_cast<std::size_t>(category)];
 }
 
 }  // namespace ruvello
