@@ -1,6 +1,5 @@
 #include "game/dice.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -36,16 +35,8 @@ void ThrowDice(Game& game) {
   const double frameDelay = FrameDelay(state.diceSpeed);
   // Frames nobody sees are not drawn; the dice end on the same cells either way.
   const bool animate = game.host.showsFrames();
-  // The free dice are listed first, without a branch per die: which dice are held is the
-  // player's choice, and a branch on it is mispredicted about every other die.
-  std::array<int, kDiceCount> freeDice{};
-  int freeCount = 0;
   for (int die = 1; die <= kDiceCount; ++die) {
-    freeDice[static_cast<std::size_t>(freeCount)] = die;
-    freeCount += static_cast<int>(state.held[die] != 1);
-  }
-  for (int i = 0; i < freeCount; ++i) {
-    const int die = freeDice[static_cast<std::size_t>(i)];
+    if (state.held[die] == 1) continue;
     for (int face = 1; animate && face <= kFaces; ++face) {
       form.dice[die].cell = DieCell(face, kPlainVariant);
       if (frameDelay > 0) game.host.wait(frameDelay);

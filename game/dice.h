@@ -16,7 +16,6 @@ void ThrowDice(Game& game);
 void ClearDice(Game& game);
 
 // Die 1..6 shows its face, with the held picture while it is held; a blank die shows nothing.
-// Inline: the computer shows all six dice with every choice of holds.
 inline void ShowDie(Game& game, int die) {
   const int face = game.state.dice[die];
   const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
