@@ -35,12 +35,14 @@ fi
 #   otherwise check the libraries too;
 # - useStlAlgorithm: a matter of taste; the loops over the 1-based arrays read as the rules do;
 # - unusedStructMember in tests/: cppcheck does not see the members of parameterised test cases
-#   being read through GetParam().
+#   being read through GetParam();
+# - constParameterCallback: a callback's parameters are fixed by whoever calls it (Google
+#   Benchmark passes its State by reference), so they cannot be made const.
 echo "cppcheck"
 cppcheck --project="$build/compile_commands.json" -i"$build" --std=c++20 \
   --library=googletest --library=qt --enable=warning,style,performance,portability \
   --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
-  --suppress='unusedStructMember:tests/*' --quiet -j "$jobs" \
+  --suppress='unusedStructMember:tests/*' --suppress=constParameterCallback --quiet -j "$jobs" \
   --template='{file}:{line}: {severity}: {message} [{id}]' 2>>"$findings"
 
 sort -u -o "$findings" "$findings"
