@@ -157,17 +157,12 @@ Holds LastCategoryHolds(Category last, const TurnSituation& situation, const Fac
   const Faces& faces = situation.faces;
   switch (last) {
     case Ones:
-      return AlsoHolding(situation.held, faces, 1);
     case Twos:
-      return AlsoHolding(situation.held, faces, 2);
     case Threes:
-      return AlsoHolding(situation.held, faces, 3);
     case Fours:
-      return AlsoHolding(situation.held, faces, 4);
     case Fives:
-      return AlsoHolding(situation.held, faces, 5);
-    case Sixes:
-      return AlsoHolding(situation.held, faces, 6);
+    case Sixes:  // the face of the category
+      return AlsoHolding(situation.held, faces, static_cast<int>(last) + 1);
     case ThreeOfAKind:
     case FourOfAKind:
     case FiveOfAKind:
