@@ -43,24 +43,14 @@ void Enter(Game& game, Category category, const Faces& faces) {
   UpdateSums(game, player);
 }
 
-// A throw with a human throw's bookkeeping, refused when the stock is used up.
-bool ThrowIfThrowsLeft(Game& game) {
-  MainWindowModel& form = game.windows.mainWindow;
-  if (game.state.throwsLeft[game.state.currentPlayer] <= 0) return false;
-  form.undoButton.visible = false;
-  ThrowDice(game);
-  --game.state.throwsLeft[game.state.currentPlayer];
-  return true;
-}
-
 // The throws of the turn up to its one entry.
 void PlayThrows(Game& game, const ComputerPlayer& player) {
   GameState& state = game.state;
   const std::int16_t seat = state.currentPlayer;
   for (;;) {
-    const bool threw = ThrowIfThrowsLeft(game);
-    // Without a throw the dice are still blank (a display out of step with the stock): there
-    // is nothing to judge, and entering a score for dice never thrown would be wrong.
+    const bool threw = ThrowFromStock(game);
+    // A turn begun without stock has blank dice: there is nothing to judge, and entering a
+    // score for dice never thrown would be wrong.
     const std::optional<Faces> faces = ThrownFaces(state.dice);
     if (!faces) return;
     TurnSituation situation{*faces, HeldDice(state), OpenOnSheet(*SheetOf(state, seat)),

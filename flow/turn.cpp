@@ -13,12 +13,9 @@ void HumanThrow(Game& game, ThrowRequest request) {
   if (request == ThrowRequest::Key && (!form.throwButton.visible || !form.throwButton.enabled)) {
     return;
   }
-  // A stock can never go below 0.
   if (game.state.throwsLeft[game.state.currentPlayer] <= 0) return;
-  form.undoButton.visible = false;
   form.resetHoldButton.enabled = true;
-  ThrowDice(game);
-  --game.state.throwsLeft[game.state.currentPlayer];
+  ThrowFromStock(game);
 }
 
 void ToggleHold(Game& game, int die) {

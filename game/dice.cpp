@@ -50,6 +50,15 @@ void ThrowDice(Game& game) {
   MarkScoringCategories(game);
 }
 
+bool ThrowFromStock(Game& game) {
+  std::int16_t& stock = game.state.throwsLeft[game.state.currentPlayer];
+  if (stock <= 0) return false;
+  game.windows.mainWindow.undoButton.visible = false;
+  ThrowDice(game);
+  --stock;
+  return true;
+}
+
 void ClearDice(Game& game) {
   MainWindowModel& form = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
