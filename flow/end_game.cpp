@@ -58,29 +58,29 @@ int PlaceOf(const HiScoreTable& rows, const std::string& total) {
 }  // namespace
 
 void EndGame(Game& game) {
-  // Parenthesised for cppcheck 2.10, which reads `kMaxPlayers + 1` here as kMaxPlayers.
-  std::array<SeatResult, (kMaxPlayers + 1)> seats{};
+  std::array<SeatResult, kMaxPlayers> seats{};  // by seat - 1
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const ScoreSheet& sheet = *SheetOf(game.state, seat);
-    seats[seat] = {sheet.sumsShown() ? std::to_string(sheet.total()) : std::string(),
-                   game.windows.mainWindow.namePanels[seat - 1].caption};
+    seats[static_cast<std::size_t>(seat - 1)] = {
+        sheet.sumsShown() ? std::to_string(sheet.total()) : std::string(),
+        game.windows.mainWindow.namePanels[static_cast<std::size_t>(seat - 1)].caption};
   }
   bool placed = false;
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    if (seats[seat].total.empty()) continue;
-    placed = Place(game.state.hiScores, seats[seat]) || placed;
-    Place(game.state.hiScoresOnDisk, seats[seat]);
+  for (const SeatResult& seat : seats) {
+    if (seat.total.empty()) continue;
+    placed = Place(game.state.hiScores, seat) || placed;
+    Place(game.state.hiScoresOnDisk, seat);
   }
   RefreshTopTen(game, TopTenForm::OneBlank);
   if (placed) KeepPlaces(game);
   // All placings come first, so every announced place counts the whole game. The list is read
   // again for every seat: nothing may be assumed about it after a window.
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    if (seats[seat].total.empty()) continue;
-    const int place = PlaceOf(game.state.hiScores, seats[seat].total);
+  for (const SeatResult& seat : seats) {
+    if (seat.total.empty()) continue;
+    const int place = PlaceOf(game.state.hiScores, seat.total);
     if (place == 0) continue;
     game.windows.announcementWindow.message.caption =
-        "Player:" + seats[seat].name + " reached the " + std::to_string(place) + " place!";
+        "Player:" + seat.name + " reached the " + std::to_string(place) + " place!";
     game.windows.announcementWindow.visible = true;
     game.host.showModal(WindowId::AnnouncementWindow);
   }

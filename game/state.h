@@ -17,8 +17,6 @@ using HiScoreTable = std::array<HiScoreRow, kHiScoreRows + 1>;  // rows 1..100
 
 // The one shared game state of the program, in the declared order of its variables.
 struct GameState {
-  // Default-initialised (empty texts) rather than value-initialised: clang 14 crashes on
-  // value-initialising nested arrays of strings.
   HiScoreTable hiScores;
   // The table as hi.dat holds it: loaded with it, and given every place won since, so that a
   // game's end can keep its places without keeping a "Reset" that only "&Exit" may keep.

@@ -43,8 +43,7 @@ std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::p
   std::vector<std::string> lines;
   if (std::optional<FileError> error = ReadFirstLines(file, kHiScoreLines, lines)) return error;
 
-  // Default-initialised (empty texts): clang 14 crashes on the value-initialised form.
-  decltype(state.hiScores) table;
+  HiScoreTable table;
   for (int row = 1; row <= kHiScoreRows; ++row) {
     const std::size_t pointsLine = 2 * static_cast<std::size_t>(row) - 2;
     std::string points = TrimBlanks(lines[pointsLine]);
