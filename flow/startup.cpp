@@ -75,7 +75,7 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
   ClearSheet(game);
   game.windows.mainWindow.visible = true;
   RefreshTopTen(game, TopTenForm::OneBlank);
-  TakeComputerSettingsFromMarks(game);
+  TakeComputerSettings(game);
   WarnIfFilesCannotBeKept(game, folder);
   return true;
 }

@@ -47,7 +47,7 @@ void MarkScoringCategories(Game& game) {
 }
 
 void ShowExample(Game& game, int button) {
-  if (!game.windows.mainWindow.tipItem.checked) return;
+  if (!game.state.settings.tip) return;
   if (button < kFirstCombinationButton || button >= kCategoriesPerPlayer) return;
   const ExampleFaces& faces = kExamples[button - kFirstCombinationButton];
   for (int i = 1; i <= kDiceCount; ++i) game.state.previewFaces[i] = faces[i - 1];

@@ -6,6 +6,7 @@
 
 #include "game/constants.h"
 #include "game/score_sheet.h"
+#include "game/settings.h"
 
 namespace ruvello {
 
@@ -26,6 +27,8 @@ struct GameState {
   DiceArray undoDice{};
   int confirmAnswer = 0;  // 1 = "No", 0 = "Yes"
   int playerCount = 0;
+  // The settings in force: taken from `settings` when the program starts, and changed together
+  // with them by the menu.
   int diceSpeed = 0;  // 0 Slow, 1 Medium, 2 Fast
   int diceThrown = 0;
   std::int16_t computerDelay = 0;  // seconds: 4, 2 or 0
@@ -35,6 +38,7 @@ struct GameState {
   DiceArray previewFaces{};
   PlayerArray16 throwsLeft{};
   std::array<ScoreSheet, kMaxPlayers> sheets{};  // by seat - 1
+  Settings settings;                             // as the Settings menu shows them
   std::int16_t currentPlayer = 0;
   std::array<std::string, kMaxPlayers + 1> playerNames{};
 };

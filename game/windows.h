@@ -35,7 +35,6 @@ struct StripPicture {
 };
 
 struct MenuItem {
-  bool checked = false;
   bool enabled = true;
 };
 
@@ -46,21 +45,6 @@ struct TextBox {
 struct CheckBox {
   int value = 0;  // 0 unchecked, 1 checked
 };
-
-// Menu position 1..3 of the checked item of a three-item submenu; the menu keeps exactly one
-// of them checked.
-inline int CheckedPosition(const MenuItem& first, const MenuItem& third) {
-  if (first.checked) return 1;
-  if (third.checked) return 3;
-  return 2;
-}
-
-// Checks the item at position 1..3 of a three-item submenu and unchecks the other two.
-inline void CheckOnly(int position, MenuItem& first, MenuItem& second, MenuItem& third) {
-  first.checked = position == 1;
-  second.checked = position == 2;
-  third.checked = position == 3;
-}
 
 struct MainWindowModel {
   bool visible = false;
@@ -76,18 +60,18 @@ struct MainWindowModel {
   Label undoHint{"Undo", false};                       // under the Undo button
   Label resetHoldHint{"Reset hold", false};            // under "Reset hold"
   // Menu items.
-  MenuItem newGameItem{};               // "&New game"
-  MenuItem hiScoreListItem{};           // "&Hi-score list"
-  MenuItem exitItem{};                  // "&Exit"
-  MenuItem undoWithComputerItem{true};  // "&Undo in games with Computer"
-  MenuItem tipItem{true};               // "&Tip"
-  MenuItem diceSlowItem{};              // dice "Slow"
-  MenuItem diceMediumItem{true};        // dice "Medium"
-  MenuItem diceFastItem{};              // dice "Fast"
-  MenuItem delayLongItem{};             // delay "&Long"
-  MenuItem delayMediumItem{true};       // delay "&Medium"
-  MenuItem delayShortItem{};            // delay "&Short"
-  MenuItem aboutItem{};                 // "About"
+  MenuItem newGameItem{};           // "&New game"
+  MenuItem hiScoreListItem{};       // "&Hi-score list"
+  MenuItem exitItem{};              // "&Exit"
+  MenuItem undoWithComputerItem{};  // "&Undo in games with Computer"
+  MenuItem tipItem{};               // "&Tip"
+  MenuItem diceSlowItem{};          // dice "Slow"
+  MenuItem diceMediumItem{};        // dice "Medium"
+  MenuItem diceFastItem{};          // dice "Fast"
+  MenuItem delayLongItem{};         // delay "&Long"
+  MenuItem delayMediumItem{};       // delay "&Medium"
+  MenuItem delayShortItem{};        // delay "&Short"
+  MenuItem aboutItem{};             // "About"
 
   MainWindowModel();
 };

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kSettingsLines = 4;
 
-int DiceSpeedFromMarks(const MainWindowModel& mainWindow) {
-  return CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem) - 1;
-}
-
 // The number a settings line holds, or 0 (which no rule matches) for anything else.
 std::int64_t LineValue(const std::string& line) {
   return ParseWholeNumber(TrimBlanks(line)).value_or(0);
@@ -32,30 +28,28 @@ std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& f
           ReadFirstLines(folder / kSettingsFileName, kSettingsLines, lines)) {
     return error;
   }
-  MainWindowModel& mainWindow = game.windows.mainWindow;
-  mainWindow.undoWithComputerItem.checked = LineValue(lines[0]) == 1;
-  mainWindow.tipItem.checked = LineValue(lines[1]) == 1;
+  Settings& settings = game.state.settings;
+  settings.undoWithComputer = LineValue(lines[0]) == 1;
+  settings.tip = LineValue(lines[1]) == 1;
+  // Lines 3 and 4 are a position 1..3 in their menu; anything else keeps the setting as it was.
   if (const std::int64_t speed = LineValue(lines[2]); speed >= 1 && speed <= 3) {
-    CheckOnly(static_cast<int>(speed), mainWindow.diceSlowItem, mainWindow.diceMediumItem,
-              mainWindow.diceFastItem);
+    settings.diceSpeed = static_cast<DiceSpeed>(speed - 1);
   }
   if (const std::int64_t delay = LineValue(lines[3]); delay >= 1 && delay <= 3) {
-    CheckOnly(static_cast<int>(delay), mainWindow.delayLongItem, mainWindow.delayMediumItem,
-              mainWindow.delayShortItem);
+    settings.computerDelay = static_cast<ComputerDelay>(delay - 1);
   }
-  // Taken from the marks even when line 3 matched nothing, so that the checked item and the
-  // animation always agree.
-  game.state.diceSpeed = DiceSpeedFromMarks(mainWindow);
+  // Also when line 3 matched nothing, so that the checked item and the animation always agree.
+  game.state.diceSpeed = static_cast<int>(settings.diceSpeed);
   return std::nullopt;
 }
 
 std::optional<FileError> SaveSettings(const Game& game, const std::filesystem::path& folder) {
-  const MainWindowModel& mainWindow = game.windows.mainWindow;
+  const Settings& settings = game.state.settings;
   const std::vector<std::string> values = {
-      mainWindow.undoWithComputerItem.checked ? "1" : "0",
-      mainWindow.tipItem.checked ? "1" : "0",
-      std::to_string(CheckedPosition(mainWindow.diceSlowItem, mainWindow.diceFastItem)),
-      std::to_string(CheckedPosition(mainWindow.delayLongItem, mainWindow.delayShortItem)),
+      settings.undoWithComputer ? "1" : "0",
+      settings.tip ? "1" : "0",
+      std::to_string(static_cast<int>(settings.diceSpeed) + 1),
+      std::to_string(static_cast<int>(settings.computerDelay) + 1),
   };
   return WriteFileAtomically(folder / kSettingsFileName, JoinLines(values));
 }

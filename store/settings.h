@@ -11,12 +11,12 @@ struct Game;
 
 inline constexpr const char* kSettingsFileName = "cfg.dat";
 
-// cfg.dat in `folder`: four lines, "1"/"0" for the Undo and Tip marks, then the position 1..3
-// of the checked dice speed and of the checked delay. A line counts as a number when it holds
-// one with blanks around it; any other value leaves the marks of its line as they are. The
-// dice speed is taken from its marks afterwards. A failed load changes nothing.
+// cfg.dat in `folder`: four lines, "1"/"0" for Undo with the computer and the Tip, then the
+// position 1..3 in its menu of the dice speed and of the delay. A line counts as a number when
+// it holds one with blanks around it; any other value leaves the setting of its line as it is.
+// The dice speed in force follows the setting afterwards. A failed load changes nothing.
 std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& folder);
-// Writes cfg.dat from the marks.
+// Writes cfg.dat from the settings.
 std::optional<FileError> SaveSettings(const Game& game, const std::filesystem::path& folder);
 
 }  // namespace ruvello

@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
   EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture);
 
   form.tipItem->trigger();
-  EXPECT_FALSE(game.windows.mainWindow.tipItem.checked);
+  EXPECT_FALSE(game.state.settings.tip);
   Hover(form.categoryButtons[19]);
   EXPECT_EQ(game.windows.mainWindow.previewDice[0].cell, kNoPicture)
       << "no preview without the Tip";

@@ -123,8 +123,8 @@ void ExpectNextStartReadsTheOldFiles(const std::filesystem::path& folder) {
   ASSERT_TRUE(StartProgram(game, folder)) << ::testing::PrintToString(host.fileErrors);
   EXPECT_EQ(game.state.hiScores[1][2], "ooo");
   EXPECT_EQ(game.state.hiScores[kHiScoreRows][1], std::to_string(900 - kHiScoreRows));
-  EXPECT_TRUE(game.windows.mainWindow.undoWithComputerItem.checked);
-  EXPECT_TRUE(game.windows.mainWindow.diceMediumItem.checked);
+  EXPECT_TRUE(game.state.settings.undoWithComputer);
+  EXPECT_EQ(game.state.settings.diceSpeed, DiceSpeed::Medium);
 }
 
 // What the player must be told when hi.dat cannot be saved, for the system's `reason`.

@@ -60,10 +60,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_TRUE(game.windows.mainWindow.visible);
   EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
   const MainWindowModel& mainWindow = game.windows.mainWindow;
-  EXPECT_FALSE(mainWindow.undoWithComputerItem.checked);
-  EXPECT_TRUE(mainWindow.tipItem.checked);
-  EXPECT_TRUE(mainWindow.diceFastItem.checked);
-  EXPECT_TRUE(mainWindow.delayShortItem.checked);
+  EXPECT_EQ(game.state.settings, (Settings{false, true, DiceSpeed::Fast, ComputerDelay::Short}));
   EXPECT_EQ(game.state.diceSpeed, 2);
   EXPECT_EQ(game.state.computerDelay, 0);
   EXPECT_EQ(game.state.undoWithComputer, 0);

@@ -1,7 +1,5 @@
-// cfg.dat as the game reads it at start-up: any bytes either load into one consistent set of
-// menu marks, which saving and reading again reproduces, or fail with a message naming the file
-// and change nothing.
-#include <array>
+// cfg.dat as the game reads it at start-up: any bytes either load into settings, which saving
+// and reading again reproduces, or fail with a message naming the file and change nothing.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,22 +14,14 @@ namespace {
 
 using ruvello::fuzz::Check;
 
-struct Marks {
-  std::array<bool, 8> checked{};
+struct Loaded {
+  ruvello::Settings settings;
   int diceSpeed = 0;
-  bool operator==(const Marks&) const = default;
+  bool operator==(const Loaded&) const = default;
 };
 
-Marks MarksOf(const ruvello::Game& game) {
-  const ruvello::MainWindowModel& form = game.windows.mainWindow;
-  return {{form.undoWithComputerItem.checked, form.tipItem.checked, form.diceSlowItem.checked,
-           form.diceMediumItem.checked, form.diceFastItem.checked, form.delayLongItem.checked,
-           form.delayMediumItem.checked, form.delayShortItem.checked},
-          game.state.diceSpeed};
-}
-
-int CheckedCount(bool first, bool second, bool third) {
-  return (first ? 1 : 0) + (second ? 1 : 0) + (third ? 1 : 0);
+Loaded LoadedOf(const ruvello::Game& game) {
+  return {game.state.settings, game.state.diceSpeed};
 }
 
 }  // namespace
@@ -43,30 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ruvello::FakeHost host;
   ruvello::Game game(host);
-  const Marks designed = MarksOf(game);
+  const Loaded designed = LoadedOf(game);
   const std::optional<ruvello::FileError> error = ruvello::LoadSettings(game, input.path());
   if (error) {
-    Check(MarksOf(game) == designed, "a failed load changes no mark");
+    Check(LoadedOf(game) == designed, "a failed load changes no setting");
     const std::string message = error->Message();
     Check(message.find("\"cfg.dat\"") != std::string::npos, "the message names cfg.dat");
     return 0;
   }
 
-  const ruvello::MainWindowModel& form = game.windows.mainWindow;
-  Check(CheckedCount(form.diceSlowItem.checked, form.diceMediumItem.checked,
-                     form.diceFastItem.checked) == 1,
-        "exactly one dice speed is checked");
-  Check(CheckedCount(form.delayLongItem.checked, form.delayMediumItem.checked,
-                     form.delayShortItem.checked) == 1,
-        "exactly one delay is checked");
-  Check(game.state.diceSpeed == (form.diceSlowItem.checked     ? 0
-                                 : form.diceMediumItem.checked ? 1
-                                                               : 2),
-        "diceSpeed follows its marks");
+  Check(game.state.diceSpeed == static_cast<int>(game.state.settings.diceSpeed),
+        "the dice speed in force follows the setting");
 
   Check(!ruvello::SaveSettings(game, saved.path()).has_value(), "what was loaded can be saved");
   ruvello::Game again(host);
   Check(!ruvello::LoadSettings(again, saved.path()).has_value(), "what was saved can be loaded");
-  Check(MarksOf(again) == MarksOf(game), "saving and loading again keeps every mark");
+  Check(LoadedOf(again) == LoadedOf(game), "saving and loading again keeps every setting");
   return 0;
 }

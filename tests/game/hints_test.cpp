@@ -61,7 +61,7 @@ TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
 
 TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
   ShowExample(game, 14);
-  game.windows.mainWindow.tipItem.checked = false;
+  game.state.settings.tip = false;
   ShowExample(game, 6);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
   ClearPreview(game);

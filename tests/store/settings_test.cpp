@@ -1,5 +1,6 @@
 #include "store/settings.h"
 #include "flow/settings_menu.h"
+#include "view/menu_view.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,16 @@ struct Marks {
   int delay;  // 1 "&Long", 2 "&Medium", 3 "&Short"
 };
 
-Marks MarksOf(const MainWindowModel& mainWindow) {
-  auto position = [](const MenuItem& first, const MenuItem& second, const MenuItem& third) {
-    EXPECT_EQ(first.checked + second.checked + third.checked, 1) << "exactly one item checked";
-    return first.checked ? 1 : second.checked ? 2 : 3;
+// What the Settings menu's marks say, read from its view.
+Marks MarksOf(const Game& game) {
+  const SettingsMarks marks = ruvello::MarksOf(game.state.settings);
+  auto position = [](bool first, bool second, bool third) {
+    EXPECT_EQ(first + second + third, 1) << "exactly one item checked";
+    return first ? 1 : second ? 2 : 3;
   };
-  return {
-      mainWindow.undoWithComputerItem.checked, mainWindow.tipItem.checked,
-      position(mainWindow.diceSlowItem, mainWindow.diceMediumItem, mainWindow.diceFastItem),
-      position(mainWindow.delayLongItem, mainWindow.delayMediumItem, mainWindow.delayShortItem)};
+  return {marks.undoWithComputer, marks.tip,
+          position(marks.diceSlow, marks.diceMedium, marks.diceFast),
+          position(marks.delayLong, marks.delayMedium, marks.delayShort)};
 }
 
 bool operator==(const Marks& a, const Marks& b) {
@@ -52,7 +54,7 @@ class SettingsTest : public testing::GameTest {
     folder.Write("cfg.dat", CrlfLines(lines));
     const std::optional<FileError> error = LoadSettings(game, folder.path());
     ASSERT_FALSE(error.has_value()) << error->Message();
-    TakeComputerSettingsFromMarks(game);
+    TakeComputerSettings(game);
   }
 
   TempFolder folder;
@@ -73,7 +75,7 @@ class ReadSettingsTest : public SettingsTest, public ::testing::WithParamInterfa
 
 TEST_P(ReadSettingsTest, MarksAndVariables) {
   Load(GetParam().lines);
-  EXPECT_EQ(MarksOf(game.windows.mainWindow), GetParam().marks);
+  EXPECT_EQ(MarksOf(game), GetParam().marks);
   EXPECT_EQ(game.state.diceSpeed, GetParam().diceSpeed);
   EXPECT_EQ(game.state.computerDelay, GetParam().computerDelay);
   EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.undoWithComputer ? 1 : 0);
@@ -100,27 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ToggleUndoWithComputer(game);
-  EXPECT_FALSE(game.windows.mainWindow.undoWithComputerItem.checked);
+  EXPECT_FALSE(MarksOf(game).undoWithComputer);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   ToggleUndoWithComputer(game);
-  EXPECT_TRUE(game.windows.mainWindow.undoWithComputerItem.checked);
+  EXPECT_TRUE(MarksOf(game).undoWithComputer);
   EXPECT_EQ(game.state.undoWithComputer, 1);
 
   ToggleTip(game);
-  EXPECT_FALSE(game.windows.mainWindow.tipItem.checked);
+  EXPECT_FALSE(MarksOf(game).tip);
   ToggleTip(game);
-  EXPECT_TRUE(game.windows.mainWindow.tipItem.checked);
+  EXPECT_TRUE(MarksOf(game).tip);
 
   const std::array<int, 3> speeds = {2, 0, 1};
   for (const int speed : speeds) {
     ChooseDiceSpeed(game, speed);
-    EXPECT_EQ(MarksOf(game.windows.mainWindow).dice, speed + 1);
+    EXPECT_EQ(MarksOf(game).dice, speed + 1);
     EXPECT_EQ(game.state.diceSpeed, speed);
   }
   const std::array<std::pair<int, int>, 3> delays = {{{0, 3}, {4, 1}, {2, 2}}};
   for (const auto& [seconds, position] : delays) {
     ChooseComputerDelay(game, seconds);
-    EXPECT_EQ(MarksOf(game.windows.mainWindow).delay, position);
+    EXPECT_EQ(MarksOf(game).delay, position);
     EXPECT_EQ(game.state.computerDelay, seconds);
   }
 
@@ -128,7 +130,7 @@ TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
   ChooseDiceSpeed(game, 3);
   ChooseDiceSpeed(game, -1);
   ChooseComputerDelay(game, 1);
-  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game), (Marks{true, true, 2, 2}));
   EXPECT_EQ(game.state.diceSpeed, 1);
   EXPECT_EQ(game.state.computerDelay, 2);
 }
@@ -142,9 +144,8 @@ TEST_F(SettingsTest, ShortThenSaveShowsShortAtTheNextStart) {
   FakeHost nextHost;
   Game next(nextHost);
   ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
-  TakeComputerSettingsFromMarks(next);
-  EXPECT_TRUE(next.windows.mainWindow.delayShortItem.checked);
-  EXPECT_FALSE(next.windows.mainWindow.delayMediumItem.checked);
+  TakeComputerSettings(next);
+  EXPECT_EQ(MarksOf(next).delay, 3) << "\"&Short\"";
   EXPECT_EQ(next.state.computerDelay, 0);
 }
 
@@ -166,8 +167,8 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
     FakeHost loadingHost;
     Game loading(loadingHost);
     ASSERT_FALSE(LoadSettings(loading, folder.path()).has_value());
-    TakeComputerSettingsFromMarks(loading);
-    EXPECT_EQ(MarksOf(loading.windows.mainWindow), marks);
+    TakeComputerSettings(loading);
+    EXPECT_EQ(MarksOf(loading), marks);
     EXPECT_EQ(loading.state.diceSpeed, marks.dice - 1);
     EXPECT_EQ(loading.state.computerDelay, 6 - 2 * marks.delay);
     EXPECT_EQ(loading.state.undoWithComputer, marks.undoWithComputer ? 1 : 0);
@@ -178,7 +179,7 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
 
 TEST_F(SettingsTest, ShippedDefaultIsTheDesignedMenu) {
   ASSERT_FALSE(LoadSettings(game, RUVELLO_DEFAULTS_DIR).has_value());
-  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game), (Marks{true, true, 2, 2}));
   ASSERT_FALSE(SaveSettings(game, folder.path()).has_value());
   EXPECT_EQ(folder.Read("cfg.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/cfg.dat"));
 }
@@ -188,7 +189,7 @@ TEST_F(SettingsTest, FailedLoadChangesNothing) {
   const std::optional<FileError> error = LoadSettings(game, folder.path());
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, FileProblem::TooShort);
-  EXPECT_EQ(MarksOf(game.windows.mainWindow), (Marks{true, true, 2, 2}));
+  EXPECT_EQ(MarksOf(game), (Marks{true, true, 2, 2}));
   EXPECT_EQ(game.state.diceSpeed, 0);
 }
 

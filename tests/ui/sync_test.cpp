@@ -112,14 +112,9 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
   EXPECT_FALSE(form.resetHoldHint->isHidden());
 }
 
-TEST_F(SyncTest, MenuMarksFollowTheModelAndAnUnchangedModelChangesNothing) {
+TEST_F(SyncTest, MenuMarksFollowTheSettingsAndAnUnchangedModelChangesNothing) {
   MainWindowModel& model = game.windows.mainWindow;
-  model.undoWithComputerItem.checked = false;
-  model.tipItem.checked = false;
-  model.diceMediumItem.checked = false;
-  model.diceFastItem.checked = true;
-  model.delayMediumItem.checked = false;
-  model.delayShortItem.checked = true;
+  game.state.settings = {false, false, DiceSpeed::Fast, ComputerDelay::Short};
   model.newGameItem.enabled = false;
   sync();
   MainWindow& form = forms.mainWindow();

@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include "view/menu_view.h"
 #include "view/sheet_view.h"
 
 #include <QAction>
@@ -289,9 +290,15 @@ void SyncLabel(QLabel* label, const Label& model) {
   SyncVisible(label, model.visible);
 }
 
-void SyncMenuItem(QAction* action, const MenuItem& model) {
-  action->setEnabled(model.enabled);
-  if (action->isCheckable()) action->setChecked(model.checked);
+struct MenuEntry {
+  QAction* action;
+  const MenuItem* item;
+  bool checked;  // for the items that carry a check mark
+};
+
+void SyncMenuItem(const MenuEntry& entry) {
+  entry.action->setEnabled(entry.item->enabled);
+  if (entry.action->isCheckable()) entry.action->setChecked(entry.checked);
 }
 
 }  // namespace
@@ -333,25 +340,26 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
   SyncLabel(resetHoldHint, model.resetHoldHint);
 
   // Unchecked marks first, so that an exclusive group never sees two checked items.
-  const std::array<std::pair<QAction*, const MenuItem*>, 12> items{{
-      {newGameItem, &model.newGameItem},
-      {hiScoreListItem, &model.hiScoreListItem},
-      {exitItem, &model.exitItem},
-      {undoWithComputerItem, &model.undoWithComputerItem},
-      {tipItem, &model.tipItem},
-      {diceSlowItem, &model.diceSlowItem},
-      {diceMediumItem, &model.diceMediumItem},
-      {diceFastItem, &model.diceFastItem},
-      {delayLongItem, &model.delayLongItem},
-      {delayMediumItem, &model.delayMediumItem},
-      {delayShortItem, &model.delayShortItem},
-      {aboutItem, &model.aboutItem},
+  const SettingsMarks marks = MarksOf(state.settings);
+  const std::array<MenuEntry, 12> entries{{
+      {newGameItem, &model.newGameItem, false},
+      {hiScoreListItem, &model.hiScoreListItem, false},
+      {exitItem, &model.exitItem, false},
+      {undoWithComputerItem, &model.undoWithComputerItem, marks.undoWithComputer},
+      {tipItem, &model.tipItem, marks.tip},
+      {diceSlowItem, &model.diceSlowItem, marks.diceSlow},
+      {diceMediumItem, &model.diceMediumItem, marks.diceMedium},
+      {diceFastItem, &model.diceFastItem, marks.diceFast},
+      {delayLongItem, &model.delayLongItem, marks.delayLong},
+      {delayMediumItem, &model.delayMediumItem, marks.delayMedium},
+      {delayShortItem, &model.delayShortItem, marks.delayShort},
+      {aboutItem, &model.aboutItem, false},
   }};
-  for (const auto& [action, item] : items) {
-    if (!item->checked) SyncMenuItem(action, *item);
+  for (const MenuEntry& entry : entries) {
+    if (!entry.checked) SyncMenuItem(entry);
   }
-  for (const auto& [action, item] : items) {
-    if (item->checked) SyncMenuItem(action, *item);
+  for (const MenuEntry& entry : entries) {
+    if (entry.checked) SyncMenuItem(entry);
   }
 
   SyncVisible(this, model.visible);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ruvello {
+
+// The throw's animation: "Slow", "Medium" or "Fast", in the menu's order.
+enum class DiceSpeed : std::uint8_t { Slow, Medium, Fast };
+
+// The pause after a computer turn: "&Long", "&Medium" or "&Short", in the menu's order.
+enum class ComputerDelay : std::uint8_t { Long, Medium, Short };
+
+constexpr int Seconds(ComputerDelay delay) {
+  switch (delay) {
+    case ComputerDelay::Long:
+      return 4;
+    case ComputerDelay::Medium:
+      return 2;
+    case ComputerDelay::Short:
+      break;
+  }
+  return 0;
+}
+
+// What the Settings menu shows and cfg.dat keeps; as the menu is designed until cfg.dat is read.
+struct Settings {
+  bool undoWithComputer = true;
+  bool tip = true;
+  DiceSpeed diceSpeed = DiceSpeed::Medium;
+  ComputerDelay computerDelay = ComputerDelay::Medium;
+
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace ruvello
