@@ -21,7 +21,7 @@ struct FileError;
 std::string HowToRecover(const FileError& error, const std::filesystem::path& defaults);
 
 // Loads cfg.dat and hi.dat from `folder`, clears the score sheet, shows the main window with the
-// top ten, and takes the computer settings from the menu marks. No game runs afterwards.
+// top ten, and puts the computer settings in force. No game runs afterwards.
 // When a file cannot be used the host is told why and the main window stays hidden; the caller
 // then ends the program with a non-zero status. (The host seeds its random source itself.)
 bool StartProgram(Game& game, const std::filesystem::path& folder);
