@@ -38,7 +38,12 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args,
     }
     if (i + 1 == args.size()) return flag + " needs a value";
     const std::string& value = args[++i];
-    if (!option->take(value)) return flag + " takes " + option->takes + ", not '" + value + "'";
+    if (!option->take(value)) {
+      std::string problem = flag;
+      problem += " takes " + option->takes;
+      problem += ", not '" + value + "'";
+      return problem;
+    }
   }
   return std::nullopt;
 }
