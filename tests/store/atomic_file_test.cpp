@@ -35,6 +35,16 @@ TEST(WriteFileAtomically, CreatesAndReplacesLeavingNothingElse) {
 
 constexpr const char* kNoLinksOnWindows = "the library makes no symbolic links on Windows";
 
+// The cases this system can make: Windows has neither symbolic links that the library makes
+// nor folder modes that forbid writing, so those cases are not made there at all.
+template <typename Case>
+std::vector<Case> ForThisSystem(std::vector<Case> cases) {
+#ifdef _WIN32
+  std::erase_if(cases, [](const Case& c) { return c.notOnWindows != nullptr; });
+#endif
+  return cases;
+}
+
 // Takes the write permission away, as a player protects a file (on Windows: the read-only
 // attribute).
 void MakeReadOnly(const std::filesystem::path& path) {
@@ -86,9 +96,6 @@ void PrintTo(const SaveFailureCase& c, std::ostream* out) {
 class SaveFailureTest : public ::testing::TestWithParam<SaveFailureCase> {};
 
 TEST_P(SaveFailureTest, ReportsTheFileAndLeavesEverythingAsItWas) {
-#ifdef _WIN32
-  if (GetParam().notOnWindows != nullptr) GTEST_SKIP() << GetParam().notOnWindows;
-#endif
   TempFolder folder;
   const std::filesystem::path file = GetParam().prepare(folder);
   const std::string before = folder.Tree();
@@ -104,64 +111,65 @@ TEST_P(SaveFailureTest, ReportsTheFileAndLeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFailureTest,
-    ::testing::Values(
-        SaveFailureCase{"FolderIsARegularFile",
-                        [](const TempFolder& folder) {
-                          folder.Write("not-a-folder", "x");
-                          return folder.path() / "not-a-folder" / "cfg.dat";
-                        },
-                        nullptr, nullptr},
-        SaveFailureCase{"FolderIsMissing",
-                        [](const TempFolder& folder) { return folder.path() / "gone" / "cfg.dat"; },
-                        nullptr, nullptr},
-        SaveFailureCase{"NameTakenByAFolder",
-                        [](const TempFolder& folder) {
-                          std::filesystem::create_directories(folder.path() / "cfg.dat" / "x");
-                          return folder.path() / "cfg.dat";
-                        },
-                        nullptr, nullptr},
-        SaveFailureCase{"ReadOnlyFile",
-                        [](const TempFolder& folder) {
-                          folder.Write("cfg.dat", "old\r\n");
-                          MakeReadOnly(folder.path() / "cfg.dat");
-                          return folder.path() / "cfg.dat";
-                        },
-                        "Permission denied", nullptr},
-        SaveFailureCase{"ReadOnlyFolder",
-                        [](const TempFolder& folder) {
-                          folder.Write("cfg.dat", "old\r\n");
-                          MakeFolderReadOnly(folder.path());
-                          return folder.path() / "cfg.dat";
-                        },
-                        "Permission denied", "folder modes do not forbid writing on Windows"},
-        SaveFailureCase{"LinkToAReadOnlyFile",
-                        [](const TempFolder& folder) {
-                          std::filesystem::create_directory(folder.path() / "data");
-                          folder.Write("data/real.dat", "old\r\n");
-                          MakeReadOnly(folder.path() / "data" / "real.dat");
-                          std::filesystem::create_symlink("data/real.dat",
-                                                          folder.path() / "cfg.dat");
-                          return folder.path() / "cfg.dat";
-                        },
-                        "Permission denied", kNoLinksOnWindows},
-        // The link's folder is writable, the target's is not: the save goes there.
-        SaveFailureCase{"LinkIntoAReadOnlyFolder",
-                        [](const TempFolder& folder) {
-                          std::filesystem::create_directory(folder.path() / "data");
-                          folder.Write("data/real.dat", "old\r\n");
-                          MakeFolderReadOnly(folder.path() / "data");
-                          std::filesystem::create_symlink("data/real.dat",
-                                                          folder.path() / "cfg.dat");
-                          return folder.path() / "cfg.dat";
-                        },
-                        "Permission denied", kNoLinksOnWindows},
-        SaveFailureCase{"LinksInACircle",
-                        [](const TempFolder& folder) {
-                          std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
-                          std::filesystem::create_symlink("cfg.dat", folder.path() / "other.dat");
-                          return folder.path() / "cfg.dat";
-                        },
-                        "Too many levels of symbolic links", kNoLinksOnWindows}),
+    ::testing::ValuesIn(ForThisSystem<SaveFailureCase>(
+        {SaveFailureCase{"FolderIsARegularFile",
+                         [](const TempFolder& folder) {
+                           folder.Write("not-a-folder", "x");
+                           return folder.path() / "not-a-folder" / "cfg.dat";
+                         },
+                         nullptr, nullptr},
+         SaveFailureCase{
+             "FolderIsMissing",
+             [](const TempFolder& folder) { return folder.path() / "gone" / "cfg.dat"; }, nullptr,
+             nullptr},
+         SaveFailureCase{"NameTakenByAFolder",
+                         [](const TempFolder& folder) {
+                           std::filesystem::create_directories(folder.path() / "cfg.dat" / "x");
+                           return folder.path() / "cfg.dat";
+                         },
+                         nullptr, nullptr},
+         SaveFailureCase{"ReadOnlyFile",
+                         [](const TempFolder& folder) {
+                           folder.Write("cfg.dat", "old\r\n");
+                           MakeReadOnly(folder.path() / "cfg.dat");
+                           return folder.path() / "cfg.dat";
+                         },
+                         "Permission denied", nullptr},
+         SaveFailureCase{"ReadOnlyFolder",
+                         [](const TempFolder& folder) {
+                           folder.Write("cfg.dat", "old\r\n");
+                           MakeFolderReadOnly(folder.path());
+                           return folder.path() / "cfg.dat";
+                         },
+                         "Permission denied", "folder modes do not forbid writing on Windows"},
+         SaveFailureCase{"LinkToAReadOnlyFile",
+                         [](const TempFolder& folder) {
+                           std::filesystem::create_directory(folder.path() / "data");
+                           folder.Write("data/real.dat", "old\r\n");
+                           MakeReadOnly(folder.path() / "data" / "real.dat");
+                           std::filesystem::create_symlink("data/real.dat",
+                                                           folder.path() / "cfg.dat");
+                           return folder.path() / "cfg.dat";
+                         },
+                         "Permission denied", kNoLinksOnWindows},
+         // The link's folder is writable, the target's is not: the save goes there.
+         SaveFailureCase{"LinkIntoAReadOnlyFolder",
+                         [](const TempFolder& folder) {
+                           std::filesystem::create_directory(folder.path() / "data");
+                           folder.Write("data/real.dat", "old\r\n");
+                           MakeFolderReadOnly(folder.path() / "data");
+                           std::filesystem::create_symlink("data/real.dat",
+                                                           folder.path() / "cfg.dat");
+                           return folder.path() / "cfg.dat";
+                         },
+                         "Permission denied", kNoLinksOnWindows},
+         SaveFailureCase{"LinksInACircle",
+                         [](const TempFolder& folder) {
+                           std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
+                           std::filesystem::create_symlink("cfg.dat", folder.path() / "other.dat");
+                           return folder.path() / "cfg.dat";
+                         },
+                         "Too many levels of symbolic links", kNoLinksOnWindows}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LinkCase {
@@ -179,10 +187,9 @@ void PrintTo(const LinkCase& c, std::ostream* out) {
 
 class SaveThroughLinksTest : public ::testing::TestWithParam<LinkCase> {};
 
+#ifndef _WIN32  // the library makes no symbolic links on Windows
+
 TEST_P(SaveThroughLinksTest, ReplacesTheFileTheLinksEndAtAndKeepsTheLinks) {
-#ifdef _WIN32
-  GTEST_SKIP() << kNoLinksOnWindows;
-#endif
   TempFolder folder;
   for (const char* subfolder : {"game", "links", "data"}) {
     std::filesystem::create_directory(folder.path() / subfolder);
@@ -225,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#endif
+
 struct ReplaceCheckCase {
   const char* name;
   // Prepares `folder` and returns the file to check.
@@ -240,9 +249,6 @@ void PrintTo(const ReplaceCheckCase& c, std::ostream* out) {
 class CheckCanReplaceTest : public ::testing::TestWithParam<ReplaceCheckCase> {};
 
 TEST_P(CheckCanReplaceTest, ForetellsTheSaveAndChangesNothing) {
-#ifdef _WIN32
-  if (GetParam().notOnWindows != nullptr) GTEST_SKIP() << GetParam().notOnWindows;
-#endif
   TempFolder folder;
   const std::filesystem::path file = GetParam().prepare(folder);
   const std::string before = folder.Tree();
@@ -279,46 +285,47 @@ std::filesystem::path LinkTo(const TempFolder& folder, const std::string& target
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckCanReplaceTest,
-    ::testing::Values(
-        ReplaceCheckCase{"WritableFile",
-                         [](const TempFolder& folder) { return PlayersFile(folder, "hi.dat"); },
-                         true, nullptr, nullptr},
-        ReplaceCheckCase{"MissingFileInAWritableFolder",
-                         [](const TempFolder& folder) { return folder.path() / "hi.dat"; }, true,
-                         nullptr, nullptr},
-        ReplaceCheckCase{"DanglingLinkIntoAWritableFolder",
-                         [](const TempFolder& folder) { return LinkTo(folder, "data/real.dat"); },
-                         true, nullptr, kNoLinksOnWindows},
-        ReplaceCheckCase{"ReadOnlyFile",
-                         [](const TempFolder& folder) {
-                           MakeReadOnly(PlayersFile(folder, "hi.dat"));
-                           return folder.path() / "hi.dat";
-                         },
-                         false, "Permission denied", nullptr},
-        ReplaceCheckCase{"ReadOnlyFolder",
-                         [](const TempFolder& folder) {
-                           PlayersFile(folder, "hi.dat");
-                           MakeFolderReadOnly(folder.path());
-                           return folder.path() / "hi.dat";
-                         },
-                         false, "Permission denied",
-                         "folder modes do not forbid writing on Windows"},
-        ReplaceCheckCase{"MissingFolder",
-                         [](const TempFolder& folder) { return folder.path() / "gone" / "hi.dat"; },
-                         false, nullptr, nullptr},
-        ReplaceCheckCase{"LinkToAReadOnlyFile",
-                         [](const TempFolder& folder) {
-                           MakeReadOnly(PlayersFile(folder, "data/real.dat"));
-                           return LinkTo(folder, "data/real.dat");
-                         },
-                         false, "Permission denied", kNoLinksOnWindows},
-        ReplaceCheckCase{"LinkIntoAReadOnlyFolder",
-                         [](const TempFolder& folder) {
-                           PlayersFile(folder, "data/real.dat");
-                           MakeFolderReadOnly(folder.path() / "data");
-                           return LinkTo(folder, "data/real.dat");
-                         },
-                         false, "Permission denied", kNoLinksOnWindows}),
+    ::testing::ValuesIn(ForThisSystem<ReplaceCheckCase>(
+        {ReplaceCheckCase{"WritableFile",
+                          [](const TempFolder& folder) { return PlayersFile(folder, "hi.dat"); },
+                          true, nullptr, nullptr},
+         ReplaceCheckCase{"MissingFileInAWritableFolder",
+                          [](const TempFolder& folder) { return folder.path() / "hi.dat"; }, true,
+                          nullptr, nullptr},
+         ReplaceCheckCase{"DanglingLinkIntoAWritableFolder",
+                          [](const TempFolder& folder) { return LinkTo(folder, "data/real.dat"); },
+                          true, nullptr, kNoLinksOnWindows},
+         ReplaceCheckCase{"ReadOnlyFile",
+                          [](const TempFolder& folder) {
+                            MakeReadOnly(PlayersFile(folder, "hi.dat"));
+                            return folder.path() / "hi.dat";
+                          },
+                          false, "Permission denied", nullptr},
+         ReplaceCheckCase{"ReadOnlyFolder",
+                          [](const TempFolder& folder) {
+                            PlayersFile(folder, "hi.dat");
+                            MakeFolderReadOnly(folder.path());
+                            return folder.path() / "hi.dat";
+                          },
+                          false, "Permission denied",
+                          "folder modes do not forbid writing on Windows"},
+         ReplaceCheckCase{
+             "MissingFolder",
+             [](const TempFolder& folder) { return folder.path() / "gone" / "hi.dat"; }, false,
+             nullptr, nullptr},
+         ReplaceCheckCase{"LinkToAReadOnlyFile",
+                          [](const TempFolder& folder) {
+                            MakeReadOnly(PlayersFile(folder, "data/real.dat"));
+                            return LinkTo(folder, "data/real.dat");
+                          },
+                          false, "Permission denied", kNoLinksOnWindows},
+         ReplaceCheckCase{"LinkIntoAReadOnlyFolder",
+                          [](const TempFolder& folder) {
+                            PlayersFile(folder, "data/real.dat");
+                            MakeFolderReadOnly(folder.path() / "data");
+                            return LinkTo(folder, "data/real.dat");
+                          },
+                          false, "Permission denied", kNoLinksOnWindows}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
