@@ -32,7 +32,6 @@ double QtHost::random() {
 
 void QtHost::attach(const Game& game) {
   game_ = &game;
-  windows_ = &game.windows;
 }
 
 void QtHost::sync() {
@@ -83,21 +82,21 @@ QWidget& QtHost::widget(WindowId window) {
 bool QtHost::isShown(WindowId window) const {
   switch (window) {
     case WindowId::MainWindow:
-      return windows_->mainWindow.visible;
+      return game_->windows.mainWindow.visible;
     case WindowId::SetupWindow:
-      return windows_->setupWindow.visible;
+      return game_->windows.setupWindow.visible;
     case WindowId::HiScoreListWindow:
-      return windows_->hiScoreListWindow.visible;
+      return game_->windows.hiScoreListWindow.visible;
     case WindowId::AnnouncementWindow:
-      return windows_->announcementWindow.visible;
+      return game_->windows.announcementWindow.visible;
     case WindowId::ConfirmationWindow:
-      return windows_->confirmationWindow.visible;
+      return game_->windows.confirmationWindow.visible;
     case WindowId::AboutWindow:
-      return windows_->aboutWindow.visible;
+      return game_->windows.aboutWindow.visible;
     case WindowId::StartWindow:
       break;
   }
-  return windows_->startWindow.visible;
+  return game_->windows.startWindow.visible;
 }
 
 void QtHost::showModal(WindowId window) {

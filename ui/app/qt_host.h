@@ -46,7 +46,6 @@ class QtHost : public Host {
 
   WindowSet& forms_;
   const Game* game_ = nullptr;
-  const Windows* windows_ = nullptr;
   RandomSource randomSource_;
   std::mt19937_64 generator_;
 };
