@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "Too many levels of symbolic links", kNoLinksOnWindows}})),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32  // the library makes no symbolic links on Windows
+
 struct LinkCase {
   const char* name;
   // The links made before the save, each as (link, where it points), relative to the test's
@@ -186,8 +188,6 @@ void PrintTo(const LinkCase& c, std::ostream* out) {
 }
 
 class SaveThroughLinksTest : public ::testing::TestWithParam<LinkCase> {};
-
-#ifndef _WIN32  // the library makes no symbolic links on Windows
 
 TEST_P(SaveThroughLinksTest, ReplacesTheFileTheLinksEndAtAndKeepsTheLinks) {
   TempFolder folder;
