@@ -9,6 +9,7 @@
 #include "flow/turn.h"
 #include "game/categories.h"
 #include "game/sheet.h"
+#include "view/main_view.h"
 
 namespace ruvello::bench {
 
@@ -28,7 +29,7 @@ void CategoryClick(benchmark::State& state) {
     HumanThrow(game, ThrowRequest::Button);
     open.clear();
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      if (game.windows.mainWindow.categoryButtons[button].visible) open.push_back(button);
+      if (CategoryButtonsOf(game.state)[button].visible) open.push_back(button);
     }
     const int button = open[choices() % open.size()];
     const int player = game.state.currentPlayer;

@@ -28,12 +28,9 @@ Holds HeldDice(const GameState& state) {
   return held;
 }
 
-// Holds and releases the dice as the player chose, each shown as a click on it shows it.
+// Holds and releases the dice as the player chose.
 void ApplyHolds(Game& game, const Holds& held) {
-  for (int die = 1; die <= kDiceCount; ++die) {
-    game.state.held[die] = held[die - 1] ? 1 : 0;
-    ShowDie(game, die);
-  }
+  for (int die = 1; die <= kDiceCount; ++die) game.state.held[die] = held[die - 1] ? 1 : 0;
 }
 
 void Enter(Game& game, Category category, const Faces& faces) {

@@ -31,9 +31,10 @@ bool EntryDeclined(Game& game) {
 void ChooseCategory(Game& game, int button) {
   MainWindowModel& form = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
-  const std::optional<Faces> faces = ThrownFaces(game.state.dice);
-  if (!faces || !form.categoryButtons[button].visible) return;
   const CategoryInfo& category = kCategories[static_cast<std::size_t>(button)];
+  const std::optional<Faces> faces = ThrownFaces(game.state.dice);
+  const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
+  if (!faces || sheet == nullptr || !sheet->isOpen(category.id)) return;
   RecordScore(game, game.state.currentPlayer, Score(category.id, *faces),
               static_cast<std::int16_t>(category.number));
   UpdateSums(game, game.state.currentPlayer);

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "flow/hi_score_list.h"
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/sheet.h"
@@ -63,7 +62,7 @@ void EndGame(Game& game) {
     const ScoreSheet& sheet = *SheetOf(game.state, seat);
     seats[static_cast<std::size_t>(seat - 1)] = {
         sheet.sumsShown() ? std::to_string(sheet.total()) : std::string(),
-        game.windows.mainWindow.namePanels[static_cast<std::size_t>(seat - 1)].caption};
+        game.state.playerNames[static_cast<std::size_t>(seat)]};
   }
   bool placed = false;
   for (const SeatResult& seat : seats) {
@@ -71,7 +70,7 @@ void EndGame(Game& game) {
     placed = Place(game.state.hiScores, seat) || placed;
     Place(game.state.hiScoresOnDisk, seat);
   }
-  RefreshTopTen(game, TopTenForm::OneBlank);
+  game.state.topTenSpacing = TopTenSpacing::OneBlank;
   if (placed) KeepPlaces(game);
   // All placings come first, so every announced place counts the whole game. The list is read
   // again for every seat: nothing may be assumed about it after a window.
@@ -79,7 +78,7 @@ void EndGame(Game& game) {
     if (seat.total.empty()) continue;
     const int place = PlaceOf(game.state.hiScores, seat.total);
     if (place == 0) continue;
-    game.windows.announcementWindow.message.caption =
+    game.windows.announcementWindow.message =
         "Player:" + seat.name + " reached the " + std::to_string(place) + " place!";
     game.windows.announcementWindow.visible = true;
     game.host.showModal(WindowId::AnnouncementWindow);

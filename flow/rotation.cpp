@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::size_t kNameLength = 3;
 
-void PaintNamePanel(Game& game, int player, Rgb colour) {
-  game.windows.mainWindow.namePanels[player - 1].backColour = colour;
-}
-
-void PaintCombinationsBlack(Game& game) {
-  for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
-    game.windows.mainWindow.categoryButtons[b].foreColour = kBlack;
-  }
-}
-
 }  // namespace
 
 std::string FirstCharacters(const std::string& text, std::size_t count) {
@@ -56,13 +46,15 @@ void ConfirmSetup(Game& game) {
   GameState& state = game.state;
   const SetupWindowModel& setup = game.windows.setupWindow;
   int players = 0;
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) state.playerNames[seat].clear();
+  std::array<std::string, kMaxPlayers + 1> names{};
   // The players are the filled fields from the top down to the first empty one.
   while (players < kMaxPlayers && !setup.nameBoxes[players + 1].text.empty()) {
     ++players;
-    state.playerNames[players] = FirstCharacters(setup.nameBoxes[players].text, kNameLength);
+    names[players] = FirstCharacters(setup.nameBoxes[players].text, kNameLength);
   }
+  // No names start no game, and the last game's names stay on its sheet.
   if (players == 0) return;
+  state.playerNames = names;
   game.windows.setupWindow.visible = false;
   game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
@@ -77,24 +69,16 @@ void StartGame(Game& game, int playerCount) {
   state.playerCount = playerCount;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    form.namePanels[seat - 1].caption = state.playerNames[seat];
-  }
-  PaintNamePanel(game, 1, kCyan);
-  ShowOpenCategories(game, 1);
   form.throwButton.visible = true;
 }
 
 void NextPlayer(Game& game) {
   GameState& state = game.state;
-  PaintCombinationsBlack(game);
+  state.marked.fill(false);
   state.diceThrown = 0;
-  PaintNamePanel(game, state.currentPlayer, kDarkGrey);
   ++state.currentPlayer;
   if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
-  ShowOpenCategories(game, state.currentPlayer);
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
-  PaintNamePanel(game, state.currentPlayer, kCyan);
   ClearDice(game);
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
     MainWindowModel& form = game.windows.mainWindow;

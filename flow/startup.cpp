@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "flow/hi_score_list.h"
 #include "flow/settings_menu.h"
 #include "game/game.h"
 #include "game/sheet.h"
@@ -74,7 +73,7 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
   game.dataFolder = folder;
   ClearSheet(game);
   game.windows.mainWindow.visible = true;
-  RefreshTopTen(game, TopTenForm::OneBlank);
+  game.state.topTenSpacing = TopTenSpacing::OneBlank;
   TakeComputerSettings(game);
   WarnIfFilesCannotBeKept(game, folder);
   return true;

@@ -24,19 +24,14 @@ void ToggleHold(Game& game, int die) {
   if (state.diceThrown != 1) return;
   if (state.held[die] == 0) {
     state.held[die] = 1;
-    ShowDie(game, die);
   } else if (state.held[die] == 1) {
     state.held[die] = 0;
-    ShowDie(game, die);
   }
 }
 
 void ResetHolds(Game& game) {
   if (game.busy > 0) return;
-  for (int die = 1; die <= kDiceCount; ++die) {
-    game.state.held[die] = 0;
-    ShowDie(game, die);
-  }
+  for (int die = 1; die <= kDiceCount; ++die) game.state.held[die] = 0;
 }
 
 void UndoLastEntry(Game& game) {
@@ -45,17 +40,11 @@ void UndoLastEntry(Game& game) {
   MainWindowModel& form = game.windows.mainWindow;
   form.undoButton.visible = false;
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
-  form.namePanels[state.currentPlayer - 1].backColour = kDarkGrey;
   state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
-  form.namePanels[state.currentPlayer - 1].backColour = kCyan;
   SheetOf(state, state.undoPlayer)->takeBack(CategoryOfRow(state.undoCategory));
-  ShowOpenCategories(game, state.currentPlayer);
   UpdateSums(game, state.currentPlayer);
   state.diceThrown = 1;
-  for (int die = 1; die <= kDiceCount; ++die) {
-    state.dice[die] = state.undoDice[die];
-    ShowDie(game, die);
-  }
+  state.dice = state.undoDice;
 }
 
 void KeyTyped(Game& game, char character) {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/constants.h"
-#include "game/windows.h"
 
 namespace ruvello {
 

@@ -26,10 +26,7 @@ void ThrowDice(Game& game) {
   // callers count it right after this returns, before any further event is processed.
   const BusySection busy(game);
   GameState& state = game.state;
-  MainWindowModel& form = game.windows.mainWindow;
-  for (int b = kFirstCombinationButton; b < kCategoriesPerPlayer; ++b) {
-    form.categoryButtons[b].foreColour = kBlack;
-  }
+  state.marked.fill(false);
   game.host.processEvents();
   state.diceThrown = 1;
   const double frameDelay = FrameDelay(state.diceSpeed);
@@ -37,14 +34,13 @@ void ThrowDice(Game& game) {
   const bool animate = game.host.showsFrames();
   for (int die = 1; die <= kDiceCount; ++die) {
     if (state.held[die] == 1) continue;
-    for (int face = 1; animate && face <= kFaces; ++face) {
-      form.dice[die].cell = DieCell(face, kPlainVariant);
+    // The rolling die shows each face in turn before it lands.
+    for (std::int16_t face = 1; animate && face <= kFaces; ++face) {
+      state.dice[die] = face;
       if (frameDelay > 0) game.host.wait(frameDelay);
       game.host.repaintDie(die);
     }
-    const auto face = static_cast<std::int16_t>(static_cast<int>(game.host.random() * 6) + 1);
-    form.dice[die].cell = DieCell(face, kPlainVariant);
-    state.dice[die] = face;
+    state.dice[die] = static_cast<std::int16_t>(static_cast<int>(game.host.random() * 6) + 1);
   }
   game.host.processEvents();
   MarkScoringCategories(game);
@@ -60,13 +56,12 @@ bool ThrowFromStock(Game& game) {
 }
 
 void ClearDice(Game& game) {
-  MainWindowModel& form = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[die] = 0;
     game.state.held[die] = 0;
-    form.dice[die].cell = kNoPicture;
   }
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
+    MainWindowModel& form = game.windows.mainWindow;
     form.resetHoldButton.enabled = false;
     form.throwButton.enabled = false;
   }

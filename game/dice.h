@@ -20,13 +20,6 @@ bool ThrowFromStock(Game& game);
 // disables "Reset hold" and "Throw".
 void ClearDice(Game& game);
 
-// Die 1..6 shows its face, with the held picture while it is held; a blank die shows nothing.
-inline void ShowDie(Game& game, int die) {
-  const int face = game.state.dice[die];
-  const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-  game.windows.mainWindow.dice[die].cell = face != 0 ? DieCell(face, variant) : kNoPicture;
-}
-
 // Frame delay of the throw animation for a dice speed (0 Slow, 1 Medium, anything else none).
 double FrameDelay(int diceSpeed);
 

@@ -42,7 +42,7 @@ void MarkScoringCategories(Game& game) {
   const CategoryScores scores = ScoresOf(*faces);
   // Marks only ever come on during a turn: a category one throw of the turn scored stays marked.
   for (const int button : kMarkedButtons) {
-    if (scores[button] > 0) game.windows.mainWindow.categoryButtons[button].foreColour = kDarkRed;
+    if (scores[button] > 0) game.state.marked[button] = true;
   }
 }
 
@@ -51,18 +51,10 @@ void ShowExample(Game& game, int button) {
   if (button < kFirstCombinationButton || button >= kCategoriesPerPlayer) return;
   const ExampleFaces& faces = kExamples[button - kFirstCombinationButton];
   for (int i = 1; i <= kDiceCount; ++i) game.state.previewFaces[i] = faces[i - 1];
-  ShowPreview(game);
-}
-
-void ShowPreview(Game& game) {
-  for (int i = 1; i <= kDiceCount; ++i) {
-    const int face = game.state.previewFaces[i];
-    game.windows.mainWindow.previewDice[i - 1].cell = face != 0 ? SmallDieCell(face) : kNoPicture;
-  }
 }
 
 void ClearPreview(Game& game) {
-  for (StripPicture& image : game.windows.mainWindow.previewDice) image.cell = kNoPicture;
+  game.state.previewFaces.fill(0);
 }
 
 }  // namespace ruvello

@@ -26,15 +26,6 @@ void UpdateSums(Game& game, std::int16_t player) {
   if (ScoreSheet* sheet = SheetOf(game.state, player)) sheet->showSums();
 }
 
-void ShowOpenCategories(Game& game, std::int16_t player) {
-  const ScoreSheet* sheet = SheetOf(game.state, player);
-  if (sheet == nullptr) return;
-  for (const CategoryInfo& category : kCategories) {
-    game.windows.mainWindow.categoryButtons[static_cast<std::size_t>(category.button)].visible =
-        sheet->isOpen(category.id);
-  }
-}
-
 std::int16_t CountUsedCategories(const Game& game) {
   const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
   return static_cast<std::int16_t>(sheet != nullptr ? sheet->usedCount() : 0);

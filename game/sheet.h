@@ -20,9 +20,6 @@ void RecordScore(Game& game, int player, int score, std::int16_t category);
 // Puts the player's Sum, Bonus and Total sum on the sheet.
 void UpdateSums(Game& game, std::int16_t player);
 
-// Shows exactly the category buttons of the categories still open for the player.
-void ShowOpenCategories(Game& game, std::int16_t player);
-
 // The used categories of the seat whose turn it is (whose open categories the buttons show).
 std::int16_t CountUsedCategories(const Game& game);
 

@@ -16,9 +16,27 @@ using PlayerArray16 = std::array<std::int16_t, kMaxPlayers + 1>;
 using HiScoreRow = std::array<std::string, 3>;  // column 1 points text, column 2 name
 using HiScoreTable = std::array<HiScoreRow, kHiScoreRows + 1>;  // rows 1..100
 
+inline constexpr const char* kResetPoints = "000";
+inline constexpr const char* kResetName = "ABC";
+
+// Every row ("000", "ABC"): the table of a fresh installation, of "Reset", and of a program
+// that has not read hi.dat yet.
+inline HiScoreTable DesignedHiScoreTable() {
+  HiScoreTable table;
+  for (int row = 1; row <= kHiScoreRows; ++row) {
+    table[static_cast<std::size_t>(row)] = {"", kResetPoints, kResetName};
+  }
+  return table;
+}
+
+// The gap between name and points in the top-ten lines: one blank since the start-up or the
+// last game's end, four since "Reset".
+enum class TopTenSpacing : std::uint8_t { OneBlank, FourBlanks };
+
 // The one shared game state of the program, in the declared order of its variables.
 struct GameState {
-  HiScoreTable hiScores;
+  HiScoreTable hiScores = DesignedHiScoreTable();
+  TopTenSpacing topTenSpacing = TopTenSpacing::OneBlank;
   // The table as hi.dat holds it: loaded with it, and given every place won since, so that a
   // game's end can keep its places without keeping a "Reset" that only "&Exit" may keep.
   HiScoreTable hiScoresOnDisk;
@@ -35,7 +53,9 @@ struct GameState {
   std::int16_t undoWithComputer = 0;
   DiceArray dice{};  // 0 = no face shown
   DiceArray held{};
-  DiceArray previewFaces{};
+  DiceArray previewFaces{};  // the Tip's example, 0 = no face shown
+  // The combination buttons the latest throw of the turn scores in, by button index.
+  std::array<bool, kCategoriesPerPlayer> marked{};
   PlayerArray16 throwsLeft{};
   std::array<ScoreSheet, kMaxPlayers> sheets{};  // by seat - 1
   Settings settings;                             // as the Settings menu shows them

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "game/constants.h"
+#include "game/state.h"
 
 namespace ruvello {
 
@@ -13,25 +13,19 @@ namespace ruvello {
 // the core never touches a widget. Fixed layout properties (positions, fonts, fixed captions)
 // live in ui/.
 
+// How the hi-score list window lines up its columns: with TABs as the menu opens it, with
+// blanks after "Reset".
+enum class HiScoreListForm { AsOpened, AfterReset };
+
 struct CommandButton {
   Rgb foreColour = kBlack;
   bool visible = true;
   bool enabled = true;
 };
 
-struct Panel {
-  std::string caption;
-  Rgb backColour = kLightGrey;
-};
-
 struct Label {
   std::string caption;
   bool visible = true;
-};
-
-// A picture box or image that shows one cell of a picture strip, or nothing.
-struct StripPicture {
-  int cell = kNoPicture;
 };
 
 struct MenuItem {
@@ -48,32 +42,13 @@ struct CheckBox {
 
 struct MainWindowModel {
   bool visible = false;
-  std::array<CommandButton, kCategoriesPerPlayer> categoryButtons{};  // by button index
-  CommandButton resetHoldButton{};                                    // "Reset hold"
-  CommandButton throwButton{kBlue};                                   // "Throw", blue caption
-  CommandButton undoButton{false, false, true};                       // hidden at start
-  bool throwFocusRequested = false;                    // "Throw" should take the keyboard focus
-  std::array<Panel, kMaxPlayers> namePanels{};         // index = player - 1
-  std::array<Panel, kTopTenRows> topTenPanels{};       // top-ten lines
-  std::array<StripPicture, kDiceCount + 1> dice{};     // dice 1..6, cells of the die strip
-  std::array<StripPicture, kDiceCount> previewDice{};  // 0..5, cells of the small-die strip
-  Label undoHint{"Undo", false};                       // under the Undo button
-  Label resetHoldHint{"Reset hold", false};            // under "Reset hold"
-  // Menu items.
-  MenuItem newGameItem{};           // "&New game"
-  MenuItem hiScoreListItem{};       // "&Hi-score list"
-  MenuItem exitItem{};              // "&Exit"
-  MenuItem undoWithComputerItem{};  // "&Undo in games with Computer"
-  MenuItem tipItem{};               // "&Tip"
-  MenuItem diceSlowItem{};          // dice "Slow"
-  MenuItem diceMediumItem{};        // dice "Medium"
-  MenuItem diceFastItem{};          // dice "Fast"
-  MenuItem delayLongItem{};         // delay "&Long"
-  MenuItem delayMediumItem{};       // delay "&Medium"
-  MenuItem delayShortItem{};        // delay "&Short"
-  MenuItem aboutItem{};             // "About"
-
-  MainWindowModel();
+  CommandButton resetHoldButton{};               // "Reset hold"
+  CommandButton throwButton{kBlue};              // "Throw", blue caption
+  CommandButton undoButton{false, false, true};  // hidden at start
+  bool throwFocusRequested = false;              // "Throw" should take the keyboard focus
+  Label undoHint{"Undo", false};                 // under the Undo button
+  Label resetHoldHint{"Reset hold", false};      // under "Reset hold"
+  MenuItem newGameItem{};                        // "&New game": not while a game is played
 };
 
 struct SetupWindowModel {  // player set-up
@@ -85,12 +60,15 @@ struct SetupWindowModel {  // player set-up
 
 struct HiScoreListWindowModel {  // hi-score list
   bool visible = false;
-  std::vector<std::string> list;
+  // The table as it was when the list was opened or reset: a place won meanwhile shows when
+  // the list is opened again.
+  HiScoreTable rows{};
+  HiScoreListForm form = HiScoreListForm::AsOpened;
 };
 
 struct AnnouncementWindowModel {  // hi-score announcement
   bool visible = false;
-  Panel message{};
+  std::string message;
 };
 
 struct ConfirmationWindowModel {  // confirmation; the answer is GameState::confirmAnswer

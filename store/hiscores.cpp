@@ -32,10 +32,7 @@ std::int64_t PointsValue(const std::string& points) {
 }
 
 void FillDesignedHiScores(GameState& state) {
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    state.hiScores[row][kPointsColumn] = kResetPoints;
-    state.hiScores[row][kNameColumn] = kResetName;
-  }
+  state.hiScores = DesignedHiScoreTable();
 }
 
 std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder) {

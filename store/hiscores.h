@@ -11,8 +11,6 @@
 namespace ruvello {
 
 inline constexpr const char* kHiScoreFileName = "hi.dat";
-inline constexpr const char* kResetPoints = "000";
-inline constexpr const char* kResetName = "ABC";
 
 // The value by which a points text ranks: a whole number counts as itself (so "000" is 0),
 // anything else counts as 0.

@@ -109,7 +109,7 @@ void Program::AnswerAll(bool confirmYes) {
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, timer, [this, confirmYes] {
     if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
-      announcements.push_back(game.windows.announcementWindow.message.caption);
+      announcements.push_back(game.windows.announcementWindow.message);
       Click(forms.announcementWindow().okButton);
     }
     if (game.windows.confirmationWindow.visible && forms.confirmationWindow().isVisible()) {

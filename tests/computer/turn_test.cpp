@@ -13,6 +13,7 @@
 #include "game/scoring.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -31,24 +32,18 @@ class TurnTest : public GameTest {
     for (int die = 1; die <= kDiceCount; ++die) {
       game.state.dice[die] = 0;
       game.state.held[die] = 0;
-      game.windows.mainWindow.dice[die].cell = kNoPicture;
     }
     game.state.throwsLeft[game.state.currentPlayer] = static_cast<std::int16_t>(throws);
   }
 
-  // Dice as a throw leaves them, none held, each die showing its picture.
-  void Lay(const std::vector<int>& faces) {
-    SetDice(faces);
-    for (int die = 1; die <= kDiceCount; ++die) {
-      game.windows.mainWindow.dice[die].cell = DieCell(game.state.dice[die], kPlainVariant);
-    }
-  }
+  // Dice as a throw leaves them, none held.
+  void Lay(const std::vector<int>& faces) { SetDice(faces); }
 
   // Every die shows the picture of its face in its hold state.
   void ExpectPicturesFollowHolds() {
     for (int die = 1; die <= kDiceCount; ++die) {
       const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
-      EXPECT_EQ(game.windows.mainWindow.dice[die].cell, DieCell(game.state.dice[die], variant))
+      EXPECT_EQ(DiceCellsOf(game.state)[die - 1], DieCell(game.state.dice[die], variant))
           << "die " << die;
     }
   }
@@ -384,7 +379,6 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       }
     }
     UpdateSums(game, static_cast<std::int16_t>(player));
-    ShowOpenCategories(game, static_cast<std::int16_t>(player));
     const int openBefore = kCategoriesPerPlayer - CountUsedCategories(game);
     StartTurn(static_cast<int>(states() % 10) + 3);
     game.state.computerDelay = static_cast<std::int16_t>(2 * (states() % 3));

@@ -6,6 +6,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -54,7 +55,7 @@ class ChoiceTest : public GameTest {
     s.throwsLeft = game.state.throwsLeft;
     s.dice = game.state.dice;
     s.currentPlayer = game.state.currentPlayer;
-    for (int b = 0; b < 20; ++b) s.buttons[b] = form.categoryButtons[b].visible;
+    for (int b = 0; b < 20; ++b) s.buttons[b] = CategoryButtonsOf(game.state)[b].visible;
     return s;
   }
 
@@ -78,11 +79,11 @@ TEST_F(ChoiceTest, UnformedCombinationEntersZeroAndStaysUsed) {
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "0");
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_TRUE(form.categoryButtons[12].visible) << "player 2 has Small open";
+  EXPECT_TRUE(CategoryButtonsOf(game.state)[12].visible) << "player 2 has Small open";
   Throw({1, 1, 1, 1, 1, 1});
   ChooseCategory(game, 19);
-  EXPECT_FALSE(form.categoryButtons[12].visible) << "back to player 1, who used Small";
-  EXPECT_TRUE(form.categoryButtons[19].visible);
+  EXPECT_FALSE(CategoryButtonsOf(game.state)[12].visible) << "back to player 1, who used Small";
+  EXPECT_TRUE(CategoryButtonsOf(game.state)[19].visible);
 }
 
 TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
@@ -103,9 +104,9 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   EXPECT_FALSE(form.undoButton.visible);
   EXPECT_EQ(game.state.diceThrown, 1);
   EXPECT_EQ(game.state.held, DiceArray{}) << "restored dice are all free";
-  EXPECT_EQ(form.dice[4].cell, DieCell(1, kPlainVariant));
-  EXPECT_EQ(form.namePanels[0].backColour, kCyan);
-  EXPECT_EQ(form.namePanels[1].backColour, kDarkGrey);
+  EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(1, kPlainVariant));
+  EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
+  EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kDarkGrey);
   ChooseCategory(game, 6);
   EXPECT_EQ(Cell(1, kOnePair), "6") << "the restored player may choose again";
 }
@@ -115,7 +116,6 @@ TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
   Enter(1, kFours, 24);
   Enter(1, kFives, 30);
   Enter(1, kSixes, 30);
-  ShowOpenCategories(game, 1);
   Throw({3, 3, 3, 1, 2, 4});
   ChooseCategory(game, 2);  // Threes: 9, Sum 93
   ASSERT_EQ(Cell(1, kBonusRow), "50");
@@ -192,7 +192,6 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
     if (category.number != kChance) Enter(1, category.number, 0);
     Enter(2, category.number, 0);
   }
-  ShowOpenCategories(game, 1);
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
   EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);

@@ -6,6 +6,7 @@
 #include "store/hiscores.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -22,12 +23,12 @@ class EndGameTest : public GameTest {
     host.onModal = [this](WindowId window) {
       EXPECT_EQ(window, WindowId::AnnouncementWindow);
       EXPECT_TRUE(game.windows.announcementWindow.visible);
-      announcements.push_back(game.windows.announcementWindow.message.caption);
+      announcements.push_back(game.windows.announcementWindow.message);
       game.windows.announcementWindow.visible = false;
     };
   }
   void Seat(int seat, const char* name, const char* total) {
-    game.windows.mainWindow.namePanels[seat - 1].caption = name;
+    game.state.playerNames[static_cast<std::size_t>(seat)] = name;
     // The whole total in one entry.
     Sheet(seat).enter(Category::Chance, std::stoi(total));
     Sheet(seat).showSums();
@@ -54,9 +55,8 @@ TEST_F(EndGameTest, FreshTableOnePlayer) {
   EXPECT_EQ(game.state.hiScores[1][1], "250");
   EXPECT_EQ(game.state.hiScores[1][2], "Eva");
   EXPECT_EQ(game.state.hiScores[100][1], "000");
-  EXPECT_EQ(game.windows.mainWindow.topTenPanels[0].caption, "Eva 250");
-  for (int i = 1; i < 10; ++i)
-    EXPECT_EQ(game.windows.mainWindow.topTenPanels[i].caption, "ABC 000");
+  EXPECT_EQ(TopTenOf(game.state)[0], "Eva 250");
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(TopTenOf(game.state)[i], "ABC 000");
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
 }
 

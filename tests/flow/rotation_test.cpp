@@ -5,6 +5,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
     EXPECT_FALSE(form.newGameItem.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
-      EXPECT_EQ(form.namePanels[seat - 1].caption, c.names[seat - 1]);
+      EXPECT_EQ(NamePanelsOf(game.state)[seat - 1].caption, c.names[seat - 1]);
     }
     form.newGameItem.enabled = true;
   }
@@ -71,7 +72,7 @@ TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   EXPECT_TRUE(game.windows.setupWindow.visible);
   EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
-  EXPECT_EQ(form.namePanels[1].caption, "");
+  EXPECT_EQ(NamePanelsOf(game.state)[1].caption, "");
 }
 
 TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
@@ -79,8 +80,9 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   ConfirmSetup(game);
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
-  EXPECT_EQ(form.namePanels[0].backColour, kCyan);
-  for (const int other : {1, 2, 3}) EXPECT_EQ(form.namePanels[other].backColour, kDarkGrey);
+  EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
+  for (const int other : {1, 2, 3})
+    EXPECT_EQ(NamePanelsOf(game.state)[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_TRUE(form.throwButton.visible);
   EXPECT_TRUE(form.throwButton.enabled);
@@ -92,8 +94,8 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   HumanThrow(game, ThrowRequest::Button);
   ChooseCategory(game, 18);
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_EQ(form.namePanels[0].backColour, kDarkGrey);
-  EXPECT_EQ(form.namePanels[1].backColour, kCyan);
+  EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kDarkGrey);
+  EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kCyan);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_EQ(game.state.dice, DiceArray{});
   for (int turn = 0; turn < 2; ++turn) {
@@ -113,7 +115,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
     ASSERT_EQ(game.state.throwsLeft[1], 3 * turn - (turn - 1)) << "turn " << turn;
     HumanThrow(game, ThrowRequest::Button);
     for (int b = 0; b < 20; ++b) {
-      if (form.categoryButtons[b].visible) {
+      if (CategoryButtonsOf(game.state)[b].visible) {
         ChooseCategory(game, b);
         break;
       }

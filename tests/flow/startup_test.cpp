@@ -15,6 +15,7 @@
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -59,15 +60,14 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_FALSE(game.windows.startWindow.visible);
   EXPECT_TRUE(game.windows.mainWindow.visible);
   EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
-  const MainWindowModel& mainWindow = game.windows.mainWindow;
   EXPECT_EQ(game.state.settings, (Settings{false, true, DiceSpeed::Fast, ComputerDelay::Short}));
   EXPECT_EQ(game.state.diceSpeed, 2);
   EXPECT_EQ(game.state.computerDelay, 0);
   EXPECT_EQ(game.state.undoWithComputer, 0);
   EXPECT_EQ(game.state.hiScores[1][1], "250");
-  EXPECT_EQ(mainWindow.topTenPanels[0].caption, "Bo 250");
+  EXPECT_EQ(TopTenOf(game.state)[0], "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {
-    EXPECT_EQ(mainWindow.topTenPanels[panel].caption, "ABC 0");
+    EXPECT_EQ(TopTenOf(game.state)[panel], "ABC 0");
   }
   EXPECT_EQ(Cell(2, 5), "");
   EXPECT_EQ(game.state.throwsLeft[3], 0);
@@ -188,9 +188,9 @@ TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   FakeHost nextHost;
   Game next(nextHost);
   ASSERT_TRUE(StartProgram(next, folder.path()));
-  for (const Panel& panel : next.windows.mainWindow.topTenPanels) EXPECT_EQ(panel.caption, "ABC 0");
+  for (const std::string& line : TopTenOf(next.state)) EXPECT_EQ(line, "ABC 0");
   ShowHiScoreList(next);
-  EXPECT_EQ(next.windows.hiScoreListWindow.list[0], "1      \tABC    \t0");
+  EXPECT_EQ(HiScoreListLines(next.windows.hiScoreListWindow)[0], "1      \tABC    \t0");
 }
 
 TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {
@@ -272,7 +272,7 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
       std::string text = StartProgram(game, folder.path()) ? "started\n" : "stopped\n";
       for (const std::string& warning : host.fileWarnings) text += "warning: " + warning + "\n";
       // A game whose place cannot be kept.
-      game.windows.mainWindow.namePanels[0].caption = "Eva";
+      NamePanelsOf(game.state)[0].caption = "Eva";
       game.state.sheets[0].enter(Category::Chance, 250);
       game.state.sheets[0].showSums();
       EndGame(game);

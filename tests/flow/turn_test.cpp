@@ -5,6 +5,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
   EXPECT_TRUE(form.resetHoldButton.enabled);
-  EXPECT_EQ(form.categoryButtons[14].foreColour, kDarkRed) << "Full is marked";
+  EXPECT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << "Full is marked";
 }
 
 TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
@@ -91,21 +92,21 @@ TEST_F(TurnTest, HoldTogglesBetweenHeldAndPlainPicture) {
   HumanThrow(game, ThrowRequest::Button);
   ToggleHold(game, 2);
   EXPECT_EQ(game.state.held[2], 1);
-  EXPECT_EQ(form.dice[2].cell, DieCell(5, kHeldVariant));
+  EXPECT_EQ(DiceCellsOf(game.state)[2 - 1], DieCell(5, kHeldVariant));
   ToggleHold(game, 2);
   EXPECT_EQ(game.state.held[2], 0);
-  EXPECT_EQ(form.dice[2].cell, DieCell(5, kPlainVariant));
+  EXPECT_EQ(DiceCellsOf(game.state)[2 - 1], DieCell(5, kPlainVariant));
 }
 
 TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
   ResetHolds(game);
-  for (int die = 1; die <= 6; ++die) EXPECT_EQ(form.dice[die].cell, kNoPicture);
+  for (int die = 1; die <= 6; ++die) EXPECT_EQ(DiceCellsOf(game.state)[die - 1], kNoPicture);
   host.scriptFaces({4, 5, 6, 1, 2, 3});
   HumanThrow(game, ThrowRequest::Button);
   for (const char key : {'1', '3', '6'}) KeyTyped(game, key);
   ResetHolds(game);
   EXPECT_EQ(game.state.held, DiceArray{});
-  EXPECT_EQ(form.dice[3].cell, DieCell(6, kPlainVariant));
+  EXPECT_EQ(DiceCellsOf(game.state)[3 - 1], DieCell(6, kPlainVariant));
 }
 
 TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
@@ -113,11 +114,11 @@ TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
   MouseOverResetHold(game);
   EXPECT_TRUE(form.undoHint.visible);
   EXPECT_TRUE(form.resetHoldHint.visible);
-  form.previewDice[0].cell = 3;
+  PreviewCellsOf(game.state)[0] = 3;
   MouseOverWindow(game);
   EXPECT_FALSE(form.undoHint.visible);
   EXPECT_FALSE(form.resetHoldHint.visible);
-  EXPECT_EQ(form.previewDice[0].cell, kNoPicture);
+  EXPECT_EQ(PreviewCellsOf(game.state)[0], kNoPicture);
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {

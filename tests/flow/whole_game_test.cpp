@@ -6,6 +6,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 #include "view/sheet_view.h"
 
 namespace ruvello {
@@ -58,7 +59,7 @@ class WholeGame {
     }
     std::vector<int> open;
     for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (form.categoryButtons[b].visible) open.push_back(b);
+      if (CategoryButtonsOf(game_.state)[b].visible) open.push_back(b);
     }
     ASSERT_FALSE(open.empty());
     ChooseCategory(game_, open[choices_() % open.size()]);

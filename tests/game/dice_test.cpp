@@ -3,6 +3,7 @@
 
 #include "game/dice.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -22,16 +23,16 @@ TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
   EXPECT_EQ(game.state.diceThrown, 1);
   std::vector<FakeHost::Repaint> expected;
   for (const int die : {2, 4}) {
-    for (int face = 1; face <= 6; ++face) expected.push_back({die, DieCell(face, kPlainVariant)});
+    for (int face = 1; face <= 6; ++face) expected.push_back({die, face});
   }
   ASSERT_EQ(host.repaints.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(host.repaints[i].die, expected[i].die) << "frame " << i;
-    EXPECT_EQ(host.repaints[i].cell, expected[i].cell) << "frame " << i;
+    EXPECT_EQ(host.repaints[i].face, expected[i].face) << "frame " << i;
   }
   EXPECT_EQ(host.waits, std::vector<double>(12, 0.1));
-  EXPECT_EQ(game.windows.mainWindow.dice[2].cell, DieCell(4, kPlainVariant));
-  EXPECT_EQ(game.windows.mainWindow.dice[4].cell, DieCell(6, kPlainVariant));
+  EXPECT_EQ(DiceCellsOf(game.state)[2 - 1], DieCell(4, kPlainVariant));
+  EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(6, kPlainVariant));
   EXPECT_EQ(host.eventsProcessed, 2) << "events go through before and after the animation only";
 }
 
@@ -107,8 +108,7 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
     EXPECT_EQ(seededGame.state.dice, referenceGame.state.dice) << c.what;
     EXPECT_EQ(seeded.facesDrawn(), 5u) << c.what;
     for (int die = 1; die <= 6; ++die) {
-      EXPECT_EQ(seededGame.windows.mainWindow.dice[die].cell,
-                referenceGame.windows.mainWindow.dice[die].cell)
+      EXPECT_EQ(DiceCellsOf(seededGame.state)[die - 1], DiceCellsOf(referenceGame.state)[die - 1])
           << c.what << ", die " << die;
     }
   }
@@ -117,17 +117,15 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
 TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   SetDice({3, 3, 3, 3, 3, 3});
   SetHeld({1, 1, 1, 1, 1, 1});
-  game.windows.mainWindow.categoryButtons[18].foreColour =
-      kDarkRed;  // left over from an earlier throw
+  CategoryButtonsOf(game.state)[18].captionColour = kDarkRed;  // left over from an earlier throw
   ThrowDice(game);
   EXPECT_EQ(game.state.dice, (DiceArray{0, 3, 3, 3, 3, 3, 3}));
   EXPECT_TRUE(host.repaints.empty());
   EXPECT_TRUE(host.waits.empty());
   EXPECT_EQ(host.facesDrawn(), 0u);
   EXPECT_EQ(game.state.diceThrown, 1);
-  EXPECT_EQ(game.windows.mainWindow.categoryButtons[19].foreColour, kDarkRed) << "Zumbo is marked";
-  EXPECT_EQ(game.windows.mainWindow.categoryButtons[18].foreColour, kBlack)
-      << "old marks are removed";
+  EXPECT_EQ(CategoryButtonsOf(game.state)[19].captionColour, kDarkRed) << "Zumbo is marked";
+  EXPECT_EQ(CategoryButtonsOf(game.state)[18].captionColour, kBlack) << "old marks are removed";
 }
 
 TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
@@ -150,11 +148,10 @@ TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
 TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 0, 0, 1, 0});
-  game.windows.mainWindow.dice[1].cell = DieCell(1, kHeldVariant);
   ClearDice(game);
   EXPECT_EQ(game.state.dice, DiceArray{});
   EXPECT_EQ(game.state.held, DiceArray{});
-  for (int die = 1; die <= 6; ++die) EXPECT_EQ(game.windows.mainWindow.dice[die].cell, kNoPicture);
+  for (int die = 1; die <= 6; ++die) EXPECT_EQ(DiceCellsOf(game.state)[die - 1], kNoPicture);
   EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled) << "categories are still open";
 
   OpenOnly({});

@@ -3,6 +3,7 @@
 #include "game/dice.h"
 #include "game/hints.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -14,13 +15,13 @@ class HintsTest : public GameTest {
   std::set<int> MarkedButtons() {
     std::set<int> marked;
     for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (game.windows.mainWindow.categoryButtons[b].foreColour == kDarkRed) marked.insert(b);
+      if (CategoryButtonsOf(game.state)[b].captionColour == kDarkRed) marked.insert(b);
     }
     return marked;
   }
   std::array<int, 6> PreviewCells() {
     std::array<int, 6> cells{};
-    for (int i = 0; i < 6; ++i) cells[i] = game.windows.mainWindow.previewDice[i].cell;
+    for (int i = 0; i < 6; ++i) cells[i] = PreviewCellsOf(game.state)[i];
     return cells;
   }
 };
@@ -66,7 +67,6 @@ TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
   ClearPreview(game);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
-  EXPECT_EQ(game.state.previewFaces, (DiceArray{0, 1, 2, 3, 4, 5, 6})) << "faces are kept";
 }
 
 }  // namespace

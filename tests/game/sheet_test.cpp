@@ -3,6 +3,7 @@
 
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -64,7 +65,6 @@ TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {
   for (const int player : {0, 5, -1}) {
     RecordScore(game, player, 12, kOnePair);
     UpdateSums(game, static_cast<std::int16_t>(player));
-    ShowOpenCategories(game, static_cast<std::int16_t>(player));
   }
   for (int player = 1; player <= 4; ++player) {
     for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(player, row), "");
@@ -75,14 +75,13 @@ TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {
 TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
   Enter(1, kChance, 17);
   Enter(1, kOnePair, 0);
-  ShowOpenCategories(game, 1);
+  game.state.currentPlayer = 1;
   EXPECT_EQ(CountUsedCategories(game), 2);
-  EXPECT_FALSE(game.windows.mainWindow.categoryButtons[18].visible);
-  EXPECT_FALSE(game.windows.mainWindow.categoryButtons[6].visible);
+  EXPECT_FALSE(CategoryButtonsOf(game.state)[18].visible);
+  EXPECT_FALSE(CategoryButtonsOf(game.state)[6].visible);
   game.state.currentPlayer = 2;
-  ShowOpenCategories(game, 2);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(game.windows.mainWindow.categoryButtons[18].visible);
+  EXPECT_TRUE(CategoryButtonsOf(game.state)[18].visible);
 }
 
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {

@@ -11,6 +11,7 @@
 #include "store/line_reader.h"
 #include "support/game_fixture.h"
 #include "temp_folder.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -41,26 +42,28 @@ class HiScoresTest : public testing::GameTest {
 TEST_F(HiScoresTest, LineFormats) {
   Fill("000", "ABC");
   game.state.hiScores[1] = {"", "250", "Bo"};
-  EXPECT_EQ(MenuListLine(game.state, 1), "1      \tBo    \t250");
-  EXPECT_EQ(MenuListLine(game.state, 100), "100      \tABC    \t000");
-  EXPECT_EQ(ResetListLine(game.state, 1), "1      Bo    250");
-  EXPECT_EQ(ResetListLine(game.state, 100), "100      ABC    000");
-  EXPECT_EQ(TopTenLine(game.state, 1, TopTenForm::OneBlank), "Bo 250");
-  EXPECT_EQ(TopTenLine(game.state, 10, TopTenForm::FourBlanks), "ABC    000");
+  const HiScoreTable& rows = game.state.hiScores;
+  EXPECT_EQ(HiScoreListLine(rows, 1, HiScoreListForm::AsOpened), "1      \tBo    \t250");
+  EXPECT_EQ(HiScoreListLine(rows, 100, HiScoreListForm::AsOpened), "100      \tABC    \t000");
+  EXPECT_EQ(HiScoreListLine(rows, 1, HiScoreListForm::AfterReset), "1      Bo    250");
+  EXPECT_EQ(HiScoreListLine(rows, 100, HiScoreListForm::AfterReset), "100      ABC    000");
 
-  RefreshTopTen(game, TopTenForm::OneBlank);
-  EXPECT_EQ(game.windows.mainWindow.topTenPanels[0].caption, "Bo 250");
+  EXPECT_EQ(TopTenOf(game.state)[0], "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {
-    EXPECT_EQ(game.windows.mainWindow.topTenPanels[panel].caption, "ABC 000");
+    EXPECT_EQ(TopTenOf(game.state)[panel], "ABC 000");
   }
+  game.state.topTenSpacing = TopTenSpacing::FourBlanks;
+  EXPECT_EQ(TopTenLine(game.state, 1), "Bo    250");
+  EXPECT_EQ(TopTenLine(game.state, 10), "ABC    000");
 }
 
 TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
   folder.Write("hi.dat", HiScoreFile("000", "ABC"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
   ShowHiScoreList(game);
-  const std::vector<std::string>& list = game.windows.hiScoreListWindow.list;
-  EXPECT_TRUE(game.windows.hiScoreListWindow.visible);
+  const HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
+  std::vector<std::string> list = HiScoreListLines(window);
+  EXPECT_TRUE(window.visible);
   ASSERT_EQ(list.size(), 100U);
   EXPECT_EQ(list[0], "1      \tABC    \t0");
   EXPECT_EQ(list[1], "2      \tN2    \t998");
@@ -68,12 +71,12 @@ TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
 
   // A later change shows only when the list is opened again.
   game.state.hiScores[1] = {"", "321", "Al"};
-  EXPECT_EQ(list[0], "1      \tABC    \t0");
+  EXPECT_EQ(HiScoreListLines(window)[0], "1      \tABC    \t0");
   CloseHiScoreList(game);
-  EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
+  EXPECT_FALSE(window.visible);
   EXPECT_TRUE(game.windows.mainWindow.visible);
   ShowHiScoreList(game);
-  EXPECT_EQ(list.size(), 100U);
+  list = HiScoreListLines(window);
   EXPECT_EQ(list[0], "1      \tAl    \t321");
 }
 
@@ -82,22 +85,22 @@ TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
   ShowHiScoreList(game);
   ResetHiScores(game);
-  const std::vector<std::string>& list = game.windows.hiScoreListWindow.list;
+  const std::vector<std::string> list = HiScoreListLines(game.windows.hiScoreListWindow);
   ASSERT_EQ(list.size(), 100U);
   for (int row = 1; row <= kHiScoreRows; ++row) {
     EXPECT_EQ(game.state.hiScores[row][1], "000");
     EXPECT_EQ(game.state.hiScores[row][2], "ABC");
     EXPECT_EQ(list[row - 1], std::to_string(row) + "      ABC    000");
   }
-  for (const Panel& panel : game.windows.mainWindow.topTenPanels)
-    EXPECT_EQ(panel.caption, "ABC    000");
+  for (const std::string& line : TopTenOf(game.state)) EXPECT_EQ(line, "ABC    000");
   EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("250", "Bo")) << "the file waits for Exit";
 
   // Saved, the reset table is the shipped initial file; loaded again, its points read "0".
   ASSERT_FALSE(SaveHiScores(game.state, folder.path()).has_value());
   EXPECT_EQ(folder.Read("hi.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/hi.dat"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
-  EXPECT_EQ(TopTenLine(game.state, 1, TopTenForm::OneBlank), "ABC 0");
+  game.state.topTenSpacing = TopTenSpacing::OneBlank;
+  EXPECT_EQ(TopTenLine(game.state, 1), "ABC 0");
 }
 
 TEST(PointsValue, WholeNumbersCountOthersAreZero) {

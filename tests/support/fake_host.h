@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/host.h"
+#include "game/state.h"
 
 namespace ruvello {
 
@@ -26,7 +27,7 @@ class FakeHost : public Host {
  public:
   struct Repaint {
     int die;
-    int cell;  // picture-strip cell the die showed when it was repainted
+    int face;  // the face the die showed when it was repainted
   };
 
   explicit FakeHost(std::uint64_t seed = 1) : generator_(seed) {}
@@ -36,8 +37,8 @@ class FakeHost : public Host {
     faces_.insert(faces_.end(), faces.begin(), faces.end());
   }
   void setStrict(bool strict) { strict_ = strict; }
-  // Lets repaints record the cell the die shows.
-  void attach(const Windows& windows) { windows_ = &windows; }
+  // Lets repaints record the face the die shows.
+  void attach(const GameState& state) { state_ = &state; }
 
   double random() override;
   void processEvents() override;
@@ -72,7 +73,7 @@ class FakeHost : public Host {
   std::deque<int> faces_;
   bool strict_ = false;
   std::uint64_t facesDrawn_ = 0;
-  const Windows* windows_ = nullptr;
+  const GameState* state_ = nullptr;
 };
 
 }  // namespace ruvello

@@ -18,7 +18,7 @@ namespace ruvello::testing {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    host.attach(game.windows);
+    host.attach(game.state);
     game.state.currentPlayer = 1;
     game.state.playerCount = 1;
   }
@@ -34,7 +34,7 @@ class GameTest : public ::testing::Test {
   }
 
   // Leaves exactly the given categories open for the current player: every other category
-  // holds 0, and the buttons show the result.
+  // holds 0.
   void OpenOnly(const std::vector<int>& open) {
     ScoreSheet& sheet = Sheet(game.state.currentPlayer);
     for (const CategoryInfo& category : kCategories) {
@@ -46,7 +46,6 @@ class GameTest : public ::testing::Test {
         sheet.enter(category.id, 0);
       }
     }
-    ShowOpenCategories(game, game.state.currentPlayer);
   }
 
   ScoreSheet& Sheet(int player) { return *SheetOf(game.state, player); }

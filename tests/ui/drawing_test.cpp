@@ -49,10 +49,11 @@ class DrawingTest : public ::testing::Test {
  protected:
   DrawingTest() {
     model.visible = true;
-    form.sync(model, GameState());
+    form.sync(model, state);
   }
 
   MainWindowModel model;
+  GameState state;
   MainWindow form;
 };
 
@@ -68,17 +69,18 @@ TEST_F(DrawingTest, ScoreRowsAreWhiteExceptTheComputedRows) {
 
 TEST_F(DrawingTest, NamePanelsAreDarkGreyAndTheCurrentPlayersCyan) {
   for (Panel3D* name : form.namePanels) EXPECT_EQ(Centre(name), 0x808080u);
-  model.namePanels[1].backColour = kCyan;
-  form.sync(model, GameState());
+  state.currentPlayer = 2;
+  form.sync(model, state);
   EXPECT_EQ(Centre(form.namePanels[1]), 0x008080u);
   EXPECT_EQ(Centre(form.namePanels[0]), 0x808080u);
   EXPECT_EQ(At(Grab(form.nameHeading), 3, 3), 0xA0A0A4u);
 }
 
 TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
-  model.dice[2].cell = DieCell(4, kHeldVariant);
-  model.dice[3].cell = DieCell(4, kPlainVariant);
-  form.sync(model, GameState());
+  state.dice[2] = 4;
+  state.held[2] = 1;
+  state.dice[3] = 4;
+  form.sync(model, state);
   const QImage held = Grab(form.dice[2]);
   const QImage free = Grab(form.dice[3]);
   // On the body between the pips of a four.
@@ -89,8 +91,8 @@ TEST_F(DrawingTest, HeldDieIsRedAndAFreeDieWhite) {
   EXPECT_GT(freeBody.lightness(), 180);
   EXPECT_LT(Distance(freeBody, Qt::white), 120);
   // A blank die shows the grey of its box.
-  model.dice[2].cell = kNoPicture;
-  form.sync(model, GameState());
+  state.dice[2] = 0;
+  form.sync(model, state);
   EXPECT_EQ(Centre(form.dice[2]), 0xC0C0C0u);
 }
 
@@ -125,8 +127,8 @@ TEST_F(DrawingTest, PressedButtonLooksPressed) {
 TEST_F(DrawingTest, MarkedCategoryCaptionIsDarkRed) {
   const QColor darkRed(0x80, 0x00, 0x00);
   EXPECT_EQ(CountNear(Grab(form.categoryButtons[9]), darkRed, 40), 0);
-  model.categoryButtons[9].foreColour = kDarkRed;
-  form.sync(model, GameState());
+  state.marked[9] = true;
+  form.sync(model, state);
   const QImage marked = Grab(form.categoryButtons[9]);
   EXPECT_GT(CountNear(marked, darkRed, 40), 10);
   EXPECT_EQ(CountNear(Grab(form.categoryButtons[8]), darkRed, 40), 0) << "only the marked button";
@@ -139,18 +141,18 @@ TEST_F(DrawingTest, ThrowCaptionIsBlueOverItsPicture) {
 
 TEST_F(DrawingTest, HintLabelsAreLightYellowWhenShown) {
   model.undoHint.visible = true;
-  form.sync(model, GameState());
+  form.sync(model, state);
   const QImage label = Grab(form.undoHint);
   EXPECT_EQ(At(label, label.width() - 2, label.height() - 2), 0xFFFF80u);
 }
 
 TEST_F(DrawingTest, PreviewShowsSmallDiceAndEmptiesAgain) {
-  model.previewDice[0].cell = SmallDieCell(6);
-  form.sync(model, GameState());
+  state.previewFaces[1] = 6;
+  form.sync(model, state);
   EXPECT_GT(QColor(Centre(form.previewDice[0])).lightness(), 150) << "a white die";
   EXPECT_EQ(Centre(form.previewDice[1]), 0xC0C0C0u);
-  model.previewDice[0].cell = kNoPicture;
-  form.sync(model, GameState());
+  state.previewFaces[1] = 0;
+  form.sync(model, state);
   EXPECT_EQ(Centre(form.previewDice[0]), 0xC0C0C0u);
 }
 

@@ -37,14 +37,12 @@ class SyncTest : public ::testing::Test {
 };
 
 TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
-  MainWindowModel& model = game.windows.mainWindow;
-  model.namePanels[0] = {"EVA", kCyan};
-  model.namePanels[1] = {"D2", kDarkGrey};
+  game.state.playerNames[1] = "EVA";
+  game.state.playerNames[2] = "D2";
   RecordScore(game, 1, 24, kSixes);
   RecordScore(game, 2, 0, kZumbo);
   UpdateSums(game, 1);
-  ShowOpenCategories(game, 1);
-  model.topTenPanels[0].caption = "EVA 312";
+  game.state.hiScores[1] = {"", "312", "EVA"};
   sync();
   MainWindow& form = forms.mainWindow();
   EXPECT_EQ(form.scoreColumns[0][kSixes]->caption(), QStringLiteral("24"));
@@ -64,13 +62,12 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   }
 }
 
-TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheModel) {
+TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
   MainWindowModel& model = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[static_cast<std::size_t>(die)] = static_cast<std::int16_t>(die);
-    model.dice[static_cast<std::size_t>(die)].cell =
-        DieCell(die, die == 3 ? kHeldVariant : kPlainVariant);
   }
+  game.state.held[3] = 1;
   MarkScoringCategories(game);
   ShowExample(game, ButtonOfCategory(kHouse));
   model.undoButton.visible = true;
@@ -195,14 +192,20 @@ TEST_F(SyncTest, SetUpWindowShowsNamesAndComputerMarks) {
 }
 
 TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
-  game.windows.hiScoreListWindow.list = {"1      \tEVA    \t312", "2      \tABC    \t0"};
-  game.windows.announcementWindow.message.caption = "Player:EVA reached the 1 place!";
+  HiScoreListWindowModel& list = game.windows.hiScoreListWindow;
+  list.visible = true;
+  list.rows = DesignedHiScoreTable();
+  list.rows[1] = {"", "312", "EVA"};
+  list.rows[2] = {"", "0", "ABC"};
+  game.windows.announcementWindow.message = "Player:EVA reached the 1 place!";
   AboutWindowModel& about = game.windows.aboutWindow;
   about.swapPicture = about.nextPictureStore;  // one click: picture B in front
   sync();
-  EXPECT_EQ(forms.hiScoreListWindow().list->lines(),
-            (QStringList{QStringLiteral("1      \tEVA    \t312"),
-                         QStringLiteral("2      \tABC    \t0")}));
+  const QStringList lines = forms.hiScoreListWindow().list->lines();
+  ASSERT_EQ(lines.size(), kHiScoreRows);
+  EXPECT_EQ(lines[0], QStringLiteral("1      \tEVA    \t312"));
+  EXPECT_EQ(lines[1], QStringLiteral("2      \tABC    \t0"));
+  EXPECT_EQ(lines[99], QStringLiteral("100      \tABC    \t000"));
   EXPECT_EQ(forms.announcementWindow().message->caption(),
             QStringLiteral("Player:EVA reached the 1 place!"));
   PictureBox* image = forms.aboutWindow().swapPicture;

@@ -41,20 +41,6 @@ void FillHiScores(Game& game) {
   }
 }
 
-// Top-ten panels and the list window from the hi-score table, as the menu shows them.
-void ShowHiScores(Game& game) {
-  for (int row = 1; row <= kTopTenRows; ++row) {
-    game.windows.mainWindow.topTenPanels[static_cast<std::size_t>(row - 1)].caption =
-        game.state.hiScores[row][2] + " " + game.state.hiScores[row][1];
-  }
-  game.windows.hiScoreListWindow.list.clear();
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    game.windows.hiScoreListWindow.list.push_back(std::to_string(row) + "      \t" +
-                                                  game.state.hiScores[row][2] + "    \t" +
-                                                  game.state.hiScores[row][1]);
-  }
-}
-
 // Puts a total below the rows with as many or more points; returns its row.
 int PlaceInHiScores(Game& game, const std::string& name, const std::string& total) {
   const std::int64_t points = PointsValue(total);
@@ -73,9 +59,6 @@ void SeatPlayers(Game& game, std::int16_t current) {
   for (int player = 1; player <= 2; ++player) {
     game.state.playerNames[static_cast<std::size_t>(player)] =
         names[static_cast<std::size_t>(player - 1)];
-    Panel& panel = game.windows.mainWindow.namePanels[static_cast<std::size_t>(player - 1)];
-    panel.caption = names[static_cast<std::size_t>(player - 1)];
-    panel.backColour = player == current ? kCyan : kDarkGrey;
   }
   game.state.currentPlayer = current;
   game.windows.setupWindow.nameBoxes[1].text = "EVA";
@@ -99,8 +82,6 @@ void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kD
     const auto slot = static_cast<std::size_t>(die);
     game.state.dice[slot] = static_cast<std::int16_t>(faces[slot - 1]);
     game.state.held[slot] = held[slot - 1] ? 1 : 0;
-    game.windows.mainWindow.dice[slot].cell =
-        DieCell(faces[slot - 1], held[slot - 1] ? kHeldVariant : kPlainVariant);
   }
   game.state.diceThrown = 1;
 }
@@ -109,8 +90,8 @@ void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kD
 
 void SetUpStart(Game& game) {
   FillHiScores(game);
+  game.windows.hiScoreListWindow.rows = game.state.hiScores;  // as the menu opens it
   ClearSheet(game);
-  ShowHiScores(game);
   game.windows.mainWindow.visible = true;
 }
 
@@ -119,7 +100,6 @@ void SetUpGameInProgress(Game& game) {
   SeatPlayers(game, 2);
   Enter(game, 1, {{kSixes, 24}, {kHouse, 23}, {kThrees, 9}, {kOnePair, 10}});
   Enter(game, 2, {{kFives, 20}, {kSmall, 15}, {kChance, 21}});
-  ShowOpenCategories(game, 2);
   game.state.throwsLeft[1] = 1;
   game.state.throwsLeft[2] = 4;
   // Bob has thrown once and holds the third die; the sixes and fives score.
@@ -145,15 +125,14 @@ void SetUpGameOver(Game& game) {
                   {kThreePairs, 0}, {kThreeOfAKind, 12}, {kFourOfAKind, 16}, {kFiveOfAKind, 25},
                   {kSmall, 15},     {kMedium, 0},        {kFull, 25},        {kHouse, 22},
                   {kCottage, 0},    {kTower, 24},        {kChance, 23},      {kZumbo, 50}});
-  ShowOpenCategories(game, 1);
   ClearDice(game);
   MainWindowModel& form = game.windows.mainWindow;
   form.throwButton.visible = false;
   game.state.throwsLeft[1] = 2;
   const int evaPlace = PlaceInHiScores(game, "EVA", std::to_string(game.state.sheets[0].total()));
   PlaceInHiScores(game, "BOB", std::to_string(game.state.sheets[1].total()));
-  ShowHiScores(game);
-  game.windows.announcementWindow.message.caption =
+  game.windows.hiScoreListWindow.rows = game.state.hiScores;
+  game.windows.announcementWindow.message =
       "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
 }
 

@@ -25,8 +25,7 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
-  message->setCaption(QString::fromStdString(model.message.caption));
-  message->setBackColour(Colour(model.message.backColour));
+  message->setCaption(QString::fromStdString(model.message));
   SyncVisible(this, model.visible);
 }
 

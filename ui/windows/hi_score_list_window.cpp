@@ -7,6 +7,7 @@
 #include "ui/kit/picture_box.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 
@@ -50,8 +51,9 @@ HiScoreListWindow::HiScoreListWindow(QWidget* parent) : QWidget(parent) {
 
 void HiScoreListWindow::sync(const HiScoreListWindowModel& model) {
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(model.list.size()));
-  for (const std::string& line : model.list) lines.append(QString::fromStdString(line));
+  lines.reserve(kHiScoreRows);
+  for (const std::string& line : HiScoreListLines(model))
+    lines.append(QString::fromStdString(line));
   list->setLines(lines);
   SyncVisible(this, model.visible);
 }

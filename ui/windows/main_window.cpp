@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include "view/main_view.h"
 #include "view/menu_view.h"
 #include "view/sheet_view.h"
 
@@ -269,6 +270,11 @@ const ScorePanels& MainWindow::column(int player) const {
 
 namespace {
 
+void SyncCategoryButton(Button3D* command, const CategoryButtonView& view) {
+  command->setForeColour(Colour(view.captionColour));
+  SyncVisible(command, view.visible);
+}
+
 void SyncCommand(Button3D* command, const CommandButton& model) {
   command->setForeColour(Colour(model.foreColour));
   SyncEnabled(command, model.enabled);
@@ -281,32 +287,22 @@ void SyncPanel(Panel3D* panel, const std::string& caption, Rgb backColour) {
   panel->setBackColour(Colour(backColour));
 }
 
-void SyncPanel(Panel3D* panel, const Panel& model) {
-  SyncPanel(panel, model.caption, model.backColour);
-}
-
 void SyncLabel(QLabel* label, const Label& model) {
   label->setText(QString::fromStdString(model.caption));
   SyncVisible(label, model.visible);
 }
 
-struct MenuEntry {
-  QAction* action;
-  const MenuItem* item;
-  bool checked;  // for the items that carry a check mark
+struct MenuMark {
+  QAction* item;
+  bool checked;
 };
-
-void SyncMenuItem(const MenuEntry& entry) {
-  entry.action->setEnabled(entry.item->enabled);
-  if (entry.action->isCheckable()) entry.action->setChecked(entry.checked);
-}
 
 }  // namespace
 
 void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    SyncCommand(categoryButtons[static_cast<std::size_t>(button)],
-                model.categoryButtons[static_cast<std::size_t>(button)]);
+  const std::array<CategoryButtonView, kCategoriesPerPlayer> buttons = CategoryButtonsOf(state);
+  for (std::size_t button = 0; button < buttons.size(); ++button) {
+    SyncCategoryButton(categoryButtons[button], buttons[button]);
   }
   SyncCommand(resetHoldButton, model.resetHoldButton);
   SyncCommand(throwButton, model.throwButton);
@@ -319,47 +315,44 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
       SyncPanel(panels[index], texts[index], ScoreCellColour(row));
     }
   }
-  for (int index = 0; index < kMaxPlayers; ++index) {
-    SyncPanel(namePanels[static_cast<std::size_t>(index)],
-              model.namePanels[static_cast<std::size_t>(index)]);
+  const std::array<NamePanelView, kMaxPlayers> names = NamePanelsOf(state);
+  for (std::size_t seat = 0; seat < names.size(); ++seat) {
+    SyncPanel(namePanels[seat], names[seat].caption, names[seat].backColour);
   }
-  for (int index = 0; index < kTopTenRows; ++index) {
-    SyncPanel(topTenPanels[static_cast<std::size_t>(index)],
-              model.topTenPanels[static_cast<std::size_t>(index)]);
+  const std::array<std::string, kTopTenRows> topTen = TopTenOf(state);
+  for (std::size_t place = 0; place < topTen.size(); ++place) {
+    SyncPanel(topTenPanels[place], topTen[place], kLightGrey);
   }
-  for (int die = 1; die <= kDiceCount; ++die) {
-    dice[static_cast<std::size_t>(die)]->setPicture(
-        dieStrip.graphicCell(model.dice[static_cast<std::size_t>(die)].cell));
+  const std::array<int, kDiceCount> dieCells = DiceCellsOf(state);
+  for (std::size_t die = 1; die <= dieCells.size(); ++die) {
+    dice[die]->setPicture(dieStrip.graphicCell(dieCells[die - 1]));
   }
-  for (int index = 0; index < kDiceCount; ++index) {
-    previewDice[static_cast<std::size_t>(index)]->setPicture(
-        smallDieStrip.graphicCell(model.previewDice[static_cast<std::size_t>(index)].cell));
+  const std::array<int, kDiceCount> previewCells = PreviewCellsOf(state);
+  for (std::size_t index = 0; index < previewCells.size(); ++index) {
+    previewDice[index]->setPicture(smallDieStrip.graphicCell(previewCells[index]));
   }
   throwsLeftLabel->setText(QString::fromStdString(ThrowsLeftText(state)));
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
 
+  newGameItem->setEnabled(model.newGameItem.enabled);
   // Unchecked marks first, so that an exclusive group never sees two checked items.
   const SettingsMarks marks = MarksOf(state.settings);
-  const std::array<MenuEntry, 12> entries{{
-      {newGameItem, &model.newGameItem, false},
-      {hiScoreListItem, &model.hiScoreListItem, false},
-      {exitItem, &model.exitItem, false},
-      {undoWithComputerItem, &model.undoWithComputerItem, marks.undoWithComputer},
-      {tipItem, &model.tipItem, marks.tip},
-      {diceSlowItem, &model.diceSlowItem, marks.diceSlow},
-      {diceMediumItem, &model.diceMediumItem, marks.diceMedium},
-      {diceFastItem, &model.diceFastItem, marks.diceFast},
-      {delayLongItem, &model.delayLongItem, marks.delayLong},
-      {delayMediumItem, &model.delayMediumItem, marks.delayMedium},
-      {delayShortItem, &model.delayShortItem, marks.delayShort},
-      {aboutItem, &model.aboutItem, false},
+  const std::array<MenuMark, 8> menuMarks{{
+      {undoWithComputerItem, marks.undoWithComputer},
+      {tipItem, marks.tip},
+      {diceSlowItem, marks.diceSlow},
+      {diceMediumItem, marks.diceMedium},
+      {diceFastItem, marks.diceFast},
+      {delayLongItem, marks.delayLong},
+      {delayMediumItem, marks.delayMedium},
+      {delayShortItem, marks.delayShort},
   }};
-  for (const MenuEntry& entry : entries) {
-    if (!entry.checked) SyncMenuItem(entry);
+  for (const MenuMark& mark : menuMarks) {
+    if (!mark.checked) mark.item->setChecked(false);
   }
-  for (const MenuEntry& entry : entries) {
-    if (entry.checked) SyncMenuItem(entry);
+  for (const MenuMark& mark : menuMarks) {
+    if (mark.checked) mark.item->setChecked(true);
   }
 
   SyncVisible(this, model.visible);

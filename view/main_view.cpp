@@ -1,0 +1,89 @@
+#include "view/main_view.h"
+
+#include "game/categories.h"
+#include "game/sheet.h"
+
+namespace ruvello {
+
+namespace {
+
+const std::string& Points(const HiScoreTable& rows, int place) {
+  return rows[static_cast<std::size_t>(place)][1];
+}
+const std::string& Name(const HiScoreTable& rows, int place) {
+  return rows[static_cast<std::size_t>(place)][2];
+}
+
+}  // namespace
+
+std::array<CategoryButtonView, kCategoriesPerPlayer> CategoryButtonsOf(const GameState& state) {
+  std::array<CategoryButtonView, kCategoriesPerPlayer> buttons{};
+  const ScoreSheet* sheet = SheetOf(state, state.currentPlayer);
+  for (const CategoryInfo& category : kCategories) {
+    CategoryButtonView& button = buttons[static_cast<std::size_t>(category.button)];
+    button.visible = sheet == nullptr || sheet->isOpen(category.id);
+    if (state.marked[static_cast<std::size_t>(category.button)]) button.captionColour = kDarkRed;
+  }
+  return buttons;
+}
+
+std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state) {
+  std::array<NamePanelView, kMaxPlayers> panels{};
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    NamePanelView& panel = panels[static_cast<std::size_t>(seat - 1)];
+    panel.caption = state.playerNames[static_cast<std::size_t>(seat)];
+    if (seat == state.currentPlayer) panel.backColour = kCyan;
+  }
+  return panels;
+}
+
+std::array<int, kDiceCount> DiceCellsOf(const GameState& state) {
+  std::array<int, kDiceCount> cells{};
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const int face = state.dice[static_cast<std::size_t>(die)];
+    const int variant = state.held[static_cast<std::size_t>(die)] == 1 ? kHeldVariant
+                                                                        : kPlainVariant;
+    cells[static_cast<std::size_t>(die - 1)] = face != 0 ? DieCell(face, variant) : kNoPicture;
+  }
+  return cells;
+}
+
+std::array<int, kDiceCount> PreviewCellsOf(const GameState& state) {
+  std::array<int, kDiceCount> cells{};
+  for (int i = 1; i <= kDiceCount; ++i) {
+    const int face = state.previewFaces[static_cast<std::size_t>(i)];
+    cells[static_cast<std::size_t>(i - 1)] = face != 0 ? SmallDieCell(face) : kNoPicture;
+  }
+  return cells;
+}
+
+std::string TopTenLine(const GameState& state, int place) {
+  const char* gap = state.topTenSpacing == TopTenSpacing::OneBlank ? " " : "    ";
+  return Name(state.hiScores, place) + gap + Points(state.hiScores, place);
+}
+
+std::array<std::string, kTopTenRows> TopTenOf(const GameState& state) {
+  std::array<std::string, kTopTenRows> lines;
+  for (int place = 1; place <= kTopTenRows; ++place) {
+    lines[static_cast<std::size_t>(place - 1)] = TopTenLine(state, place);
+  }
+  return lines;
+}
+
+std::string HiScoreListLine(const HiScoreTable& rows, int place, HiScoreListForm form) {
+  // The menu's list lines its columns up under "Place", "Name" and "Points" with TABs.
+  const char* gap = form == HiScoreListForm::AsOpened ? "\t" : "";
+  return std::to_string(place) + "      " + gap + Name(rows, place) + "    " + gap +
+         Points(rows, place);
+}
+
+std::vector<std::string> HiScoreListLines(const HiScoreListWindowModel& window) {
+  std::vector<std::string> lines;
+  lines.reserve(kHiScoreRows);
+  for (int place = 1; place <= kHiScoreRows; ++place) {
+    lines.push_back(HiScoreListLine(window.rows, place, window.form));
+  }
+  return lines;
+}
+
+}  // namespace ruvello

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/constants.h"
+#include "game/state.h"
+#include "game/windows.h"
+
+namespace ruvello {
+
+// A category button: shown while its category is open for the seat whose turn it is (all of
+// them before the first game), its caption dark red when the latest throw scores in it.
+struct CategoryButtonView {
+  bool visible = true;
+  Rgb captionColour = kBlack;
+};
+std::array<CategoryButtonView, kCategoriesPerPlayer> CategoryButtonsOf(const GameState& state);
+
+// A seat's name panel: its name, lit for the seat whose turn it is.
+struct NamePanelView {
+  std::string caption;
+  Rgb backColour = kDarkGrey;
+};
+std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state);  // by seat - 1
+
+// The cells of the die strip the six dice show (kNoPicture for a die not thrown), die 1 first.
+std::array<int, kDiceCount> DiceCellsOf(const GameState& state);
+
+// The cells of the small-die strip the Tip's six preview dice show, left to right.
+std::array<int, kDiceCount> PreviewCellsOf(const GameState& state);
+
+// The top-ten lines, place 1 first.
+std::array<std::string, kTopTenRows> TopTenOf(const GameState& state);
+std::string TopTenLine(const GameState& state, int place);
+
+// The lines of the hi-score list window, place 1 first.
+std::vector<std::string> HiScoreListLines(const HiScoreListWindowModel& window);
+std::string HiScoreListLine(const HiScoreTable& rows, int place, HiScoreListForm form);
+
+}  // namespace ruvello
