@@ -16,20 +16,18 @@ namespace ruvello {
 namespace {
 
 struct SeatResult {
-  std::string total;  // the Total sum as the sheet shows it; empty for a seat without a player
+  std::optional<std::int64_t> total;  // the Total sum, once the sheet shows it
   std::string name;
 };
 
 // Puts a total into the table if it beats the last row, below equal scores already there;
 // true when it did.
-bool Place(HiScoreTable& rows, const SeatResult& seat) {
-  const std::int64_t total = PointsValue(seat.total);
-  if (total <= PointsValue(rows[kHiScoreRows][1])) return false;
-  rows[kHiScoreRows][1] = seat.total;
-  rows[kHiScoreRows][2] = seat.name;
+bool Place(HiScoreTable& rows, std::int64_t total, const std::string& name) {
+  if (total <= rows[kHiScoreRows].points) return false;
+  rows[kHiScoreRows] = {total, name, std::nullopt};
   // The new row moves up past every row that scores less.
   for (int j = kHiScoreRows; j >= 2; --j) {
-    if (PointsValue(rows[j - 1][1]) >= total) break;
+    if (rows[j - 1].points >= total) break;
     std::swap(rows[j - 1], rows[j]);
   }
   return true;
@@ -46,10 +44,9 @@ void KeepPlaces(Game& game) {
 }
 
 // The place to announce: the row above the first row that scores less, or 0 for none.
-int PlaceOf(const HiScoreTable& rows, const std::string& total) {
-  const std::int64_t points = PointsValue(total);
+int PlaceOf(const HiScoreTable& rows, std::int64_t total) {
   for (int j = 1; j <= kHiScoreRows; ++j) {
-    if (PointsValue(rows[j][1]) < points) return j - 1;
+    if (rows[j].points < total) return j - 1;
   }
   return 0;
 }
@@ -61,22 +58,22 @@ void EndGame(Game& game) {
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const ScoreSheet& sheet = *SheetOf(game.state, seat);
     seats[static_cast<std::size_t>(seat - 1)] = {
-        sheet.sumsShown() ? std::to_string(sheet.total()) : std::string(),
+        sheet.sumsShown() ? std::optional<std::int64_t>(sheet.total()) : std::nullopt,
         game.state.playerNames[static_cast<std::size_t>(seat)]};
   }
   bool placed = false;
   for (const SeatResult& seat : seats) {
-    if (seat.total.empty()) continue;
-    placed = Place(game.state.hiScores, seat) || placed;
-    Place(game.state.hiScoresOnDisk, seat);
+    if (!seat.total) continue;
+    placed = Place(game.state.hiScores, *seat.total, seat.name) || placed;
+    Place(game.state.hiScoresOnDisk, *seat.total, seat.name);
   }
   game.state.topTenSpacing = TopTenSpacing::OneBlank;
   if (placed) KeepPlaces(game);
   // All placings come first, so every announced place counts the whole game. The list is read
   // again for every seat: nothing may be assumed about it after a window.
   for (const SeatResult& seat : seats) {
-    if (seat.total.empty()) continue;
-    const int place = PlaceOf(game.state.hiScores, seat.total);
+    if (!seat.total) continue;
+    const int place = PlaceOf(game.state.hiScores, *seat.total);
     if (place == 0) continue;
     game.windows.announcementWindow.message =
         "Player:" + seat.name + " reached the " + std::to_string(place) + " place!";

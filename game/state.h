@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/constants.h"
+#include "game/hi_score_table.h"
 #include "game/score_sheet.h"
 #include "game/settings.h"
 
@@ -13,22 +14,6 @@ namespace ruvello {
 // Arrays over dice (1..6), players (1..4) and faces (1..6) are indexed from 1; slot 0 is unused.
 using DiceArray = std::array<std::int16_t, kDiceCount + 1>;
 using PlayerArray16 = std::array<std::int16_t, kMaxPlayers + 1>;
-using HiScoreRow = std::array<std::string, 3>;  // column 1 points text, column 2 name
-using HiScoreTable = std::array<HiScoreRow, kHiScoreRows + 1>;  // rows 1..100
-
-inline constexpr const char* kResetPoints = "000";
-inline constexpr const char* kResetName = "ABC";
-
-// Every row ("000", "ABC"): the table of a fresh installation, of "Reset", and of a program
-// that has not read hi.dat yet.
-inline HiScoreTable DesignedHiScoreTable() {
-  HiScoreTable table;
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    table[static_cast<std::size_t>(row)] = {"", kResetPoints, kResetName};
-  }
-  return table;
-}
-
 // The gap between name and points in the top-ten lines: one blank since the start-up or the
 // last game's end, four since "Reset".
 enum class TopTenSpacing : std::uint8_t { OneBlank, FourBlanks };

@@ -11,8 +11,6 @@ namespace ruvello {
 namespace {
 
 constexpr std::size_t kHiScoreLines = 2 * static_cast<std::size_t>(kHiScoreRows);
-constexpr int kPointsColumn = 1;
-constexpr int kNameColumn = 2;
 
 // Points of up to 18 digits, either sign: what a long-kept or edited list may hold, and still
 // well inside 64 bits, so that comparing and placing can never overflow.
@@ -24,11 +22,11 @@ bool WithinPointsRange(std::int64_t value) {
 
 }  // namespace
 
-std::int64_t PointsValue(const std::string& points) {
-  // The list's own texts are plain digits, and a game's end reads every row: those are read as
-  // they stand, without the trimmed copy that other texts need.
-  if (const std::optional<std::int64_t> value = ParseWholeNumber(points)) return *value;
-  return ParseWholeNumber(TrimBlanks(points)).value_or(0);
+HiScoreRow RowFromText(const std::string& points, std::string name) {
+  if (const std::optional<std::int64_t> value = ParseWholeNumber(points)) {
+    return {*value, std::move(name), std::nullopt};
+  }
+  return {0, std::move(name), points};
 }
 
 void FillDesignedHiScores(GameState& state) {
@@ -43,21 +41,17 @@ std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::p
   HiScoreTable table;
   for (int row = 1; row <= kHiScoreRows; ++row) {
     const std::size_t pointsLine = 2 * static_cast<std::size_t>(row) - 2;
-    std::string points = TrimBlanks(lines[pointsLine]);
     // Only the points are numbers; a name such as "007" stays as it was typed.
-    if (const std::optional<std::int64_t> value = ParseWholeNumber(points)) {
-      if (!WithinPointsRange(*value)) {
-        FileError error;
-        error.file = file;
-        error.problem = FileProblem::NumberTooLarge;
-        error.line = pointsLine + 1;
-        return error;
-      }
-      points = std::to_string(*value);
+    HiScoreRow place =
+        RowFromText(TrimBlanks(lines[pointsLine]), TrimBlanks(lines[pointsLine + 1]));
+    if (!WithinPointsRange(place.points)) {
+      FileError error;
+      error.file = file;
+      error.problem = FileProblem::NumberTooLarge;
+      error.line = pointsLine + 1;
+      return error;
     }
-    // cppcheck-suppress uninitvar ; the strings of `table` are initialised by their constructors
-    table[row][kPointsColumn] = std::move(points);
-    table[row][kNameColumn] = TrimBlanks(lines[pointsLine + 1]);
+    table[row] = std::move(place);
   }
   state.hiScores = std::move(table);
   state.hiScoresOnDisk = state.hiScores;
@@ -68,9 +62,9 @@ std::optional<FileError> SaveHiScoreTable(const HiScoreTable& table,
                                           const std::filesystem::path& folder) {
   std::vector<std::string> values;
   values.reserve(kHiScoreLines);
-  for (int row = 1; row <= kHiScoreRows; ++row) {
-    values.push_back(table[row][kPointsColumn]);
-    values.push_back(table[row][kNameColumn]);
+  for (const HiScoreRow& row : table) {
+    values.push_back(PointsText(row));
+    values.push_back(row.name);
   }
   return WriteFileAtomically(folder / kHiScoreFileName, JoinLines(values));
 }

@@ -12,15 +12,16 @@ namespace ruvello {
 
 inline constexpr const char* kHiScoreFileName = "hi.dat";
 
-// The value by which a points text ranks: a whole number counts as itself (so "000" is 0),
-// anything else counts as 0.
-std::int64_t PointsValue(const std::string& points);
+// A row as hi.dat writes it: points that are a whole number rank as it; any other text ranks as
+// 0 and is kept as it stands.
+HiScoreRow RowFromText(const std::string& points, std::string name);
 
 // Every row ("000", "ABC"): the designed table of a fresh installation and of "Reset".
 void FillDesignedHiScores(GameState& state);
 
-// hi.dat in `folder`: 200 lines, the points and the name of rows 1..100 in turn. A failed load
-// leaves the table as it was.
+// hi.dat in `folder`: 200 lines, the points and the name of rows 1..100 in turn. Points that are
+// no number rank as 0 and are written back as they were read. A failed load leaves the table as
+// it was.
 std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder);
 std::optional<FileError> SaveHiScores(const GameState& state, const std::filesystem::path& folder);
 std::optional<FileError> SaveHiScoreTable(const HiScoreTable& table,

@@ -7,11 +7,11 @@ namespace ruvello {
 
 namespace {
 
-const std::string& Points(const HiScoreTable& rows, int place) {
-  return rows[static_cast<std::size_t>(place)][1];
+std::string Points(const HiScoreTable& rows, int place) {
+  return PointsText(rows[place]);
 }
 const std::string& Name(const HiScoreTable& rows, int place) {
-  return rows[static_cast<std::size_t>(place)][2];
+  return rows[place].name;
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ std::array<int, kDiceCount> DiceCellsOf(const GameState& state) {
   std::array<int, kDiceCount> cells{};
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = state.dice[static_cast<std::size_t>(die)];
-    const int variant = state.held[static_cast<std::size_t>(die)] == 1 ? kHeldVariant
-                                                                        : kPlainVariant;
+    const int variant =
+        state.held[static_cast<std::size_t>(die)] == 1 ? kHeldVariant : kPlainVariant;
     cells[static_cast<std::size_t>(die - 1)] = face != 0 ? DieCell(face, variant) : kNoPicture;
   }
   return cells;

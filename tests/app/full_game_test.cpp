@@ -38,12 +38,12 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   }
   ASSERT_EQ(announcements.size(), 4u) << "every total beats a fresh table";
   EXPECT_EQ(announcements[0].rfind("Player:Eva reached the ", 0), 0u) << announcements[0];
-  const std::string best = game.state.hiScores[1][2] + " " + game.state.hiScores[1][1];
+  const std::string best = game.state.hiScores[1].name + " " + PointsText(game.state.hiScores[1]);
   EXPECT_EQ(form.topTenPanels[0]->caption().toStdString(), best);
 
   // The places are on disk before any "&Exit"; the close box then keeps them as they are.
   const std::string saved = folder.Read("hi.dat");
-  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);
+  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), PointsText(game.state.hiScores[1]));
   for (const char* name : {"Eva", "D2", "D3", "D4"}) {
     EXPECT_NE(saved.find("\r\n" + std::string(name) + "\r\n"), std::string::npos) << name;
   }
@@ -64,7 +64,7 @@ TEST_F(FullGameTest, ExitAfterAGameSavesBothFiles) {
   form.exitItem->trigger();
   EXPECT_EQ(endStatus, 0);
   const std::string saved = folder.Read("hi.dat");
-  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), game.state.hiScores[1][1]);
+  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), PointsText(game.state.hiScores[1]));
   EXPECT_NE(folder.Read("cfg.dat"), defaultSettings) << "\"Fast\" and no pause are kept";
 }
 

@@ -51,7 +51,7 @@ constexpr std::size_t kNewNameLength = 150;
 // A table of `nameLength`-character names below the points best - 1, best - 2, ...
 void FillTable(GameState& state, char letter, int best, std::size_t nameLength) {
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    state.hiScores[row] = {"", std::to_string(best - row), std::string(nameLength, letter)};
+    state.hiScores[row] = {best - row, std::string(nameLength, letter)};
   }
 }
 
@@ -83,7 +83,7 @@ std::optional<OldFiles> SaveOldFiles(const std::filesystem::path& folder) {
 std::size_t HiDatSize(const GameState& state) {
   std::size_t size = 0;
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    size += state.hiScores[row][1].size() + state.hiScores[row][2].size() + 4;
+    size += PointsText(state.hiScores[row]).size() + state.hiScores[row].name.size() + 4;
   }
   return size;
 }
@@ -121,8 +121,8 @@ void ExpectNextStartReadsTheOldFiles(const std::filesystem::path& folder) {
   FakeHost host;
   Game game(host);
   ASSERT_TRUE(StartProgram(game, folder)) << ::testing::PrintToString(host.fileErrors);
-  EXPECT_EQ(game.state.hiScores[1][2], "ooo");
-  EXPECT_EQ(game.state.hiScores[kHiScoreRows][1], std::to_string(900 - kHiScoreRows));
+  EXPECT_EQ(game.state.hiScores[1].name, "ooo");
+  EXPECT_EQ(PointsText(game.state.hiScores[kHiScoreRows]), std::to_string(900 - kHiScoreRows));
   EXPECT_TRUE(game.state.settings.undoWithComputer);
   EXPECT_EQ(game.state.settings.diceSpeed, DiceSpeed::Medium);
 }
@@ -263,7 +263,7 @@ TEST(FullFileSystem, OldFilesSurviveAndThePlayerIsToldWhy) {
     report += "listing:\n" + Listing(disk);
     FakeHost host;
     Game game(host);
-    const bool started = StartProgram(game, disk) && game.state.hiScores[1][2] == "ooo";
+    const bool started = StartProgram(game, disk) && game.state.hiScores[1].name == "ooo";
     report += started ? "next start reads the old files\n" : "next start FAILED\n";
     return report;
   });

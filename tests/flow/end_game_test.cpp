@@ -18,7 +18,7 @@ using testing::TempFolder;
 class EndGameTest : public GameTest {
  protected:
   EndGameTest() {
-    for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+    game.state.hiScores = DesignedHiScoreTable();
     game.state.hiScoresOnDisk = game.state.hiScores;
     host.onModal = [this](WindowId window) {
       EXPECT_EQ(window, WindowId::AnnouncementWindow);
@@ -34,7 +34,7 @@ class EndGameTest : public GameTest {
     Sheet(seat).showSums();
   }
   void Row(int row, const char* points, const char* name) {
-    game.state.hiScores[row] = {"", points, name};
+    game.state.hiScores[row] = RowFromText(points, name);
     game.state.hiScoresOnDisk[row] = game.state.hiScores[row];
   }
   // hi.dat as a table whose first rows are given and whose others are ("000", "ABC").
@@ -52,9 +52,9 @@ class EndGameTest : public GameTest {
 TEST_F(EndGameTest, FreshTableOnePlayer) {
   Seat(1, "Eva", "250");
   EndGame(game);
-  EXPECT_EQ(game.state.hiScores[1][1], "250");
-  EXPECT_EQ(game.state.hiScores[1][2], "Eva");
-  EXPECT_EQ(game.state.hiScores[100][1], "000");
+  EXPECT_EQ(PointsText(game.state.hiScores[1]), "250");
+  EXPECT_EQ(game.state.hiScores[1].name, "Eva");
+  EXPECT_EQ(PointsText(game.state.hiScores[100]), "000");
   EXPECT_EQ(TopTenOf(game.state)[0], "Eva 250");
   for (int i = 1; i < 10; ++i) EXPECT_EQ(TopTenOf(game.state)[i], "ABC 000");
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
@@ -64,8 +64,8 @@ TEST_F(EndGameTest, EqualTotalsKeepSeatOrderAndShareTheLargerPlace) {
   Seat(1, "Ann", "180");
   Seat(2, "Bo", "180");
   EndGame(game);
-  EXPECT_EQ(game.state.hiScores[1][2], "Ann");
-  EXPECT_EQ(game.state.hiScores[2][2], "Bo");
+  EXPECT_EQ(game.state.hiScores[1].name, "Ann");
+  EXPECT_EQ(game.state.hiScores[2].name, "Bo");
   EXPECT_EQ(announcements, (std::vector<std::string>{"Player:Ann reached the 2 place!",
                                                      "Player:Bo reached the 2 place!"}));
 }
@@ -75,9 +75,9 @@ TEST_F(EndGameTest, TotalsAreComparedAsNumbersNotText) {
   Row(2, "90", "Low");
   Seat(1, "Mid", "95");
   EndGame(game);
-  EXPECT_EQ(game.state.hiScores[1][2], "Top");
-  EXPECT_EQ(game.state.hiScores[2][2], "Mid");
-  EXPECT_EQ(game.state.hiScores[3][2], "Low");
+  EXPECT_EQ(game.state.hiScores[1].name, "Top");
+  EXPECT_EQ(game.state.hiScores[2].name, "Mid");
+  EXPECT_EQ(game.state.hiScores[3].name, "Low");
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Mid reached the 2 place!"});
 }
 
@@ -86,8 +86,8 @@ TEST_F(EndGameTest, TotalEqualToTheLastRowDoesNotEnter) {
   Seat(1, "New", "150");
   Seat(2, "Big", "151");
   EndGame(game);
-  EXPECT_EQ(game.state.hiScores[1][2], "Big");
-  for (int row = 2; row <= kHiScoreRows; ++row) EXPECT_EQ(game.state.hiScores[row][2], "Old");
+  EXPECT_EQ(game.state.hiScores[1].name, "Big");
+  for (int row = 2; row <= kHiScoreRows; ++row) EXPECT_EQ(game.state.hiScores[row].name, "Old");
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Big reached the 1 place!"});
 }
 
@@ -95,8 +95,8 @@ TEST_F(EndGameTest, EmptySeatsTakeNoPart) {
   Seat(1, "Ann", "0");
   Seat(2, "D2", "210");
   EndGame(game);
-  EXPECT_EQ(game.state.hiScores[1][2], "D2");
-  EXPECT_EQ(game.state.hiScores[2][2], "ABC") << "0 does not beat 000";
+  EXPECT_EQ(game.state.hiScores[1].name, "D2");
+  EXPECT_EQ(game.state.hiScores[2].name, "ABC") << "0 does not beat 000";
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:D2 reached the 1 place!"});
 }
 
@@ -113,7 +113,7 @@ TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
   ResetHiScores(game);
   Seat(1, "Eva", "250");
   EndGame(game);
-  EXPECT_EQ(game.state.hiScores[1][2], "Eva") << "the list on the screen is the reset one";
+  EXPECT_EQ(game.state.hiScores[1].name, "Eva") << "the list on the screen is the reset one";
   EXPECT_EQ(folder.Read(kHiScoreFileName), HiDat({"300", "Old", "250", "Eva"}));
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
 }

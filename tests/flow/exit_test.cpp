@@ -30,7 +30,7 @@ TEST(SaveOnExit, ReadOnlyHiDatIsKeptAndStopsTheSaveBeforeCfgDat) {
   const std::string report = RunAsPlayer(folder.path(), [&] {
     FakeHost host;
     Game game(host);
-    game.state.hiScores[1] = {"", "2000", "New best"};
+    game.state.hiScores[1] = {2000, "New best"};
     std::string text = SaveOnExit(game, folder.path()) ? "saved\n" : "failed\n";
     for (const std::string& message : host.fileErrors) text += message + "\n";
     return text;

@@ -107,7 +107,7 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
 }
 
 TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
-  for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", "000", "ABC"};
+  game.state.hiScores = DesignedHiScoreTable();
   Fields({"Ann", "", "", ""});
   ConfirmSetup(game);
   for (int turn = 1; turn <= 20; ++turn) {
@@ -124,7 +124,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_FALSE(form.throwButton.visible);
   EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
-  EXPECT_EQ(game.state.hiScores[1][2], "Ann") << "placed in a fresh table";
+  EXPECT_EQ(game.state.hiScores[1].name, "Ann") << "placed in a fresh table";
 
   ConfirmSetup(game);
   EXPECT_EQ(Cell(1, kTotalRow), "");

@@ -64,7 +64,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_EQ(game.state.diceSpeed, 2);
   EXPECT_EQ(game.state.computerDelay, 0);
   EXPECT_EQ(game.state.undoWithComputer, 0);
-  EXPECT_EQ(game.state.hiScores[1][1], "250");
+  EXPECT_EQ(PointsText(game.state.hiScores[1]), "250");
   EXPECT_EQ(TopTenOf(game.state)[0], "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {
     EXPECT_EQ(TopTenOf(game.state)[panel], "ABC 0");
@@ -198,7 +198,7 @@ TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {
   folder.Write("hi.dat", HiScoresWithBo());
   ASSERT_TRUE(StartProgram(game, folder.path()));
   ToggleTip(game);
-  game.state.hiScores[2] = {"", "120", "Al"};
+  game.state.hiScores[2] = {120, "Al"};
   ASSERT_TRUE(SaveOnExit(game, folder.path()));
   EXPECT_TRUE(host.fileErrors.empty());
   EXPECT_EQ(folder.Read("cfg.dat"), "1\r\n0\r\n2\r\n2\r\n");

@@ -20,7 +20,7 @@ class WholeGame {
     host_.recordRepaints = false;
     game_.state.diceSpeed = 2;
     game_.state.computerDelay = 1;  // the fake host only records the pause: one per computer turn
-    for (int row = 1; row <= kHiScoreRows; ++row) game_.state.hiScores[row] = {"", "000", "ABC"};
+    game_.state.hiScores = DesignedHiScoreTable();
     host_.onProcessEvents = [this] { CheckStock(); };
     host_.onWait = [this](double) { EntryMade(game_.state.currentPlayer); };
     host_.onModal = [this](WindowId window) {

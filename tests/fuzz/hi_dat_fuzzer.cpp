@@ -21,14 +21,17 @@ bool HasLineBreak(const std::string& text) {
 }
 
 void CheckRow(const ruvello::HiScoreRow& row) {
-  for (const std::string& text : {row[1], row[2]}) {
+  const std::string points = ruvello::PointsText(row);
+  for (const std::string& text : {points, row.name}) {
     Check(!HasLineBreak(text), "no text holds a line break");
     Check(ruvello::TrimBlanks(text) == text, "texts have no blanks at their ends");
   }
-  if (const std::optional<std::int64_t> points = ruvello::ParseWholeNumber(row[1])) {
-    Check(std::to_string(*points) == row[1], "points are stored in plain decimal");
+  if (row.writtenAs) {
+    Check(!ruvello::ParseWholeNumber(*row.writtenAs), "only points that are no number are kept");
+    Check(row.points == 0, "points that are no number rank as 0");
+  } else {
     constexpr std::int64_t kLargest = 999'999'999'999'999'999;
-    Check(*points >= -kLargest && *points <= kLargest, "points have at most 18 digits");
+    Check(row.points >= -kLargest && row.points <= kLargest, "points have at most 18 digits");
   }
 }
 
@@ -40,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.Write(ruvello::kHiScoreFileName, ruvello::fuzz::Bytes(data, size));
 
   ruvello::GameState state;
-  const ruvello::HiScoreRow oldRow = {"", "7", "Old"};
-  state.hiScores.fill(oldRow);
+  const ruvello::HiScoreRow oldRow = {7, "Old"};
+  for (ruvello::HiScoreRow& row : state.hiScores) row = oldRow;
   const std::optional<ruvello::FileError> error = ruvello::LoadHiScores(state, input.path());
   if (error) {
     for (const ruvello::HiScoreRow& row : state.hiScores) {

@@ -26,7 +26,7 @@ using testing::TempFolder;
 GameState LongTable(char letter, int points) {
   GameState state;
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    state.hiScores[row] = {"", std::to_string(points - row), std::string(kMaxLineBytes, letter)};
+    state.hiScores[row] = {points - row, std::string(kMaxLineBytes, letter)};
   }
   return state;
 }

@@ -32,16 +32,12 @@ std::string HiScoreFile(const std::string& firstPoints, const std::string& first
 
 class HiScoresTest : public testing::GameTest {
  protected:
-  void Fill(const std::string& points, const std::string& name) {
-    for (int row = 1; row <= kHiScoreRows; ++row) game.state.hiScores[row] = {"", points, name};
-  }
-
   TempFolder folder;
 };
 
 TEST_F(HiScoresTest, LineFormats) {
-  Fill("000", "ABC");
-  game.state.hiScores[1] = {"", "250", "Bo"};
+  game.state.hiScores = DesignedHiScoreTable();
+  game.state.hiScores[1] = {250, "Bo"};
   const HiScoreTable& rows = game.state.hiScores;
   EXPECT_EQ(HiScoreListLine(rows, 1, HiScoreListForm::AsOpened), "1      \tBo    \t250");
   EXPECT_EQ(HiScoreListLine(rows, 100, HiScoreListForm::AsOpened), "100      \tABC    \t000");
@@ -70,7 +66,7 @@ TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
   EXPECT_EQ(list[99], "100      \tN100    \t900");
 
   // A later change shows only when the list is opened again.
-  game.state.hiScores[1] = {"", "321", "Al"};
+  game.state.hiScores[1] = {321, "Al"};
   EXPECT_EQ(HiScoreListLines(window)[0], "1      \tABC    \t0");
   CloseHiScoreList(game);
   EXPECT_FALSE(window.visible);
@@ -88,8 +84,8 @@ TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
   const std::vector<std::string> list = HiScoreListLines(game.windows.hiScoreListWindow);
   ASSERT_EQ(list.size(), 100U);
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    EXPECT_EQ(game.state.hiScores[row][1], "000");
-    EXPECT_EQ(game.state.hiScores[row][2], "ABC");
+    EXPECT_EQ(PointsText(game.state.hiScores[row]), "000");
+    EXPECT_EQ(game.state.hiScores[row].name, "ABC");
     EXPECT_EQ(list[row - 1], std::to_string(row) + "      ABC    000");
   }
   for (const std::string& line : TopTenOf(game.state)) EXPECT_EQ(line, "ABC    000");
@@ -103,27 +99,33 @@ TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
   EXPECT_EQ(TopTenLine(game.state, 1), "ABC 0");
 }
 
-TEST(PointsValue, WholeNumbersCountOthersAreZero) {
+TEST(RowFromText, WholeNumbersRankAsThemselvesOtherTextsAsZeroAndAreKept) {
+  const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
   const struct {
     const char* points;
     std::int64_t value;
-  } cases[] = {{"000", 0},
-               {"250", 250},
-               {"-3", -3},
-               {"+7", 7},
-               {" 7 ", 7},
-               {"", 0},
-               {"abc", 0},
-               {"12.5", 0},
-               {"1e3", 0},
-               {"7x", 0},
-               {"-", 0},
-               {"99999999999999999999999", std::numeric_limits<std::int64_t>::max()},
-               {"999999999999999999", 999'999'999'999'999'999},
-               {"0000000000000000001", 1},
-               {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
-               {"9223372036854775808", std::numeric_limits<std::int64_t>::max()}};
-  for (const auto& c : cases) EXPECT_EQ(PointsValue(c.points), c.value) << '"' << c.points << '"';
+    const char* written;  // how the row writes its points again
+  } cases[] = {{"000", 0, "0"},
+               {"250", 250, "250"},
+               {"-3", -3, "-3"},
+               {"+7", 7, "7"},
+               {" 7 ", 0, " 7 "},
+               {"", 0, ""},
+               {"abc", 0, "abc"},
+               {"12.5", 0, "12.5"},
+               {"1e3", 0, "1e3"},
+               {"7x", 0, "7x"},
+               {"-", 0, "-"},
+               {"99999999999999999999999", largest, "9223372036854775807"},
+               {"999999999999999999", 999'999'999'999'999'999, "999999999999999999"},
+               {"0000000000000000001", 1, "1"},
+               {"9223372036854775808", largest, "9223372036854775807"}};
+  for (const auto& c : cases) {
+    const HiScoreRow row = RowFromText(c.points, "Al");
+    EXPECT_EQ(row.points, c.value) << '"' << c.points << '"';
+    EXPECT_EQ(PointsText(row), c.written) << '"' << c.points << '"';
+    EXPECT_EQ(row.name, "Al");
+  }
 }
 
 struct LoadCase {
@@ -145,11 +147,11 @@ TEST_P(LoadValueTest, ReadsRowOneAndKeepsTheOthersInPlace) {
   GameState state;
   const std::optional<FileError> error = LoadHiScores(state, folder.path());
   ASSERT_FALSE(error.has_value()) << error->Message();
-  EXPECT_EQ(state.hiScores[1][1], GetParam().points);
-  EXPECT_EQ(state.hiScores[1][2], GetParam().playerName);
+  EXPECT_EQ(PointsText(state.hiScores[1]), GetParam().points);
+  EXPECT_EQ(state.hiScores[1].name, GetParam().playerName);
   for (int row = 2; row <= kHiScoreRows; ++row) {
-    EXPECT_EQ(state.hiScores[row][1], std::to_string(1000 - row));
-    EXPECT_EQ(state.hiScores[row][2], "N" + std::to_string(row));
+    EXPECT_EQ(PointsText(state.hiScores[row]), std::to_string(1000 - row));
+    EXPECT_EQ(state.hiScores[row].name, "N" + std::to_string(row));
   }
 }
 
@@ -188,11 +190,11 @@ TEST_P(BadHiScoreFileTest, ReadsOrRefusesLeavingTheTableAsItWas) {
   TempFolder folder;
   folder.Write("hi.dat", GetParam().bytes);
   GameState state;
-  state.hiScores[1] = {"", "77", "Old"};
+  state.hiScores[1] = {77, "Old"};
   const std::optional<FileError> error = LoadHiScores(state, folder.path());
   if (!GetParam().problem) {
     ASSERT_FALSE(error.has_value()) << error->Message();
-    EXPECT_NE(state.hiScores[1][2], "Old");
+    EXPECT_NE(state.hiScores[1].name, "Old");
     return;
   }
   ASSERT_TRUE(error.has_value());
@@ -201,7 +203,7 @@ TEST_P(BadHiScoreFileTest, ReadsOrRefusesLeavingTheTableAsItWas) {
   EXPECT_NE(message.find("\"hi.dat\""), std::string::npos) << message;
   EXPECT_NE(message.find(PathText(folder.path() / "hi.dat")), std::string::npos) << message;
   EXPECT_NE(message.find(GetParam().inMessage), std::string::npos) << message;
-  EXPECT_EQ(state.hiScores[1][2], "Old");
+  EXPECT_EQ(state.hiScores[1].name, "Old");
 }
 
 std::string WithLineEnds(const std::string& text, const std::string& lineEnd) {
@@ -261,7 +263,7 @@ TEST(LoadHiScores, NamesOfAnOlderWindowsFileKeepTheirAccents) {
   folder.Write("hi.dat", HiScoreFile("120", "J\xF6n"));  // Windows-1252 "Jön"
   GameState state;
   ASSERT_FALSE(LoadHiScores(state, folder.path()).has_value());
-  EXPECT_EQ(state.hiScores[1][2], "J\xC3\xB6n");
+  EXPECT_EQ(state.hiScores[1].name, "J\xC3\xB6n");
   ASSERT_FALSE(SaveHiScores(state, folder.path()).has_value());
   EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("120", "J\xC3\xB6n")) << "written as UTF-8";
 }
@@ -270,11 +272,12 @@ TEST(HiScoreFile, SaveLoadSaveRoundTrip) {
   GameState written;
   const char* names[] = {"a,b", "\"q\"", "A B", "007", "J\xC3\xB6n", "D1", "", "x'y"};
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    written.hiScores[row] = {"", std::to_string(5000 - 37 * row), names[row % 8]};
+    written.hiScores[row] = {5000 - 37 * row, names[row % 8]};
   }
-  written.hiScores[1][1] = "999999999999999999";
-  written.hiScores[2][1] = "3000000000";
-  written.hiScores[100][1] = "-5";
+  written.hiScores[1].points = 999'999'999'999'999'999;
+  written.hiScores[2].points = 3'000'000'000;
+  written.hiScores[100].points = -5;
+  written.hiScores[50] = {0, "x", "n/a"};  // points that are no number come back as they were
   TempFolder folder;
   ASSERT_FALSE(SaveHiScores(written, folder.path()).has_value());
   const std::string firstBytes = folder.Read("hi.dat");
@@ -292,8 +295,8 @@ TEST(HiScoreFile, ShippedDefaultIsTheDesignedTable) {
   GameState state;
   ASSERT_FALSE(LoadHiScores(state, RUVELLO_DEFAULTS_DIR).has_value());
   for (int row = 1; row <= kHiScoreRows; ++row) {
-    EXPECT_EQ(state.hiScores[row][1], "0");
-    EXPECT_EQ(state.hiScores[row][2], "ABC");
+    EXPECT_EQ(PointsText(state.hiScores[row]), "0");
+    EXPECT_EQ(state.hiScores[row].name, "ABC");
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   RecordScore(game, 1, 24, kSixes);
   RecordScore(game, 2, 0, kZumbo);
   UpdateSums(game, 1);
-  game.state.hiScores[1] = {"", "312", "EVA"};
+  game.state.hiScores[1] = {312, "EVA"};
   sync();
   MainWindow& form = forms.mainWindow();
   EXPECT_EQ(form.scoreColumns[0][kSixes]->caption(), QStringLiteral("24"));
@@ -195,8 +195,8 @@ TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
   HiScoreListWindowModel& list = game.windows.hiScoreListWindow;
   list.visible = true;
   list.rows = DesignedHiScoreTable();
-  list.rows[1] = {"", "312", "EVA"};
-  list.rows[2] = {"", "0", "ABC"};
+  list.rows[1] = {312, "EVA"};
+  list.rows[2] = {0, "ABC"};
   game.windows.announcementWindow.message = "Player:EVA reached the 1 place!";
   AboutWindowModel& about = game.windows.aboutWindow;
   about.swapPicture = about.nextPictureStore;  // one click: picture B in front

@@ -94,7 +94,7 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
     }
   }
   for (int row = 2; row <= kHiScoreRows; ++row) {
-    if (PointsValue(game.state.hiScores[row - 1][1]) < PointsValue(game.state.hiScores[row][1])) {
+    if (game.state.hiScores[row - 1].points < game.state.hiScores[row].points) {
       return "hi-score row " + std::to_string(row) + " scores more than the row above it";
     }
   }

@@ -35,21 +35,20 @@ constexpr std::array<HiScore, kTopTenRows> kTopTen{{
 void FillHiScores(Game& game) {
   for (int row = 1; row <= kHiScoreRows; ++row) {
     const bool sample = row <= kTopTenRows;
-    game.state.hiScores[row][1] =
-        sample ? std::to_string(kTopTen[static_cast<std::size_t>(row - 1)].points) : "0";
-    game.state.hiScores[row][2] = sample ? kTopTen[static_cast<std::size_t>(row - 1)].name : "ABC";
+    const HiScore& top = kTopTen[static_cast<std::size_t>(sample ? row - 1 : 0)];
+    game.state.hiScores[row] = sample ? HiScoreRow{top.points, top.name} : HiScoreRow{0, "ABC"};
   }
 }
 
 // Puts a total below the rows with as many or more points; returns its row.
-int PlaceInHiScores(Game& game, const std::string& name, const std::string& total) {
-  const std::int64_t points = PointsValue(total);
+int PlaceInHiScores(Game& game, const std::string& name, std::int64_t total) {
   int place = 1;
-  while (place <= kHiScoreRows && PointsValue(game.state.hiScores[place][1]) >= points) ++place;
+  while (place <= kHiScoreRows && game.state.hiScores[place].points >= total) ++place;
   if (place > kHiScoreRows) return 0;
-  for (int row = kHiScoreRows; row > place; --row)
+  for (int row = kHiScoreRows; row > place; --row) {
     game.state.hiScores[row] = game.state.hiScores[row - 1];
-  game.state.hiScores[place] = {"", total, name};
+  }
+  game.state.hiScores[place] = {total, name};
   return place;
 }
 
@@ -129,8 +128,8 @@ void SetUpGameOver(Game& game) {
   MainWindowModel& form = game.windows.mainWindow;
   form.throwButton.visible = false;
   game.state.throwsLeft[1] = 2;
-  const int evaPlace = PlaceInHiScores(game, "EVA", std::to_string(game.state.sheets[0].total()));
-  PlaceInHiScores(game, "BOB", std::to_string(game.state.sheets[1].total()));
+  const int evaPlace = PlaceInHiScores(game, "EVA", game.state.sheets[0].total());
+  PlaceInHiScores(game, "BOB", game.state.sheets[1].total());
   game.windows.hiScoreListWindow.rows = game.state.hiScores;
   game.windows.announcementWindow.message =
       "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
