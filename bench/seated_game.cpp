@@ -7,8 +7,8 @@ namespace ruvello::bench {
 SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names) : host(seed) {
   host.recordRepaints = false;
   GameState& state = game.state;
-  state.diceSpeed = 2;
-  state.computerDelay = 0;
+  state.settings.diceSpeed = DiceSpeed::Fast;
+  state.settings.computerDelay = ComputerDelay::Short;
   FillDesignedHiScores(state);
   host.onModal = [this](WindowId) { game.windows.announcementWindow.visible = false; };
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {

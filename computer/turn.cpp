@@ -77,7 +77,9 @@ void PlayComputerTurn(Game& game, const ComputerPlayer& player) {
   MainWindowModel& form = game.windows.mainWindow;
   form.throwButton.enabled = false;
   PlayThrows(game, player);
-  if (game.state.computerDelay > 0) game.host.wait(game.state.computerDelay);
+  if (const int seconds = Seconds(game.state.settings.computerDelay); seconds > 0) {
+    game.host.wait(seconds);
+  }
   form.throwButton.enabled = true;
 }
 

@@ -41,7 +41,7 @@ void ChooseCategory(Game& game, int button) {
   form.undoButton.visible = true;
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
-                       game.state.undoWithComputer == 1;
+                       game.state.settings.undoWithComputer;
   if (confirm && EntryDeclined(game)) {
     UndoLastEntry(game);
   } else {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "flow/settings_menu.h"
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/atomic_file.h"
@@ -74,7 +73,6 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
   ClearSheet(game);
   game.windows.mainWindow.visible = true;
   game.state.topTenSpacing = TopTenSpacing::OneBlank;
-  TakeComputerSettings(game);
   WarnIfFilesCannotBeKept(game, folder);
   return true;
 }

@@ -10,15 +10,16 @@
 
 namespace ruvello {
 
-double FrameDelay(int diceSpeed) {
-  switch (diceSpeed) {
-    case 0:
+double FrameDelay(DiceSpeed speed) {
+  switch (speed) {
+    case DiceSpeed::Slow:
       return 0.1;
-    case 1:
+    case DiceSpeed::Medium:
       return 0.05;
-    default:
-      return 0.0;
+    case DiceSpeed::Fast:
+      break;
   }
+  return 0.0;
 }
 
 void ThrowDice(Game& game) {
@@ -29,7 +30,7 @@ void ThrowDice(Game& game) {
   state.marked.fill(false);
   game.host.processEvents();
   state.diceThrown = 1;
-  const double frameDelay = FrameDelay(state.diceSpeed);
+  const double frameDelay = FrameDelay(state.settings.diceSpeed);
   // Frames nobody sees are not drawn; the dice end on the same cells either way.
   const bool animate = game.host.showsFrames();
   for (int die = 1; die <= kDiceCount; ++die) {

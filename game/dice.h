@@ -20,7 +20,7 @@ bool ThrowFromStock(Game& game);
 // disables "Reset hold" and "Throw".
 void ClearDice(Game& game);
 
-// Frame delay of the throw animation for a dice speed (0 Slow, 1 Medium, anything else none).
-double FrameDelay(int diceSpeed);
+// Seconds between the frames of the throw's animation.
+double FrameDelay(DiceSpeed speed);
 
 }  // namespace ruvello

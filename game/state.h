@@ -30,12 +30,7 @@ struct GameState {
   DiceArray undoDice{};
   int confirmAnswer = 0;  // 1 = "No", 0 = "Yes"
   int playerCount = 0;
-  // The settings in force: taken from `settings` when the program starts, and changed together
-  // with them by the menu.
-  int diceSpeed = 0;  // 0 Slow, 1 Medium, 2 Fast
   int diceThrown = 0;
-  std::int16_t computerDelay = 0;  // seconds: 4, 2 or 0
-  std::int16_t undoWithComputer = 0;
   DiceArray dice{};  // 0 = no face shown
   DiceArray held{};
   DiceArray previewFaces{};  // the Tip's example, 0 = no face shown
@@ -43,7 +38,7 @@ struct GameState {
   std::array<bool, kCategoriesPerPlayer> marked{};
   PlayerArray16 throwsLeft{};
   std::array<ScoreSheet, kMaxPlayers> sheets{};  // by seat - 1
-  Settings settings;                             // as the Settings menu shows them
+  Settings settings;  // in force, as the Settings menu shows them and cfg.dat keeps them
   std::int16_t currentPlayer = 0;
   std::array<std::string, kMaxPlayers + 1> playerNames{};
 };

@@ -38,8 +38,6 @@ std::optional<FileError> LoadSettings(Game& game, const std::filesystem::path& f
   if (const std::int64_t delay = LineValue(lines[3]); delay >= 1 && delay <= 3) {
     settings.computerDelay = static_cast<ComputerDelay>(delay - 1);
   }
-  // Also when line 3 matched nothing, so that the checked item and the animation always agree.
-  game.state.diceSpeed = static_cast<int>(settings.diceSpeed);
   return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ class DialogsTest : public AppTest {};
 
 TEST_F(DialogsTest, SetupCheckBoxesWriteComputerNamesAndKeepThemBetweenGames) {
   ASSERT_TRUE(Start());
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   SetupWindow& setup = forms.setupWindow();
   WhenModal([&setup](QWidget*) {
     QTest::mouseClick(setup.computerBoxes[3], Qt::LeftButton, {},

@@ -28,7 +28,7 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   ASSERT_TRUE(Start());
   form.delayShortItem->trigger();  // no pause after computer turns
   if (!form.undoWithComputerItem->isChecked()) form.undoWithComputerItem->trigger();
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Eva", "D2"});
   Click(form.throwButton);
   ASSERT_TRUE(form.categoryButtons[ButtonOfCategory(kChance)]->isVisible());
@@ -57,7 +57,7 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
 // the current human's.
 TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
   ASSERT_TRUE(Start());
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Eva"});
   Click(form.throwButton);
   ASSERT_EQ(form.throwsLeftLabel->text(), "2");

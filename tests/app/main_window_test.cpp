@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, StartShowsTheLoadedMarksAndTopTen) {
   EXPECT_TRUE(form.diceSlowItem->isChecked());
   EXPECT_FALSE(form.diceMediumItem->isChecked());
   EXPECT_TRUE(form.delayLongItem->isChecked());
-  EXPECT_EQ(game.state.computerDelay, 4);
+  EXPECT_EQ(game.state.settings.computerDelay, ComputerDelay::Long);
   EXPECT_EQ(form.topTenPanels[0]->caption(), "Eva 250");
   EXPECT_EQ(form.topTenPanels[1]->caption(), "ABC 0");
   EXPECT_EQ(form.throwsLeftLabel->text(), "0");
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, OkAfterTheStartWindowWasDrawnGivesOneActionPerClick) {
   QTest::qWait(10);  // the windows built after the drawing
   forms.startWindow().removeEventFilter(&paint);
   ASSERT_TRUE(Start());
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Ann"});
   Click(form.throwButton);
   EXPECT_EQ(form.throwsLeftLabel->text(), "2");
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, OkReleasesTheStartWindowForGood) {
 
 TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {
   ASSERT_TRUE(Start());
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Anna", "Bo"});
   EXPECT_EQ(form.namePanels[0]->caption(), "Ann");
   EXPECT_EQ(form.namePanels[1]->caption(), "Bo");
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
 
 TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
   ASSERT_TRUE(Start());
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   form.delayShortItem->trigger();  // "&Short": no pause after the computer's turn
   ASSERT_TRUE(form.undoWithComputerItem->isChecked());
   NewGame({"Ann", "D2"});

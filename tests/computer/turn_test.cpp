@@ -23,8 +23,9 @@ using testing::GameTest;
 class TurnTest : public GameTest {
  protected:
   TurnTest() {
-    game.state.diceSpeed = 2;  // no animation waits, so host.waits holds only the pause
-    game.state.computerDelay = 0;
+    game.state.settings.diceSpeed =
+        DiceSpeed::Fast;  // no animation waits, so host.waits holds only the pause
+    game.state.settings.computerDelay = ComputerDelay::Short;
   }
 
   // The start of a computer turn: blank free dice and the stock on the display.
@@ -294,24 +295,25 @@ TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
 }
 
 TEST_F(TurnTest, PausesForTheDelayOnlyWhenItIsAboveZero) {
-  for (const int delay : {0, 2, 4}) {
+  for (const ComputerDelay delay :
+       {ComputerDelay::Short, ComputerDelay::Medium, ComputerDelay::Long}) {
     ClearSheet(game);
     OpenOnly({kChance, kOnePair, kSixes});
     StartTurn(3);
     host.waits.clear();
-    game.state.computerDelay = static_cast<std::int16_t>(delay);
+    game.state.settings.computerDelay = delay;
     PlayComputerTurn(game, classic);
-    if (delay == 0) {
+    if (const int seconds = Seconds(delay); seconds == 0) {
       EXPECT_TRUE(host.waits.empty());
     } else {
-      EXPECT_EQ(host.waits, std::vector<double>{static_cast<double>(delay)});
+      EXPECT_EQ(host.waits, std::vector<double>{static_cast<double>(seconds)});
     }
   }
 }
 
 TEST_F(TurnTest, TheWholeTurnIsBusyForGameInput) {
-  game.state.diceSpeed = 0;  // animation waits too
-  game.state.computerDelay = 4;
+  game.state.settings.diceSpeed = DiceSpeed::Slow;  // animation waits too
+  game.state.settings.computerDelay = ComputerDelay::Long;
   int calls = 0;
   int idleCalls = 0;
   const auto check = [&] {
@@ -381,7 +383,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     UpdateSums(game, static_cast<std::int16_t>(player));
     const int openBefore = kCategoriesPerPlayer - CountUsedCategories(game);
     StartTurn(static_cast<int>(states() % 10) + 3);
-    game.state.computerDelay = static_cast<std::int16_t>(2 * (states() % 3));
+    game.state.settings.computerDelay = static_cast<ComputerDelay>(states() % 3);
     const int stockBefore = game.state.throwsLeft[player];
     const GameState before = game.state;
 

@@ -59,8 +59,8 @@ void FillTable(GameState& state, char letter, int best, std::size_t nameLength) 
 void ChangeSettings(Game& game) {
   ToggleUndoWithComputer(game);
   ToggleTip(game);
-  ChooseDiceSpeed(game, 2);
-  ChooseComputerDelay(game, 0);
+  ChooseDiceSpeed(game, DiceSpeed::Fast);
+  ChooseComputerDelay(game, ComputerDelay::Short);
 }
 
 // What was on the disk before "&Exit": a table of 'o' names and the designed settings.

@@ -16,7 +16,7 @@ using testing::GameTest;
 class ChoiceTest : public GameTest {
  protected:
   ChoiceTest() {
-    game.state.diceSpeed = 2;
+    game.state.settings.diceSpeed = DiceSpeed::Fast;
     host.onModal = [this](WindowId window) {
       modals.push_back(window);
       if (window == WindowId::ConfirmationWindow) {
@@ -153,7 +153,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
   for (const Case& c :
        {Case{1, true, true, false}, Case{1, false, true, true}, Case{0, false, false, true}}) {
     modals.clear();
-    game.state.undoWithComputer = static_cast<std::int16_t>(c.setting);
+    game.state.settings.undoWithComputer = c.setting == 1;
     answerNo = c.answerNo;
     Start({"Ann", "D2"});
     Throw({1, 2, 3, 4, 5, 6});
@@ -177,7 +177,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
 }
 
 TEST_F(ChoiceTest, OneClickPlaysEveryComputerSeatThatFollows) {
-  game.state.undoWithComputer = 0;
+  game.state.settings.undoWithComputer = false;
   Start({"Ann", "D2", "D3", "D4"});
   Throw({1, 1, 1, 1, 1, 1});
   ChooseCategory(game, 19);
@@ -186,7 +186,7 @@ TEST_F(ChoiceTest, OneClickPlaysEveryComputerSeatThatFollows) {
 }
 
 TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
-  game.state.undoWithComputer = 1;
+  game.state.settings.undoWithComputer = true;
   Start({"Ann", "D2"});
   for (const CategoryInfo& category : kCategories) {
     if (category.number != kChance) Enter(1, category.number, 0);
@@ -217,8 +217,8 @@ struct SeatsAfterTheClick {
 SeatsAfterTheClick ComputerTurnsAfterOneClick(bool interfere) {
   FakeHost host(99);
   Game game(host);
-  game.state.diceSpeed = 0;
-  game.state.computerDelay = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Slow;
+  game.state.settings.computerDelay = ComputerDelay::Medium;
   const char* names[] = {"Ann", "D2", "D3", "D4"};
   for (int seat = 1; seat <= 4; ++seat)
     game.windows.setupWindow.nameBoxes[seat].text = names[seat - 1];

@@ -15,7 +15,7 @@ using testing::GameTest;
 class RotationTest : public GameTest {
  protected:
   RotationTest() {
-    game.state.diceSpeed = 2;
+    game.state.settings.diceSpeed = DiceSpeed::Fast;
     host.onModal = [this](WindowId window) {
       if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
     };

@@ -61,9 +61,9 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_TRUE(game.windows.mainWindow.visible);
   EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
   EXPECT_EQ(game.state.settings, (Settings{false, true, DiceSpeed::Fast, ComputerDelay::Short}));
-  EXPECT_EQ(game.state.diceSpeed, 2);
-  EXPECT_EQ(game.state.computerDelay, 0);
-  EXPECT_EQ(game.state.undoWithComputer, 0);
+  EXPECT_EQ(game.state.settings.diceSpeed, DiceSpeed::Fast);
+  EXPECT_EQ(game.state.settings.computerDelay, ComputerDelay::Short);
+  EXPECT_FALSE(game.state.settings.undoWithComputer);
   EXPECT_EQ(PointsText(game.state.hiScores[1]), "250");
   EXPECT_EQ(TopTenOf(game.state)[0], "Bo 250");
   for (int panel = 1; panel < kTopTenRows; ++panel) {

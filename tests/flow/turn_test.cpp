@@ -15,7 +15,7 @@ using testing::GameTest;
 class TurnTest : public GameTest {
  protected:
   TurnTest() {
-    game.state.diceSpeed = 2;
+    game.state.settings.diceSpeed = DiceSpeed::Fast;
     game.state.playerNames[1] = "Ann";
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
@@ -122,7 +122,7 @@ TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
-  game.state.diceSpeed = 0;
+  game.state.settings.diceSpeed = DiceSpeed::Slow;
   host.scriptFaces({2, 2, 5, 5, 6, 1, 3, 3, 3, 3, 3, 3});
   HumanThrow(game, ThrowRequest::Button);
   const ScoreColumnTexts sheetBefore = ScoreColumnOf(game.state.sheets[0]);

@@ -18,8 +18,9 @@ class WholeGame {
  public:
   explicit WholeGame(std::uint64_t seed) : host_(seed), game_(host_), choices_(seed) {
     host_.recordRepaints = false;
-    game_.state.diceSpeed = 2;
-    game_.state.computerDelay = 1;  // the fake host only records the pause: one per computer turn
+    game_.state.settings.diceSpeed = DiceSpeed::Fast;
+    // The fake host only records the pause: one per computer turn.
+    game_.state.settings.computerDelay = ComputerDelay::Medium;
     game_.state.hiScores = DesignedHiScoreTable();
     host_.onProcessEvents = [this] { CheckStock(); };
     host_.onWait = [this](double) { EntryMade(game_.state.currentPlayer); };
@@ -37,7 +38,7 @@ class WholeGame {
   // Seats named as given; human seats throw a random number of times with random holds and
   // enter a random open category, now and then taking it back.
   void Play(const std::vector<std::string>& names, bool askBeforeComputer) {
-    game_.state.undoWithComputer = askBeforeComputer ? 1 : 0;
+    game_.state.settings.undoWithComputer = askBeforeComputer;
     players_ = static_cast<int>(names.size());
     for (int seat = 1; seat <= 4; ++seat) {
       game_.windows.setupWindow.nameBoxes[seat].text = seat <= players_ ? names[seat - 1] : "";

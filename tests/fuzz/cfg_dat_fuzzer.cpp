@@ -14,16 +14,6 @@ namespace {
 
 using ruvello::fuzz::Check;
 
-struct Loaded {
-  ruvello::Settings settings;
-  int diceSpeed = 0;
-  bool operator==(const Loaded&) const = default;
-};
-
-Loaded LoadedOf(const ruvello::Game& game) {
-  return {game.state.settings, game.state.diceSpeed};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,21 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ruvello::FakeHost host;
   ruvello::Game game(host);
-  const Loaded designed = LoadedOf(game);
+  const ruvello::Settings designed = game.state.settings;
   const std::optional<ruvello::FileError> error = ruvello::LoadSettings(game, input.path());
   if (error) {
-    Check(LoadedOf(game) == designed, "a failed load changes no setting");
+    Check(game.state.settings == designed, "a failed load changes no setting");
     const std::string message = error->Message();
     Check(message.find("\"cfg.dat\"") != std::string::npos, "the message names cfg.dat");
     return 0;
   }
 
-  Check(game.state.diceSpeed == static_cast<int>(game.state.settings.diceSpeed),
-        "the dice speed in force follows the setting");
-
   Check(!ruvello::SaveSettings(game, saved.path()).has_value(), "what was loaded can be saved");
   ruvello::Game again(host);
   Check(!ruvello::LoadSettings(again, saved.path()).has_value(), "what was saved can be loaded");
-  Check(LoadedOf(again) == LoadedOf(game), "saving and loading again keeps every setting");
+  Check(again.state.settings == game.state.settings,
+        "saving and loading again keeps every setting");
   return 0;
 }

@@ -13,7 +13,7 @@ using testing::GameTest;
 class DiceTest : public GameTest {};
 
 TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
-  game.state.diceSpeed = 0;
+  game.state.settings.diceSpeed = DiceSpeed::Slow;
   SetDice({2, 2, 2, 2, 2, 2});
   SetHeld({1, 0, 1, 0, 1, 1});
   host.scriptFaces({4, 6});
@@ -38,17 +38,19 @@ TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
 
 TEST_F(DiceTest, FrameDelayFollowsTheDiceSpeed) {
   struct Case {
-    int speed;
+    DiceSpeed speed;
     std::vector<double> waits;
   };
-  for (const Case& c : {Case{0, std::vector<double>(36, 0.1)},
-                        Case{1, std::vector<double>(36, 0.05)}, Case{2, {}}, Case{7, {}}}) {
+  for (const Case& c :
+       {Case{DiceSpeed::Slow, std::vector<double>(36, 0.1)},
+        Case{DiceSpeed::Medium, std::vector<double>(36, 0.05)}, Case{DiceSpeed::Fast, {}}}) {
     host.waits.clear();
     host.repaints.clear();
-    game.state.diceSpeed = c.speed;
+    game.state.settings.diceSpeed = c.speed;
     ThrowDice(game);
-    EXPECT_EQ(host.waits, c.waits) << "speed " << c.speed;
-    EXPECT_EQ(host.repaints.size(), 36u) << "every frame is repainted, speed " << c.speed;
+    const int speed = static_cast<int>(c.speed);
+    EXPECT_EQ(host.waits, c.waits) << "speed " << speed;
+    EXPECT_EQ(host.repaints.size(), 36u) << "every frame is repainted, speed " << speed;
   }
 }
 
@@ -85,7 +87,7 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
   for (const Case& c : cases) {
     FakeHost seeded(77);
     Game seededGame(seeded);
-    seededGame.state.diceSpeed = 2;
+    seededGame.state.settings.diceSpeed = DiceSpeed::Fast;
     seededGame.state.held[3] = 1;
     c.configure(seeded);
     int repainted = 0;
@@ -94,7 +96,7 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
 
     FakeHost reference(77);
     Game referenceGame(reference);
-    referenceGame.state.diceSpeed = 2;
+    referenceGame.state.settings.diceSpeed = DiceSpeed::Fast;
     referenceGame.state.held[3] = 1;
     ThrowDice(referenceGame);
 
@@ -132,7 +134,7 @@ TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
   // int(r * 6) + 1 over a seeded generator: each face within 1 % of its expected count.
   FakeHost seeded(20261220);
   Game seededGame(seeded);
-  seededGame.state.diceSpeed = 2;
+  seededGame.state.settings.diceSpeed = DiceSpeed::Fast;
   seeded.recordRepaints = false;
   std::array<int, 7> counts{};
   for (int i = 0; i < 100000; ++i) {

@@ -42,7 +42,7 @@ TEST(FakeHost, SeededNumbersAndFacesStayTheSame) {
     FakeHost host(c.seed);
     host.recordRepaints = false;
     Game game(host);
-    game.state.diceSpeed = 2;
+    game.state.settings.diceSpeed = DiceSpeed::Fast;
     for (const DiceArray& expected : c.firstThrows) {
       ThrowDice(game);
       EXPECT_EQ(game.state.dice, expected) << "seed " << c.seed;

@@ -31,7 +31,7 @@ TEST_F(HintsTest, ThrowMarksTheCombinationsTheDiceScore) {
     std::vector<int> faces;
     std::set<int> marked;
   };
-  game.state.diceSpeed = 2;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
   for (const Case& c :
        {Case{{1, 2, 3, 4, 5, 6}, {12, 13, 14}}, Case{{6, 6, 6, 5, 5, 1}, {6, 7, 9, 15}},
         Case{{3, 3, 3, 3, 3, 3}, {6, 9, 10, 11, 19}}, Case{{1, 2, 3, 4, 6, 6}, {6}}}) {

@@ -49,12 +49,11 @@ std::ostream& operator<<(std::ostream& out, const Marks& marks) {
 
 class SettingsTest : public testing::GameTest {
  protected:
-  // Reads cfg.dat as the start-up does, marks first, then the variables taken from them.
+  // Reads cfg.dat as the start-up does.
   void Load(const std::vector<std::string>& lines) {
     folder.Write("cfg.dat", CrlfLines(lines));
     const std::optional<FileError> error = LoadSettings(game, folder.path());
     ASSERT_FALSE(error.has_value()) << error->Message();
-    TakeComputerSettings(game);
   }
 
   TempFolder folder;
@@ -64,8 +63,6 @@ struct ReadCase {
   const char* name;
   std::vector<std::string> lines;
   Marks marks;
-  int diceSpeed;
-  int computerDelay;
 };
 void PrintTo(const ReadCase& c, std::ostream* out) {
   *out << c.name;
@@ -73,80 +70,68 @@ void PrintTo(const ReadCase& c, std::ostream* out) {
 
 class ReadSettingsTest : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
 
-TEST_P(ReadSettingsTest, MarksAndVariables) {
+TEST_P(ReadSettingsTest, Marks) {
+  // Each test starts from the designed menu, as the program does before it reads cfg.dat.
+  game.state.settings = Settings{};
   Load(GetParam().lines);
   EXPECT_EQ(MarksOf(game), GetParam().marks);
-  EXPECT_EQ(game.state.diceSpeed, GetParam().diceSpeed);
-  EXPECT_EQ(game.state.computerDelay, GetParam().computerDelay);
-  EXPECT_EQ(game.state.undoWithComputer, GetParam().marks.undoWithComputer ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CfgDat, ReadSettingsTest,
     ::testing::Values(
-        ReadCase{"Designed", {"1", "1", "2", "2"}, {true, true, 2, 2}, 1, 2},
-        ReadCase{"AllOffSlowLong", {"0", "0", "1", "1"}, {false, false, 1, 1}, 0, 4},
-        ReadCase{"FastLongDelayLineLeavesSpeed", {"1", "1", "3", "1"}, {true, true, 3, 1}, 2, 4},
-        // The speed follows the mark that stays, so the menu never shows a speed the dice lack.
-        ReadCase{
-            "UnknownSpeedKeepsMediumAndItsSpeed", {"1", "1", "7", "2"}, {true, true, 2, 2}, 1, 2},
-        ReadCase{"BlanksAroundNumbers", {" 1 ", "\t0", "02", "+3 "}, {true, false, 2, 3}, 1, 0},
-        ReadCase{"TextMatchesNothing", {"yes", "", "abc", "1.0"}, {false, false, 2, 2}, 1, 2},
+        ReadCase{"Designed", {"1", "1", "2", "2"}, {true, true, 2, 2}},
+        ReadCase{"AllOffSlowLong", {"0", "0", "1", "1"}, {false, false, 1, 1}},
+        ReadCase{"FastLongDelay", {"1", "1", "3", "1"}, {true, true, 3, 1}},
+        ReadCase{"UnknownSpeedKeepsMedium", {"1", "1", "7", "2"}, {true, true, 2, 2}},
+        ReadCase{"BlanksAroundNumbers", {" 1 ", "\t0", "02", "+3 "}, {true, false, 2, 3}},
+        ReadCase{"TextMatchesNothing", {"yes", "", "abc", "1.0"}, {false, false, 2, 2}},
         ReadCase{"OtherNumbersMatchNothing",
                  {"-1", "2", "0", "99999999999999999999"},
-                 {false, false, 2, 2},
-                 1,
-                 2},
-        ReadCase{"InnerBlankIsNotANumber", {"1 1", "1x", "3", "4"}, {false, false, 3, 2}, 2, 2}),
+                 {false, false, 2, 2}},
+        ReadCase{"InnerBlankIsNotANumber", {"1 1", "1x", "3", "4"}, {false, false, 3, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsTest, MenuCommandsKeepMarksAndVariablesTogether) {
+TEST_F(SettingsTest, MenuCommandsChangeTheirMarks) {
+  game.state.settings = Settings{};
   ToggleUndoWithComputer(game);
   EXPECT_FALSE(MarksOf(game).undoWithComputer);
-  EXPECT_EQ(game.state.undoWithComputer, 0);
+  EXPECT_FALSE(game.state.settings.undoWithComputer);
   ToggleUndoWithComputer(game);
   EXPECT_TRUE(MarksOf(game).undoWithComputer);
-  EXPECT_EQ(game.state.undoWithComputer, 1);
+  EXPECT_TRUE(game.state.settings.undoWithComputer);
 
   ToggleTip(game);
   EXPECT_FALSE(MarksOf(game).tip);
   ToggleTip(game);
   EXPECT_TRUE(MarksOf(game).tip);
 
-  const std::array<int, 3> speeds = {2, 0, 1};
-  for (const int speed : speeds) {
+  const std::array<std::pair<DiceSpeed, int>, 3> speeds = {
+      {{DiceSpeed::Fast, 3}, {DiceSpeed::Slow, 1}, {DiceSpeed::Medium, 2}}};
+  for (const auto& [speed, position] : speeds) {
     ChooseDiceSpeed(game, speed);
-    EXPECT_EQ(MarksOf(game).dice, speed + 1);
-    EXPECT_EQ(game.state.diceSpeed, speed);
+    EXPECT_EQ(MarksOf(game).dice, position);
   }
-  const std::array<std::pair<int, int>, 3> delays = {{{0, 3}, {4, 1}, {2, 2}}};
-  for (const auto& [seconds, position] : delays) {
-    ChooseComputerDelay(game, seconds);
+  const std::array<std::pair<ComputerDelay, int>, 3> delays = {
+      {{ComputerDelay::Short, 3}, {ComputerDelay::Long, 1}, {ComputerDelay::Medium, 2}}};
+  for (const auto& [delay, position] : delays) {
+    ChooseComputerDelay(game, delay);
     EXPECT_EQ(MarksOf(game).delay, position);
-    EXPECT_EQ(game.state.computerDelay, seconds);
   }
-
-  // Values no menu item has change nothing.
-  ChooseDiceSpeed(game, 3);
-  ChooseDiceSpeed(game, -1);
-  ChooseComputerDelay(game, 1);
   EXPECT_EQ(MarksOf(game), (Marks{true, true, 2, 2}));
-  EXPECT_EQ(game.state.diceSpeed, 1);
-  EXPECT_EQ(game.state.computerDelay, 2);
 }
 
 TEST_F(SettingsTest, ShortThenSaveShowsShortAtTheNextStart) {
   Load({"1", "1", "2", "2"});
-  ChooseComputerDelay(game, 0);
+  ChooseComputerDelay(game, ComputerDelay::Short);
   ASSERT_FALSE(SaveSettings(game, folder.path()).has_value());
   EXPECT_EQ(folder.Read("cfg.dat"), "1\r\n1\r\n2\r\n3\r\n");
 
   FakeHost nextHost;
   Game next(nextHost);
   ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
-  TakeComputerSettings(next);
   EXPECT_EQ(MarksOf(next).delay, 3) << "\"&Short\"";
-  EXPECT_EQ(next.state.computerDelay, 0);
+  EXPECT_EQ(next.state.settings.computerDelay, ComputerDelay::Short);
 }
 
 TEST_F(SettingsTest, EveryCombinationRoundTrips) {
@@ -157,8 +142,8 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
     Game saving(savingHost);
     if (!marks.undoWithComputer) ToggleUndoWithComputer(saving);
     if (!marks.tip) ToggleTip(saving);
-    ChooseDiceSpeed(saving, marks.dice - 1);
-    ChooseComputerDelay(saving, 6 - 2 * marks.delay);
+    ChooseDiceSpeed(saving, static_cast<DiceSpeed>(marks.dice - 1));
+    ChooseComputerDelay(saving, static_cast<ComputerDelay>(marks.delay - 1));
     ASSERT_FALSE(SaveSettings(saving, folder.path()).has_value());
     const std::string bytes = folder.Read("cfg.dat");
     EXPECT_EQ(bytes, CrlfLines({marks.undoWithComputer ? "1" : "0", marks.tip ? "1" : "0",
@@ -167,11 +152,7 @@ TEST_F(SettingsTest, EveryCombinationRoundTrips) {
     FakeHost loadingHost;
     Game loading(loadingHost);
     ASSERT_FALSE(LoadSettings(loading, folder.path()).has_value());
-    TakeComputerSettings(loading);
     EXPECT_EQ(MarksOf(loading), marks);
-    EXPECT_EQ(loading.state.diceSpeed, marks.dice - 1);
-    EXPECT_EQ(loading.state.computerDelay, 6 - 2 * marks.delay);
-    EXPECT_EQ(loading.state.undoWithComputer, marks.undoWithComputer ? 1 : 0);
     ASSERT_FALSE(SaveSettings(loading, folder.path()).has_value());
     EXPECT_EQ(folder.Read("cfg.dat"), bytes);
   }
@@ -185,12 +166,12 @@ TEST_F(SettingsTest, ShippedDefaultIsTheDesignedMenu) {
 }
 
 TEST_F(SettingsTest, FailedLoadChangesNothing) {
+  game.state.settings = Settings{};
   folder.Write("cfg.dat", "0\r\n0\r\n1\r\n");
   const std::optional<FileError> error = LoadSettings(game, folder.path());
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, FileProblem::TooShort);
   EXPECT_EQ(MarksOf(game), (Marks{true, true, 2, 2}));
-  EXPECT_EQ(game.state.diceSpeed, 0);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class GameTest : public ::testing::Test {
  protected:
   GameTest() {
     host.attach(game.state);
+    // No pause after a computer turn and no question before one; the dice at their slowest, so
+    // that every frame shows in the waits. Tests that want otherwise say so.
+    game.state.settings = {false, true, DiceSpeed::Slow, ComputerDelay::Short};
     game.state.currentPlayer = 1;
     game.state.playerCount = 1;
   }

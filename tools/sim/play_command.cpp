@@ -108,8 +108,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     host.setStrict(true);
   }
   Game game(host);
-  game.state.diceSpeed = 2;
-  game.state.computerDelay = 0;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  game.state.settings.computerDelay = ComputerDelay::Short;
   FillDesignedHiScores(game.state);
   host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   std::vector<std::string> names;

@@ -112,8 +112,8 @@ int Run(const Options& options) {
   FakeHost host(options.seed);
   host.recordRepaints = false;
   Game game(host);
-  game.state.diceSpeed = 2;
-  game.state.computerDelay = 0;
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  game.state.settings.computerDelay = ComputerDelay::Short;
   FillDesignedHiScores(game.state);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     game.windows.setupWindow.nameBoxes[seat].text = "D" + std::to_string(seat);

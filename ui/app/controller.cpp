@@ -100,16 +100,19 @@ void Controller::connectMenus() {
   connect(form.exitItem, &QAction::triggered, this, [this] { exitProgram(); });
   on(form.undoWithComputerItem, &QAction::triggered, ToggleUndoWithComputer);
   on(form.tipItem, &QAction::triggered, ToggleTip);
-  const std::pair<QAction*, int> speeds[] = {
-      {form.diceSlowItem, 0}, {form.diceMediumItem, 1}, {form.diceFastItem, 2}};
+  const std::pair<QAction*, DiceSpeed> speeds[] = {{form.diceSlowItem, DiceSpeed::Slow},
+                                                   {form.diceMediumItem, DiceSpeed::Medium},
+                                                   {form.diceFastItem, DiceSpeed::Fast}};
   for (const auto& [action, speed] : speeds) {
     on(action, &QAction::triggered, [speed = speed](Game& game) { ChooseDiceSpeed(game, speed); });
   }
-  const std::pair<QAction*, int> delays[] = {
-      {form.delayLongItem, 4}, {form.delayMediumItem, 2}, {form.delayShortItem, 0}};
-  for (const auto& [action, seconds] : delays) {
+  const std::pair<QAction*, ComputerDelay> delays[] = {
+      {form.delayLongItem, ComputerDelay::Long},
+      {form.delayMediumItem, ComputerDelay::Medium},
+      {form.delayShortItem, ComputerDelay::Short}};
+  for (const auto& [action, delay] : delays) {
     on(action, &QAction::triggered,
-       [seconds = seconds](Game& game) { ChooseComputerDelay(game, seconds); });
+       [delay = delay](Game& game) { ChooseComputerDelay(game, delay); });
   }
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
