@@ -24,13 +24,13 @@ OpenCategories OpenOnSheet(const ScoreSheet& sheet) {
 
 Holds HeldDice(const GameState& state) {
   Holds held{};
-  for (int die = 1; die <= kDiceCount; ++die) held[die - 1] = state.held[die] == 1;
+  for (int die = 1; die <= kDiceCount; ++die) held[die - 1] = state.held[die];
   return held;
 }
 
 // Holds and releases the dice as the player chose.
 void ApplyHolds(Game& game, const Holds& held) {
-  for (int die = 1; die <= kDiceCount; ++die) game.state.held[die] = held[die - 1] ? 1 : 0;
+  for (int die = 1; die <= kDiceCount; ++die) game.state.held[die] = held[die - 1];
 }
 
 void Enter(Game& game, Category category, const Faces& faces) {

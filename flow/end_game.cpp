@@ -59,7 +59,7 @@ void EndGame(Game& game) {
     const ScoreSheet& sheet = *SheetOf(game.state, seat);
     seats[static_cast<std::size_t>(seat - 1)] = {
         sheet.sumsShown() ? std::optional<std::int64_t>(sheet.total()) : std::nullopt,
-        game.state.playerNames[static_cast<std::size_t>(seat)]};
+        game.state.playerNames[seat]};
   }
   bool placed = false;
   for (const SeatResult& seat : seats) {

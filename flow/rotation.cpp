@@ -46,7 +46,7 @@ void ConfirmSetup(Game& game) {
   GameState& state = game.state;
   const SetupWindowModel& setup = game.windows.setupWindow;
   int players = 0;
-  std::array<std::string, kMaxPlayers + 1> names{};
+  BySeat<std::string> names{};
   // The players are the filled fields from the top down to the first empty one.
   while (players < kMaxPlayers && !setup.nameBoxes[players + 1].text.empty()) {
     ++players;

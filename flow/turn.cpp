@@ -13,7 +13,9 @@ void HumanThrow(Game& game, ThrowRequest request) {
   if (request == ThrowRequest::Key && (!form.throwButton.visible || !form.throwButton.enabled)) {
     return;
   }
-  if (game.state.throwsLeft[game.state.currentPlayer] <= 0) return;
+  // Before the first game no seat is on turn, and nobody has a stock.
+  const int seat = game.state.currentPlayer;
+  if (seat < 1 || game.state.throwsLeft[seat] <= 0) return;
   form.resetHoldButton.enabled = true;
   ThrowFromStock(game);
 }
@@ -22,16 +24,12 @@ void ToggleHold(Game& game, int die) {
   if (game.busy > 0 || die < 1 || die > kDiceCount) return;
   GameState& state = game.state;
   if (state.diceThrown != 1) return;
-  if (state.held[die] == 0) {
-    state.held[die] = 1;
-  } else if (state.held[die] == 1) {
-    state.held[die] = 0;
-  }
+  state.held[die] = !state.held[die];
 }
 
 void ResetHolds(Game& game) {
   if (game.busy > 0) return;
-  for (int die = 1; die <= kDiceCount; ++die) game.state.held[die] = 0;
+  game.state.held.fill(false);
 }
 
 void UndoLastEntry(Game& game) {

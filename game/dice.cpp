@@ -34,7 +34,7 @@ void ThrowDice(Game& game) {
   // Frames nobody sees are not drawn; the dice end on the same cells either way.
   const bool animate = game.host.showsFrames();
   for (int die = 1; die <= kDiceCount; ++die) {
-    if (state.held[die] == 1) continue;
+    if (state.held[die]) continue;
     // The rolling die shows each face in turn before it lands.
     for (std::int16_t face = 1; animate && face <= kFaces; ++face) {
       state.dice[die] = face;
@@ -48,7 +48,7 @@ void ThrowDice(Game& game) {
 }
 
 bool ThrowFromStock(Game& game) {
-  std::int16_t& stock = game.state.throwsLeft[game.state.currentPlayer];
+  int& stock = game.state.throwsLeft[game.state.currentPlayer];
   if (stock <= 0) return false;
   game.windows.mainWindow.undoButton.visible = false;
   ThrowDice(game);
@@ -57,10 +57,8 @@ bool ThrowFromStock(Game& game) {
 }
 
 void ClearDice(Game& game) {
-  for (int die = 1; die <= kDiceCount; ++die) {
-    game.state.dice[die] = 0;
-    game.state.held[die] = 0;
-  }
+  game.state.dice.fill(0);
+  game.state.held.fill(false);
   if (CountUsedCategories(game) == kCategoriesPerPlayer) {
     MainWindowModel& form = game.windows.mainWindow;
     form.resetHoldButton.enabled = false;

@@ -94,7 +94,6 @@ int ScoreOf(Category category, const FaceCounts& n) {
 
 }  // namespace
 
-
 namespace {
 
 CategoryScores AllScores(const FaceCounts& counts) {
@@ -157,7 +156,7 @@ CategoryScores ScoresOf(const Faces& faces) {
   return table.of(dice);
 }
 
-std::optional<Faces> ThrownFaces(const DiceArray& dice) {
+std::optional<Faces> ThrownFaces(const DiceFaces& dice) {
   Faces faces{};
   for (int die = 1; die <= kDiceCount; ++die) {
     if (dice[die] < 1 || dice[die] > kFaces) return std::nullopt;

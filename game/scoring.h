@@ -5,7 +5,7 @@
 
 #include "game/categories.h"
 #include "game/constants.h"
-#include "game/state.h"
+#include "game/numbered.h"
 
 namespace ruvello {
 
@@ -21,6 +21,6 @@ using CategoryScores = std::array<int, kCategoriesPerPlayer>;
 CategoryScores ScoresOf(const Faces& faces);
 
 // The faces of the dice on the table, while all six show one (after the turn's first throw).
-std::optional<Faces> ThrownFaces(const DiceArray& dice);
+std::optional<Faces> ThrownFaces(const DiceFaces& dice);
 
 }  // namespace ruvello

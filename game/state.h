@@ -6,14 +6,12 @@
 
 #include "game/constants.h"
 #include "game/hi_score_table.h"
+#include "game/numbered.h"
 #include "game/score_sheet.h"
 #include "game/settings.h"
 
 namespace ruvello {
 
-// Arrays over dice (1..6), players (1..4) and faces (1..6) are indexed from 1; slot 0 is unused.
-using DiceArray = std::array<std::int16_t, kDiceCount + 1>;
-using PlayerArray16 = std::array<std::int16_t, kMaxPlayers + 1>;
 // The gap between name and points in the top-ten lines: one blank since the start-up or the
 // last game's end, four since "Reset".
 enum class TopTenSpacing : std::uint8_t { OneBlank, FourBlanks };
@@ -27,20 +25,20 @@ struct GameState {
   HiScoreTable hiScoresOnDisk;
   int undoPlayer = 0;
   std::int16_t undoCategory = 0;
-  DiceArray undoDice{};
+  DiceFaces undoDice{};
   int confirmAnswer = 0;  // 1 = "No", 0 = "Yes"
   int playerCount = 0;
   int diceThrown = 0;
-  DiceArray dice{};  // 0 = no face shown
-  DiceArray held{};
-  DiceArray previewFaces{};  // the Tip's example, 0 = no face shown
+  DiceFaces dice{};
+  ByDie<bool> held{};
+  DiceFaces previewFaces{};  // the Tip's example, left to right
   // The combination buttons the latest throw of the turn scores in, by button index.
   std::array<bool, kCategoriesPerPlayer> marked{};
-  PlayerArray16 throwsLeft{};
+  BySeat<int> throwsLeft{};                      // each seat's stock of throws
   std::array<ScoreSheet, kMaxPlayers> sheets{};  // by seat - 1
   Settings settings;  // in force, as the Settings menu shows them and cfg.dat keeps them
   std::int16_t currentPlayer = 0;
-  std::array<std::string, kMaxPlayers + 1> playerNames{};
+  BySeat<std::string> playerNames{};
 };
 
 }  // namespace ruvello

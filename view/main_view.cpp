@@ -31,7 +31,7 @@ std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state) {
   std::array<NamePanelView, kMaxPlayers> panels{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     NamePanelView& panel = panels[static_cast<std::size_t>(seat - 1)];
-    panel.caption = state.playerNames[static_cast<std::size_t>(seat)];
+    panel.caption = state.playerNames[seat];
     if (seat == state.currentPlayer) panel.backColour = kCyan;
   }
   return panels;
@@ -40,9 +40,8 @@ std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state) {
 std::array<int, kDiceCount> DiceCellsOf(const GameState& state) {
   std::array<int, kDiceCount> cells{};
   for (int die = 1; die <= kDiceCount; ++die) {
-    const int face = state.dice[static_cast<std::size_t>(die)];
-    const int variant =
-        state.held[static_cast<std::size_t>(die)] == 1 ? kHeldVariant : kPlainVariant;
+    const int face = state.dice[die];
+    const int variant = state.held[die] ? kHeldVariant : kPlainVariant;
     cells[static_cast<std::size_t>(die - 1)] = face != 0 ? DieCell(face, variant) : kNoPicture;
   }
   return cells;
@@ -51,7 +50,7 @@ std::array<int, kDiceCount> DiceCellsOf(const GameState& state) {
 std::array<int, kDiceCount> PreviewCellsOf(const GameState& state) {
   std::array<int, kDiceCount> cells{};
   for (int i = 1; i <= kDiceCount; ++i) {
-    const int face = state.previewFaces[static_cast<std::size_t>(i)];
+    const int face = state.previewFaces[i];
     cells[static_cast<std::size_t>(i - 1)] = face != 0 ? SmallDieCell(face) : kNoPicture;
   }
   return cells;

@@ -24,7 +24,8 @@ Rgb ScoreCellColour(int row) {
 }
 
 std::string ThrowsLeftText(const GameState& state) {
-  return std::to_string(state.throwsLeft[static_cast<std::size_t>(state.currentPlayer)]);
+  if (state.currentPlayer < 1) return "0";
+  return std::to_string(state.throwsLeft[state.currentPlayer]);
 }
 
 }  // namespace ruvello

@@ -16,10 +16,10 @@ using testing::Program;
 // What the game looks like after a "Slow" throw of the human in seat 1 and after his entry
 // hands over to three computer seats.
 struct Outcome {
-  DiceArray diceAfterThrow{};
+  DiceFaces diceAfterThrow{};
   int stockAfterThrow = 0;
   std::array<std::array<std::string, kSheetRows + 1>, kMaxPlayers + 1> cells{};
-  PlayerArray16 throwsLeft{};
+  BySeat<int> throwsLeft{};
   int currentPlayer = 0;
   int floods = 0;
   int lowestStock = 1000;

@@ -34,8 +34,8 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   ASSERT_TRUE(form.categoryButtons[ButtonOfCategory(kChance)]->isVisible());
   const int computerStockBeforeEntry = game.state.throwsLeft[2];
 
-  PlayerArray16 stockInConfirmation{};
-  DiceArray diceInConfirmation{};
+  BySeat<int> stockInConfirmation{};
+  DiceFaces diceInConfirmation{};
   bool asked = false;
   WhenModal([&](QWidget* window) {
     asked = window == &forms.confirmationWindow();
@@ -44,7 +44,7 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
     for (int press = 0; press < 3; ++press) TypeGameKeys(window);
     EXPECT_EQ(game.state.throwsLeft, stockInConfirmation) << "no seat threw";
     EXPECT_EQ(game.state.dice, diceInConfirmation);
-    EXPECT_EQ(game.state.held, DiceArray{});
+    EXPECT_EQ(game.state.held, ByDie<bool>{});
     Click(forms.confirmationWindow().noButton);  // "No": back to Eva's turn
   });
   Click(form.categoryButtons[ButtonOfCategory(kChance)]);
@@ -61,7 +61,7 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
   NewGame({"Eva"});
   Click(form.throwButton);
   ASSERT_EQ(form.throwsLeftLabel->text(), "2");
-  const DiceArray dice = game.state.dice;
+  const DiceFaces dice = game.state.dice;
 
   struct Opened {
     QAction* menuItem;
@@ -75,7 +75,7 @@ TEST_F(KeysTest, HiScoreListAndAboutIgnoreGameKeys) {
     TypeGameKeys(opened.window);
     EXPECT_EQ(form.throwsLeftLabel->text(), "2") << opened.window->objectName().toStdString();
     EXPECT_EQ(game.state.dice, dice);
-    EXPECT_EQ(game.state.held, DiceArray{});
+    EXPECT_EQ(game.state.held, ByDie<bool>{});
     opened.window->close();
   }
 

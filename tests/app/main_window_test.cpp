@@ -100,20 +100,20 @@ TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {
   Faces({1, 2, 3, 4, 5, 5});
   Click(form.throwButton);
   EXPECT_EQ(form.throwsLeftLabel->text(), "2");
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 5}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 5}));
   EXPECT_EQ(form.categoryButtons[12]->foreColour(), QColor(0x80, 0, 0)) << "Small is marked";
 
   Click(form.dice[2]);
   Type('5');
-  EXPECT_EQ(game.state.held, (DiceArray{0, 0, 1, 0, 0, 1, 0}));
+  EXPECT_EQ(game.state.held, (ByDie<bool>{false, true, false, false, true, false}));
   Click(form.resetHoldButton);
-  EXPECT_EQ(game.state.held, DiceArray{});
+  EXPECT_EQ(game.state.held, ByDie<bool>{});
 
   Click(form.dice[6]);
   Faces({6, 6, 6, 6, 6});
   Type('k');
   EXPECT_EQ(form.throwsLeftLabel->text(), "1");
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 6, 6, 6, 6, 6, 5}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{6, 6, 6, 6, 6, 5}));
 
   Click(form.categoryButtons[5]);  // Sixes: 30
   EXPECT_EQ(Cell(1, kSixes), "30");
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
   Click(form.categoryButtons[17]);  // Tower
   EXPECT_EQ(Cell(1, kTower), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 2, 2, 2, 2, 3, 3}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{2, 2, 2, 2, 3, 3}));
   EXPECT_FALSE(forms.confirmationWindow().isVisible());
 
   WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });

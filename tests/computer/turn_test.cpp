@@ -116,7 +116,7 @@ TEST_F(TurnTest, ThePlayerSeesEachThrowWithTheHoldsInForceAndItsHoldsAreApplied)
   // The last holds are applied too, and the final entry is asked once, after them.
   ASSERT_EQ(player.finalSeen.size(), 1U);
   EXPECT_EQ(player.finalSeen[0].held, player.holdsAfterThrow[2]);
-  EXPECT_EQ(game.state.held, (DiceArray{0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(game.state.held, (ByDie<bool>{false, false, false, false, false, true}));
   ExpectPicturesFollowHolds();
   EXPECT_EQ(Cell(1, kSixes), "6");
   EXPECT_EQ(Cell(1, kSumRow), "6");
@@ -139,7 +139,7 @@ TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
   EXPECT_EQ(host.facesLeft(), 0U);
   EXPECT_EQ(player.seen.size(), 2U);
   EXPECT_TRUE(player.finalSeen.empty());
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Cell(1, kFives), "5");
   EXPECT_EQ(Cell(1, kTotalRow), "5");
   EXPECT_EQ(game.state.throwsLeft[1], 1);
@@ -230,7 +230,7 @@ TEST_F(TurnTest, HoldsCarryOverToTheNextThrow) {
   host.scriptFaces({5, 1, 5, 2, 3, 4, 5, 6, 6, 1, 2, 6, 6});
   PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 5, 5, 5, 2, 6, 6}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{5, 5, 5, 2, 6, 6}));
   EXPECT_EQ(Cell(1, kChance), "29");
 }
 

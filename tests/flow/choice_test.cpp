@@ -43,8 +43,8 @@ class ChoiceTest : public GameTest {
   // Everything Undo must restore, as one comparable snapshot.
   struct Snapshot {
     std::array<ScoreColumnTexts, kMaxPlayers> columns;
-    PlayerArray16 throwsLeft;
-    DiceArray dice;
+    BySeat<int> throwsLeft;
+    DiceFaces dice;
     int currentPlayer;
     std::array<bool, 20> buttons;
     bool operator==(const Snapshot& other) const = default;
@@ -103,7 +103,7 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   EXPECT_TRUE(Take() == before);
   EXPECT_FALSE(form.undoButton.visible);
   EXPECT_EQ(game.state.diceThrown, 1);
-  EXPECT_EQ(game.state.held, DiceArray{}) << "restored dice are all free";
+  EXPECT_EQ(game.state.held, ByDie<bool>{}) << "restored dice are all free";
   EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(1, kPlainVariant));
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
   EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kDarkGrey);
@@ -157,7 +157,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
     answerNo = c.answerNo;
     Start({"Ann", "D2"});
     Throw({1, 2, 3, 4, 5, 6});
-    const DiceArray entered = game.state.dice;
+    const DiceFaces entered = game.state.dice;
     ChooseCategory(game, 14);
     EXPECT_EQ(modals.size(), c.asked ? 1u : 0u) << "setting " << c.setting;
     if (c.computerPlayed) {

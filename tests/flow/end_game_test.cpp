@@ -28,7 +28,7 @@ class EndGameTest : public GameTest {
     };
   }
   void Seat(int seat, const char* name, const char* total) {
-    game.state.playerNames[static_cast<std::size_t>(seat)] = name;
+    game.state.playerNames[seat] = name;
     // The whole total in one entry.
     Sheet(seat).enter(Category::Chance, std::stoi(total));
     Sheet(seat).showSums();

@@ -97,7 +97,7 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kDarkGrey);
   EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kCyan);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
-  EXPECT_EQ(game.state.dice, DiceArray{});
+  EXPECT_EQ(game.state.dice, DiceFaces{});
   for (int turn = 0; turn < 2; ++turn) {
     HumanThrow(game, ThrowRequest::Button);
     ChooseCategory(game, 18);

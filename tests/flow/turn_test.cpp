@@ -26,7 +26,7 @@ class TurnTest : public GameTest {
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   host.scriptFaces({1, 2, 3, 4, 5, 6});
   HumanThrow(game, ThrowRequest::Button);
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
   EXPECT_TRUE(form.resetHoldButton.enabled);
@@ -38,7 +38,7 @@ TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
   HumanThrow(game, ThrowRequest::Key);
   HumanThrow(game, ThrowRequest::Button);
   form.undoButton.visible = true;
-  const DiceArray dice = game.state.dice;
+  const DiceFaces dice = game.state.dice;
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
   EXPECT_EQ(game.state.dice, dice);
@@ -50,11 +50,20 @@ TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
 // Whatever the front end sends, a stock never goes below 0.
 TEST_F(TurnTest, NoThrowForASeatWithoutStock) {
   game.state.throwsLeft[1] = 0;
-  const DiceArray dice = game.state.dice;
+  const DiceFaces dice = game.state.dice;
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
   EXPECT_EQ(game.state.dice, dice);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
+}
+
+// The Throw button shows before the first game; no seat is on turn then.
+TEST_F(TurnTest, NoThrowBeforeTheFirstGame) {
+  game.state.currentPlayer = 0;
+  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game, ThrowRequest::Key);
+  EXPECT_EQ(game.state.dice, DiceFaces{});
+  EXPECT_EQ(ThrowsLeftText(game.state), "0");
 }
 
 TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
@@ -105,7 +114,7 @@ TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
   HumanThrow(game, ThrowRequest::Button);
   for (const char key : {'1', '3', '6'}) KeyTyped(game, key);
   ResetHolds(game);
-  EXPECT_EQ(game.state.held, DiceArray{});
+  EXPECT_EQ(game.state.held, ByDie<bool>{});
   EXPECT_EQ(DiceCellsOf(game.state)[3 - 1], DieCell(6, kPlainVariant));
 }
 
@@ -140,7 +149,7 @@ TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   KeyTyped(game, '3');
   HumanThrow(game, ThrowRequest::Button);
   EXPECT_EQ(game.state.throwsLeft[1], 1) << "only the one throw counted";
-  EXPECT_EQ(game.state.held, (DiceArray{0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(game.state.held, (ByDie<bool>{false, false, true, false, false, false}));
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(ScoreColumnOf(game.state.sheets[0]), sheetBefore);
   EXPECT_EQ(game.busy, 0);

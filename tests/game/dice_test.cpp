@@ -19,7 +19,7 @@ TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
   host.scriptFaces({4, 6});
   ThrowDice(game);
 
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 2, 4, 2, 6, 2, 2}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{2, 4, 2, 6, 2, 2}));
   EXPECT_EQ(game.state.diceThrown, 1);
   std::vector<FakeHost::Repaint> expected;
   for (const int die : {2, 4}) {
@@ -121,7 +121,7 @@ TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   SetHeld({1, 1, 1, 1, 1, 1});
   CategoryButtonsOf(game.state)[18].captionColour = kDarkRed;  // left over from an earlier throw
   ThrowDice(game);
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(game.state.dice, (DiceFaces{3, 3, 3, 3, 3, 3}));
   EXPECT_TRUE(host.repaints.empty());
   EXPECT_TRUE(host.waits.empty());
   EXPECT_EQ(host.facesDrawn(), 0u);
@@ -151,8 +151,8 @@ TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 0, 0, 1, 0});
   ClearDice(game);
-  EXPECT_EQ(game.state.dice, DiceArray{});
-  EXPECT_EQ(game.state.held, DiceArray{});
+  EXPECT_EQ(game.state.dice, DiceFaces{});
+  EXPECT_EQ(game.state.held, ByDie<bool>{});
   for (int die = 1; die <= 6; ++die) EXPECT_EQ(DiceCellsOf(game.state)[die - 1], kNoPicture);
   EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled) << "categories are still open";
 

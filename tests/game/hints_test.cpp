@@ -57,7 +57,7 @@ TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
   ShowExample(game, 19);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
-  EXPECT_EQ(game.state.previewFaces, (DiceArray{0, 6, 6, 6, 6, 6, 6}));
+  EXPECT_EQ(game.state.previewFaces, (DiceFaces{6, 6, 6, 6, 6, 6}));
 }
 
 TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {

@@ -162,10 +162,10 @@ TEST_F(GameTest, EnteringWritesTheCurrentPlayersCellAndUndoRecord) {
 }
 
 TEST(Scoring, ThrownFacesNeedEveryDieThrown) {
-  EXPECT_EQ(ThrownFaces(DiceArray{0, 1, 2, 3, 4, 5, 6}), (Faces{1, 2, 3, 4, 5, 6}));
-  EXPECT_FALSE(ThrownFaces(DiceArray{}).has_value());
-  EXPECT_FALSE(ThrownFaces(DiceArray{0, 1, 2, 3, 4, 5, 0}).has_value());
-  EXPECT_FALSE(ThrownFaces(DiceArray{0, 1, 2, 7, 4, 5, 6}).has_value());
+  EXPECT_EQ(ThrownFaces(DiceFaces{1, 2, 3, 4, 5, 6}), (Faces{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(ThrownFaces(DiceFaces{}).has_value());
+  EXPECT_FALSE(ThrownFaces(DiceFaces{1, 2, 3, 4, 5, 0}).has_value());
+  EXPECT_FALSE(ThrownFaces(DiceFaces{1, 2, 7, 4, 5, 6}).has_value());
 }
 
 TEST(CategoryTable, ButtonsAndRowsMapBothWays) {

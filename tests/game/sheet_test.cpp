@@ -99,8 +99,8 @@ TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
     EXPECT_EQ(game.state.throwsLeft[player], 0);
   }
   EXPECT_EQ(game.state.diceThrown, 0);
-  EXPECT_EQ(game.state.held, DiceArray{});
-  EXPECT_EQ(game.state.dice, (DiceArray{0, 1, 2, 3, 4, 5, 6})) << "the dice are not touched";
+  EXPECT_EQ(game.state.held, ByDie<bool>{});
+  EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6})) << "the dice are not touched";
 }
 
 // Once worked out, the sums stay on the sheet until it is cleared: an entry taken back by

@@ -23,7 +23,7 @@ void FakeHost::processEvents() {
 
 void FakeHost::repaintDie(int die) {
   if (recordRepaints) {
-    repaints.push_back({die, state_ != nullptr ? state_->dice[static_cast<std::size_t>(die)] : 0});
+    repaints.push_back({die, state_ != nullptr ? state_->dice[die] : 0});
   }
   if (onRepaintDie) onRepaintDie(die);
 }

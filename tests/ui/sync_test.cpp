@@ -65,7 +65,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
 TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
   MainWindowModel& model = game.windows.mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
-    game.state.dice[static_cast<std::size_t>(die)] = static_cast<std::int16_t>(die);
+    game.state.dice[die] = static_cast<std::int16_t>(die);
   }
   game.state.held[3] = 1;
   MarkScoringCategories(game);
@@ -81,7 +81,7 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
   MainWindow& form = forms.mainWindow();
   for (int die = 1; die <= kDiceCount; ++die) {
     SCOPED_TRACE(die);
-    EXPECT_TRUE(form.dice[static_cast<std::size_t>(die)]->picture() ==
+    EXPECT_TRUE(form.dice[die]->picture() ==
                 form.dieStrip.graphicCell(DieCell(die, die == 3 ? kHeldVariant : kPlainVariant)));
   }
   // 1 2 3 4 5 6 marks the three straights and nothing else.

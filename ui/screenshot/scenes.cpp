@@ -56,8 +56,7 @@ void SeatPlayers(Game& game, std::int16_t current) {
   const std::array<std::string, 2> names{"EVA", "BOB"};
   game.state.playerCount = 2;
   for (int player = 1; player <= 2; ++player) {
-    game.state.playerNames[static_cast<std::size_t>(player)] =
-        names[static_cast<std::size_t>(player - 1)];
+    game.state.playerNames[player] = names[static_cast<std::size_t>(player - 1)];
   }
   game.state.currentPlayer = current;
   game.windows.setupWindow.nameBoxes[1].text = "EVA";
@@ -80,7 +79,7 @@ void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kD
   for (int die = 1; die <= kDiceCount; ++die) {
     const auto slot = static_cast<std::size_t>(die);
     game.state.dice[slot] = static_cast<std::int16_t>(faces[slot - 1]);
-    game.state.held[slot] = held[slot - 1] ? 1 : 0;
+    game.state.held[slot] = held[slot - 1];
   }
   game.state.diceThrown = 1;
 }
