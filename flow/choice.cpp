@@ -23,7 +23,7 @@ bool GameIsOver(const Game& game) {
 bool EntryDeclined(Game& game) {
   game.windows.confirmationWindow.visible = true;
   game.host.showModal(WindowId::ConfirmationWindow);
-  return game.state.confirmAnswer == 1;
+  return game.state.entryDeclined;
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ void ChangeSetupCheckBox(Game& game, int player, bool checked) {
 }
 
 void AnswerYes(Game& game) {
-  game.state.confirmAnswer = 0;
+  game.state.entryDeclined = false;
   game.windows.confirmationWindow.visible = false;
 }
 
 void AnswerNo(Game& game) {
-  game.state.confirmAnswer = 1;
+  game.state.entryDeclined = true;
   game.windows.confirmationWindow.visible = false;
 }
 

@@ -9,7 +9,7 @@ struct Game;
 // seat is a computer follows from the name alone, so the box does nothing else.
 void ChangeSetupCheckBox(Game& game, int player, bool checked);
 
-// The answers of the confirmation window: each records confirmAnswer (0 "Yes", 1 "No") and
+// The answers of the confirmation window: each records entryDeclined ("No" declines) and
 // hides the window, which returns control to the category choice that showed it.
 void AnswerYes(Game& game);
 void AnswerNo(Game& game);

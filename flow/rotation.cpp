@@ -75,7 +75,7 @@ void StartGame(Game& game, int playerCount) {
 void NextPlayer(Game& game) {
   GameState& state = game.state;
   state.marked.fill(false);
-  state.diceThrown = 0;
+  state.diceThrown = false;
   ++state.currentPlayer;
   if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;

@@ -23,7 +23,7 @@ void HumanThrow(Game& game, ThrowRequest request) {
 void ToggleHold(Game& game, int die) {
   if (game.busy > 0 || die < 1 || die > kDiceCount) return;
   GameState& state = game.state;
-  if (state.diceThrown != 1) return;
+  if (!state.diceThrown) return;
   state.held[die] = !state.held[die];
 }
 
@@ -41,7 +41,7 @@ void UndoLastEntry(Game& game) {
   state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
   SheetOf(state, state.undoPlayer)->takeBack(CategoryOfRow(state.undoCategory));
   UpdateSums(game, state.currentPlayer);
-  state.diceThrown = 1;
+  state.diceThrown = true;
   state.dice = state.undoDice;
 }
 

@@ -29,7 +29,7 @@ void ThrowDice(Game& game) {
   GameState& state = game.state;
   state.marked.fill(false);
   game.host.processEvents();
-  state.diceThrown = 1;
+  state.diceThrown = true;
   const double frameDelay = FrameDelay(state.settings.diceSpeed);
   // Frames nobody sees are not drawn; the dice end on the same cells either way.
   const bool animate = game.host.showsFrames();

@@ -33,7 +33,7 @@ std::int16_t CountUsedCategories(const Game& game) {
 
 void ClearSheet(Game& game) {
   GameState& state = game.state;
-  state.diceThrown = 0;
+  state.diceThrown = false;
   state.held.fill(false);
   for (int player = 1; player <= kMaxPlayers; ++player) state.throwsLeft[player] = 0;
   for (ScoreSheet& sheet : state.sheets) sheet.clear();

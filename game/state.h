@@ -16,7 +16,7 @@ namespace ruvello {
 // last game's end, four since "Reset".
 enum class TopTenSpacing : std::uint8_t { OneBlank, FourBlanks };
 
-// The one shared game state of the program, in the declared order of its variables.
+// The one shared state of the program: the truth that the windows show.
 struct GameState {
   HiScoreTable hiScores = DesignedHiScoreTable();
   TopTenSpacing topTenSpacing = TopTenSpacing::OneBlank;
@@ -26,9 +26,9 @@ struct GameState {
   int undoPlayer = 0;
   std::int16_t undoCategory = 0;
   DiceFaces undoDice{};
-  int confirmAnswer = 0;  // 1 = "No", 0 = "Yes"
+  bool entryDeclined = false;  // the confirmation's last answer: "No" (true) or "Yes"
   int playerCount = 0;
-  int diceThrown = 0;
+  bool diceThrown = false;  // the turn's first throw is made
   DiceFaces dice{};
   ByDie<bool> held{};
   DiceFaces previewFaces{};  // the Tip's example, left to right

@@ -71,7 +71,7 @@ struct AnnouncementWindowModel {  // hi-score announcement
   std::string message;
 };
 
-struct ConfirmationWindowModel {  // confirmation; the answer is GameState::confirmAnswer
+struct ConfirmationWindowModel {  // confirmation; the answer is GameState::entryDeclined
   bool visible = false;
 };
 

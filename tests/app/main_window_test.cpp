@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
 
   WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });
   Click(form.categoryButtons[17]);
-  EXPECT_EQ(game.state.confirmAnswer, 1) << "closing keeps the last answer";
+  EXPECT_TRUE(game.state.entryDeclined) << "closing keeps the last answer";
   EXPECT_EQ(Cell(1, kTower), "");
 
   WhenModal([this](QWidget*) { Click(forms.confirmationWindow().yesButton); });  // "Yes"

@@ -20,7 +20,7 @@ class ChoiceTest : public GameTest {
     host.onModal = [this](WindowId window) {
       modals.push_back(window);
       if (window == WindowId::ConfirmationWindow) {
-        game.state.confirmAnswer = answerNo ? 1 : 0;
+        game.state.entryDeclined = answerNo;
         game.windows.confirmationWindow.visible = false;
       }
       if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
@@ -102,7 +102,7 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   UndoLastEntry(game);
   EXPECT_TRUE(Take() == before);
   EXPECT_FALSE(form.undoButton.visible);
-  EXPECT_EQ(game.state.diceThrown, 1);
+  EXPECT_TRUE(game.state.diceThrown);
   EXPECT_EQ(game.state.held, ByDie<bool>{}) << "restored dice are all free";
   EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(1, kPlainVariant));
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);

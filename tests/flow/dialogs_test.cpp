@@ -34,12 +34,12 @@ TEST_F(DialogsTest, SetupCheckBoxesWriteAndClearTheComputerNames) {
 TEST_F(DialogsTest, ConfirmationAnswerStaysUntilTheNextAnswer) {
   game.windows.confirmationWindow.visible = true;
   AnswerNo(game);
-  EXPECT_EQ(game.state.confirmAnswer, 1);
+  EXPECT_TRUE(game.state.entryDeclined);
   EXPECT_FALSE(game.windows.confirmationWindow.visible);
   game.windows.confirmationWindow.visible = true;  // shown again: the last answer still stands
-  EXPECT_EQ(game.state.confirmAnswer, 1);
+  EXPECT_TRUE(game.state.entryDeclined);
   AnswerYes(game);
-  EXPECT_EQ(game.state.confirmAnswer, 0);
+  EXPECT_FALSE(game.state.entryDeclined);
   EXPECT_FALSE(game.windows.confirmationWindow.visible);
 }
 

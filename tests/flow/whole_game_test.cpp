@@ -26,9 +26,9 @@ class WholeGame {
     host_.onWait = [this](double) { EntryMade(game_.state.currentPlayer); };
     host_.onModal = [this](WindowId window) {
       if (window == WindowId::ConfirmationWindow) {
-        game_.state.confirmAnswer = static_cast<int>(choices_() % 2);
+        game_.state.entryDeclined = choices_() % 2 == 1;
         game_.windows.confirmationWindow.visible = false;
-        if (game_.state.confirmAnswer == 1) --turns_[game_.state.undoPlayer];
+        if (game_.state.entryDeclined) --turns_[game_.state.undoPlayer];
       } else {
         game_.windows.announcementWindow.visible = false;
       }

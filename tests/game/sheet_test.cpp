@@ -90,7 +90,7 @@ TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
     UpdateSums(game, static_cast<std::int16_t>(player));
     game.state.throwsLeft[player] = 5;
   }
-  game.state.diceThrown = 1;
+  game.state.diceThrown = true;
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 1, 1, 1, 1});
   ClearSheet(game);
@@ -98,7 +98,7 @@ TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
     for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(player, row), "");
     EXPECT_EQ(game.state.throwsLeft[player], 0);
   }
-  EXPECT_EQ(game.state.diceThrown, 0);
+  EXPECT_FALSE(game.state.diceThrown);
   EXPECT_EQ(game.state.held, ByDie<bool>{});
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6})) << "the dice are not touched";
 }

@@ -81,7 +81,7 @@ void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kD
     game.state.dice[slot] = static_cast<std::int16_t>(faces[slot - 1]);
     game.state.held[slot] = held[slot - 1];
   }
-  game.state.diceThrown = 1;
+  game.state.diceThrown = true;
 }
 
 }  // namespace
