@@ -150,6 +150,22 @@ TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
   EXPECT_EQ(ThrowsLeftText(game.state), "1");
 }
 
+TEST_F(TurnTest, ThePlayerSeesTheUpperSumOfTheSheet) {
+  ClearSheet(game);
+  Enter(1, kTwos, 6);
+  Enter(1, kSixes, 24);
+  Enter(1, kHouse, 28);  // a combination: not in the upper sum
+  ShowOpenCategories(game, 1);
+  StartTurn(3);
+  host.scriptFaces({1, 2, 3, 4, 5, 6});
+  ScriptedPlayer player;
+  player.enterEarlyAtThrow = 1;
+  player.category = Category::Chance;
+  PlayComputerTurn(game, player);
+  ASSERT_EQ(player.seen.size(), 1U);
+  EXPECT_EQ(player.seen[0].upperSum, 30);
+}
+
 struct EarlyCase {
   const char* name;
   std::vector<int> firstThrow;
