@@ -110,6 +110,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   Game game(host);
   game.state.diceSpeed = 2;
   game.state.computerDelay = 0;
+  game.state.settings.computerLevel = options->computer;
   FillDesignedHiScores(game.state);
   host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   std::vector<std::string> names;
