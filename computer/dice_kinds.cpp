@@ -67,7 +67,7 @@ DiceKinds::DiceKinds() {
   for (std::size_t index = 0; index < tallies.size(); ++index) {
     Kind& kind = kinds_[index];
     kind.tally = tallies[index];
-    for (const int count : kind.tally) kind.dice += count;
+    for (const int onFace : kind.tally) kind.dice += onFace;
   }
   first_.fill(count());
   for (int kind = count() - 1; kind >= 0; --kind) first_[Face(diceOf(kind))] = kind;
@@ -91,7 +91,7 @@ int DiceKinds::withDie(int kind, int face) const {
 int DiceKinds::kindOf(const FaceTally& tally) const {
   // The kinds are in the order AllTallies made them: by dice, then by the counts as a word.
   int dice = 0;
-  for (const int count : tally) dice += count;
+  for (const int onFace : tally) dice += onFace;
   assert(tally[0] == 0 && dice <= kDiceCount);
   const auto begin = kinds_.begin() + first(dice);
   const auto end = kinds_.begin() + first(dice + 1);

@@ -73,7 +73,8 @@ constexpr double kStockDecayPower = 0.757;
 constexpr int kUpperCategories = kFaces;
 constexpr int kUpperSets = 1 << kUpperCategories;
 constexpr int kBonusSum = kBonusThreshold + 1;  // the least upper sum that earns the bonus
-constexpr std::size_t kMostUpperPoints = 6 * (1 + 2 + 3 + 4 + 5 + 6);  // six dice in each
+// Six dice in each number category.
+constexpr std::size_t kMostUpperPoints = std::size_t{6} * (1 + 2 + 3 + 4 + 5 + 6);
 
 bool IsUpper(Category category) {
   return Index(category) < static_cast<std::size_t>(kUpperCategories);

@@ -10,7 +10,7 @@ namespace ruvello {
 // Plays for the highest expected total of the seat: after every throw it weighs each entry and
 // each hold exactly over the rest of the turn (turn_solver.h), the game after the turn by its
 // tuned estimate. It stops and keeps its throws when an entry is worth at least as much as the
-// best hold; the last category gets throws only while they can still raise its score.
+// best hold. With one category left it throws on while that is expected to raise its score.
 class StrongPlayer final : public ComputerPlayer {
  public:
   std::optional<Category> earlyEntry(const TurnSituation& situation) const override;

@@ -28,13 +28,13 @@ class ReferenceTurn {
 
   // The best of stopping (entering) and, while throws are in hand, every hold.
   double best(const Faces& faces, int inHand) {
-    double best = bestEntry(faces, inHand);
+    double value = bestEntry(faces, inHand);
     if (inHand > 0) {
       for (unsigned mask = 0; mask + 1 < (1U << kDiceCount); ++mask) {
-        best = std::max(best, holding(faces, mask, inHand - 1));
+        value = std::max(value, holding(faces, mask, inHand - 1));
       }
     }
-    return best;
+    return value;
   }
 
   double entry(Category category, const Faces& faces, int inHand) const {
@@ -47,11 +47,11 @@ class ReferenceTurn {
   }
 
   double bestEntry(const Faces& faces, int inHand) const {
-    double best = -1e9;
+    double value = -1e9;
     for (const CategoryInfo& category : kCategories) {
-      if (open_.contains(category.id)) best = std::max(best, entry(category.id, faces, inHand));
+      if (open_.contains(category.id)) value = std::max(value, entry(category.id, faces, inHand));
     }
-    return best;
+    return value;
   }
 
   // The dice of `mask` (bit d for die d) held, the others thrown, `after` throws in hand then.

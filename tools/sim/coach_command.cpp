@@ -46,7 +46,7 @@ std::string OptionJson(const CoachOption& option, std::size_t rank) {
     }
     case CoachOption::Move::Enter:
       json += "\"enter\",\"category\":\"";
-      json += kCategories[static_cast<std::size_t>(*option.category)].caption;
+      if (option.category) json += kCategories[static_cast<std::size_t>(*option.category)].caption;
       json += "\",\"score\":" + std::to_string(option.score) +
               ",\"throwsKept\":" + std::to_string(option.throwsKept);
       break;

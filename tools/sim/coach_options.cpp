@@ -57,7 +57,7 @@ The position:
 
 namespace {
 
-constexpr std::size_t kMaxPositionBytes = 64 * 1024;
+constexpr std::size_t kMaxPositionBytes = std::size_t{64} * 1024;
 
 // A name from the file as a message quotes it: its start, on the message's one line.
 std::string Shown(const std::string& name) {

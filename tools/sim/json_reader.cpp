@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace ruvello::sim {
 
@@ -84,7 +85,7 @@ class Parser {
       SkipBlanks();
       JsonValue member;
       if (!Value(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(name), std::move(member));
+      value.members.push_back({std::move(name), std::move(member)});
       SkipBlanks();
       if (Take('}')) return true;
       if (!Take(',')) return Fail("',' or '}' should be here");

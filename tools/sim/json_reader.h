@@ -4,19 +4,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ruvello::sim {
+
+struct JsonMember;
 
 // A value of a JSON text: what a position file for `ruvello-sim coach` is made of.
 struct JsonValue {
   enum class Type { Null, Boolean, Number, String, Array, Object };
   Type type = Type::Null;
   bool boolean = false;
-  std::string text;              // String: the text, as UTF-8; Number: the number as written
-  std::vector<JsonValue> items;  // Array
-  std::vector<std::pair<std::string, JsonValue>> members;  // Object, in the order written
+  std::string text;                 // String: the text, as UTF-8; Number: the number as written
+  std::vector<JsonValue> items;     // Array
+  std::vector<JsonMember> members;  // Object, in the order written
+};
+
+struct JsonMember {
+  std::string name;
+  JsonValue value;
 };
 
 // Arrays and objects deeper than this are refused, so that no input can exhaust the stack.
