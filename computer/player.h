@@ -39,6 +39,7 @@ struct TurnSituation {
   Holds held{};  // the holds the throw was made with
   OpenCategories open;
   int throwsLeft = 0;
+  int upperSum = 0;  // of the number categories entered so far, for the bonus
 };
 
 // A way of playing a computer seat. Its answers depend only on the situation.

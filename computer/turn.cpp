@@ -50,8 +50,9 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
     // score for dice never thrown would be wrong.
     const std::optional<Faces> faces = ThrownFaces(state.dice);
     if (!faces) return;
-    TurnSituation situation{*faces, HeldDice(state), OpenOnSheet(*SheetOf(state, seat)),
-                            state.throwsLeft[seat]};
+    const ScoreSheet& sheet = *SheetOf(state, seat);
+    TurnSituation situation{*faces, HeldDice(state), OpenOnSheet(sheet), state.throwsLeft[seat],
+                            sheet.upperSum()};
     assert(situation.open.count() > 0);
     if (const std::optional<Category> category = player.earlyEntry(situation)) {
       assert(situation.open.contains(*category));

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "computer/classic_player.h"
+#include "computer/players.h"
 #include "computer/turn.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
@@ -51,7 +51,7 @@ void ChooseCategory(Game& game, int button) {
 }
 
 void RunComputerSeats(Game& game) {
-  const ClassicPlayer player{};
+  const ComputerPlayer& player = PlayerOf(game.state.settings.computerLevel);
   while (IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game)) {
     PlayComputerTurn(game, player);
     NextPlayer(game);

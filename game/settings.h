@@ -22,12 +22,18 @@ constexpr int Seconds(ComputerDelay delay) {
   return 0;
 }
 
-// What the Settings menu shows and cfg.dat keeps; as the menu is designed until cfg.dat is read.
+// Who plays the computer seats: "&Classic" or "&Strong" of "Computer &players", in the menu's
+// order.
+enum class ComputerLevel : std::uint8_t { Classic, Strong };
+
+// What the Settings menu shows; as the menu is designed until the files are read. cfg.dat keeps
+// the first four, players.dat who plays the computer seats.
 struct Settings {
   bool undoWithComputer = true;
   bool tip = true;
   DiceSpeed diceSpeed = DiceSpeed::Medium;
   ComputerDelay computerDelay = ComputerDelay::Medium;
+  ComputerLevel computerLevel = ComputerLevel::Classic;
 
   bool operator==(const Settings&) const = default;
 };

@@ -43,7 +43,7 @@ class TurnTest : public GameTest {
   // Every die shows the picture of its face in its hold state.
   void ExpectPicturesFollowHolds() {
     for (int die = 1; die <= kDiceCount; ++die) {
-      const int variant = game.state.held[die] == 1 ? kHeldVariant : kPlainVariant;
+      const int variant = game.state.held[die] ? kHeldVariant : kPlainVariant;
       EXPECT_EQ(DiceCellsOf(game.state)[die - 1], DieCell(game.state.dice[die], variant))
           << "die " << die;
     }
@@ -144,6 +144,21 @@ TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
   EXPECT_EQ(Cell(1, kTotalRow), "5");
   EXPECT_EQ(game.state.throwsLeft[1], 1);
   EXPECT_EQ(ThrowsLeftText(game.state), "1");
+}
+
+TEST_F(TurnTest, ThePlayerSeesTheUpperSumOfTheSheet) {
+  ClearSheet(game);
+  Enter(1, kTwos, 6);
+  Enter(1, kSixes, 24);
+  Enter(1, kHouse, 28);  // a combination: not in the upper sum
+  StartTurn(3);
+  host.scriptFaces({1, 2, 3, 4, 5, 6});
+  ScriptedPlayer player;
+  player.enterEarlyAtThrow = 1;
+  player.category = Category::Chance;
+  PlayComputerTurn(game, player);
+  ASSERT_EQ(player.seen.size(), 1U);
+  EXPECT_EQ(player.seen[0].upperSum, 30);
 }
 
 struct EarlyCase {

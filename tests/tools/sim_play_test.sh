@@ -36,6 +36,15 @@ expect_error() {  # expect_error WHAT ARGS...: exit status 2, one line on stderr
   [ -s "$work/out" ] && fail "$what: printed $(head -c 200 "$work/out")"
   return 0
 }
+# The classic player is the default; the strong one plays other games, the same for a seed.
+"$sim" play --seed 7 --games 3 --computer classic >"$work/classic"
+cmp -s "$work/a" "$work/classic" || fail "--computer classic differs from the default"
+"$sim" play --seed 7 --games 3 --computer strong >"$work/strong1" || fail "--computer strong exited with $?"
+"$sim" play --seed 7 --games 3 --computer strong >"$work/strong2"
+cmp -s "$work/strong1" "$work/strong2" || fail "the strong player gave different games for a seed"
+cmp -s "$work/a" "$work/strong1" && fail "the strong player played the classic games"
+[ "$(wc -l <"$work/strong1")" -eq 3 ] || fail "3 strong games did not print 3 lines"
+
 head -c 400 "$work/dice" >"$work/short"
 expect_error "a file that runs out" play --dice "$work/short"
 grep -q "short" "$work/err" || fail "running out does not name the file: $(cat "$work/err")"
@@ -47,7 +56,8 @@ expect_error "a word" play --dice "$work/word"
 expect_error "a missing file" play --dice "$work/none"
 grep -q "$work/none" "$work/err" || fail "a missing file is not named: $(cat "$work/err")"
 for args in "--seats 0" "--seats 5" "--seats two" "--games 0" "--games -3" "--seed -1" \
-  "--seed x" "--seed 1 --dice $work/dice" "--bogus" "--seats" "--games 1x"; do
+  "--seed x" "--seed 1 --dice $work/dice" "--bogus" "--seats" "--games 1x" "--computer" \
+  "--computer expert" "--computer Strong"; do
   # shellcheck disable=SC2086
   expect_error "play $args" play $args
 done

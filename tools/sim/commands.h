@@ -12,8 +12,14 @@ inline constexpr int kUsageError = 2;
 // `score F1 .. F6`: the twenty categories for one throw, one line each.
 int RunScore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// `play [--seats N] [--games G] [--seed S | --dice FILE] [--summary]`: complete games of
-// computer seats, one JSON line per game or a summary of the totals.
+// `play [--seats N] [--games G] [--seed S | --dice FILE] [--computer classic|strong]
+// [--summary]`: complete games of computer seats, one JSON line per game or a summary of the
+// totals.
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// `coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N] [--dice ...] [--held ...]
+// [--top N]`: the options of a seat's position with their expected totals, one JSON line each;
+// `coach --help` says how a position is given.
+int RunCoach(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace ruvello::sim

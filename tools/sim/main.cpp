@@ -9,7 +9,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ruvello-sim score F1 F2 F3 F4 F5 F6\n"
-    "       ruvello-sim play [--seats N] [--games G] [--seed S | --dice FILE] [--summary]\n";
+    "       ruvello-sim play [--seats N] [--games G] [--seed S | --dice FILE]\n"
+    "                        [--computer classic|strong] [--summary]\n"
+    "       ruvello-sim coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N]\n"
+    "                         [--dice F,F,F,F,F,F] [--held D,D,...] [--top N]   (see coach "
+    "--help)\n";
 
 }  // namespace
 
@@ -22,6 +26,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> rest(words.begin() + 1, words.end());
   if (words[0] == "score") return ruvello::sim::RunScore(rest, std::cout, std::cerr);
   if (words[0] == "play") return ruvello::sim::RunPlay(rest, std::cout, std::cerr);
+  if (words[0] == "coach") return ruvello::sim::RunCoach(rest, std::cout, std::cerr);
   std::cerr << "ruvello-sim: unknown command '" << words[0] << "'\n" << kUsage;
   return ruvello::sim::kUsageError;
 }

@@ -110,6 +110,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   Game game(host);
   game.state.settings.diceSpeed = DiceSpeed::Fast;
   game.state.settings.computerDelay = ComputerDelay::Short;
+  game.state.settings.computerLevel = options->computer;
   FillDesignedHiScores(game.state);
   host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   std::vector<std::string> names;

@@ -24,6 +24,12 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
                      options.seed = tools::WholeNumberIn(value, 0, UINT64_MAX);
                      return options.seed.has_value();
                    }),
+      tools::Value("--computer", "classic or strong",
+                   [&options](const std::string& value) {
+                     if (value == "classic") options.computer = ComputerLevel::Classic;
+                     if (value == "strong") options.computer = ComputerLevel::Strong;
+                     return value == "classic" || value == "strong";
+                   }),
       tools::Value("--dice", "a file",
                    [&options](const std::string& value) {
                      options.diceFile = value;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/constants.h"
+#include "game/settings.h"
 
 namespace ruvello::sim {
 
@@ -17,6 +18,7 @@ struct PlayOptions {
   std::optional<std::uint64_t> seed;
   std::optional<std::string> diceFile;
   bool summary = false;
+  ComputerLevel computer = ComputerLevel::Classic;
 };
 
 // Reads the options after `play`; on a mistake writes one line to `err` and returns nothing.
