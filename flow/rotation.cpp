@@ -65,6 +65,7 @@ void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
   MainWindowModel& form = game.windows.mainWindow;
   ClearSheet(game);
+  game.windows.hintWindow = {};
   form.throwButton.enabled = true;
   state.playerCount = playerCount;
   state.currentPlayer = 1;

@@ -20,4 +20,8 @@ void ChooseComputerDelay(Game& game, ComputerDelay delay) {
   game.state.settings.computerDelay = delay;
 }
 
+void ChooseComputerLevel(Game& game, ComputerLevel level) {
+  game.state.settings.computerLevel = level;
+}
+
 }  // namespace ruvello

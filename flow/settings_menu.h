@@ -17,5 +17,8 @@ void ToggleTip(Game& game);
 void ChooseDiceSpeed(Game& game, DiceSpeed speed);
 // "&Long" / "&Medium" / "&Short" under "&Time delay between CMP turns".
 void ChooseComputerDelay(Game& game, ComputerDelay delay);
+// "&Classic" / "&Strong" under "Computer &players": who plays the seats "D1".."D4", from the
+// next computer turn on.
+void ChooseComputerLevel(Game& game, ComputerLevel level);
 
 }  // namespace ruvello

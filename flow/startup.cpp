@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/atomic_file.h"
+#include "store/computer_players.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 
@@ -45,7 +46,7 @@ namespace {
 // session whose places are then lost.
 void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
   std::string problems;
-  for (const char* name : {kHiScoreFileName, kSettingsFileName}) {
+  for (const char* name : {kHiScoreFileName, kSettingsFileName, kComputerPlayersFileName}) {
     const std::optional<FileError> error = CheckCanReplace(folder / name);
     if (!error) continue;
     if (!problems.empty()) problems += ", ";
@@ -64,6 +65,7 @@ void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
 
 bool StartProgram(Game& game, const std::filesystem::path& folder) {
   std::optional<FileError> error = LoadSettings(game, folder);
+  if (!error) error = LoadComputerPlayers(game, folder);
   if (!error) error = LoadHiScores(game.state, folder);
   if (error) {
     game.host.showFileError(error->Message() + "\n" + HowToRecover(*error, game.defaultsFolder));

@@ -1,5 +1,6 @@
 #include "flow/turn.h"
 
+#include "flow/hint.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
@@ -37,6 +38,7 @@ void UndoLastEntry(Game& game) {
   if (game.busy > 0 || SheetOf(state, state.undoPlayer) == nullptr) return;
   MainWindowModel& form = game.windows.mainWindow;
   form.undoButton.visible = false;
+  game.windows.hintWindow = {};
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
   state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
   SheetOf(state, state.undoPlayer)->takeBack(CategoryOfRow(state.undoCategory));
@@ -50,6 +52,8 @@ void KeyTyped(Game& game, char character) {
     HumanThrow(game, ThrowRequest::Key);
   } else if (character >= '1' && character <= '6') {
     ToggleHold(game, character - '0');
+  } else if (character == 'h' || character == 'H') {
+    ShowHint(game);
   }
 }
 

@@ -19,7 +19,8 @@ void ResetHolds(Game& game);
 // Takes back the last category entry and gives the turn back to the player who made it.
 void UndoLastEntry(Game& game);
 
-// A character typed on the main window: "k"/"K" throws, "1".."6" hold; others are ignored.
+// A character typed on the main window: "k"/"K" throws, "1".."6" hold, "h"/"H" asks for a hint;
+// others are ignored.
 void KeyTyped(Game& game, char character);
 
 }  // namespace ruvello

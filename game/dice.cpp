@@ -51,6 +51,7 @@ bool ThrowFromStock(Game& game) {
   int& stock = game.state.throwsLeft[game.state.currentPlayer];
   if (stock <= 0) return false;
   game.windows.mainWindow.undoButton.visible = false;
+  game.windows.hintWindow = {};  // the advice was for the dice before this throw
   ThrowDice(game);
   --stock;
   return true;

@@ -19,6 +19,7 @@ void RecordScore(Game& game, int player, int score, std::int16_t category) {
   state.undoPlayer = player;
   state.undoCategory = category;
   state.undoDice = state.dice;
+  game.windows.hintWindow = {};
   if (ScoreSheet* sheet = SheetOf(state, player)) sheet->enter(CategoryOfRow(category), score);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/constants.h"
 #include "game/state.h"
@@ -95,6 +96,13 @@ struct AboutWindowModel {  // About
   AboutWindowModel();
 };
 
+// The coach's advice for the seat on turn, until its next throw or entry.
+struct HintWindowModel {
+  bool visible = false;
+  std::vector<std::string> lines;  // the options, the best first, each with what it expects
+  ByDie<bool> holds{};             // the dice the best option holds, marked on the table
+};
+
 struct StartWindowModel {  // start window
   bool visible = false;
 };
@@ -107,6 +115,7 @@ struct Windows {
   ConfirmationWindowModel confirmationWindow;
   AboutWindowModel aboutWindow;
   StartWindowModel startWindow;
+  HintWindowModel hintWindow;
 };
 
 }  // namespace ruvello

@@ -37,11 +37,16 @@ std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state) {
   return panels;
 }
 
-std::array<int, kDiceCount> DiceCellsOf(const GameState& state) {
+std::array<int, kDiceCount> DiceCellsOf(const GameState& state, const ByDie<bool>& hinted) {
   std::array<int, kDiceCount> cells{};
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = state.dice[die];
-    const int variant = state.held[die] ? kHeldVariant : kPlainVariant;
+    int variant = kPlainVariant;
+    if (state.held[die]) {
+      variant = kHeldVariant;
+    } else if (hinted[die]) {
+      variant = kGreenVariant;
+    }
     cells[static_cast<std::size_t>(die - 1)] = face != 0 ? DieCell(face, variant) : kNoPicture;
   }
   return cells;

@@ -25,8 +25,9 @@ struct NamePanelView {
 };
 std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state);  // by seat - 1
 
-// The cells of the die strip the six dice show (kNoPicture for a die not thrown), die 1 first.
-std::array<int, kDiceCount> DiceCellsOf(const GameState& state);
+// The cells of the die strip the six dice show (kNoPicture for a die not thrown), die 1 first: a
+// held die red, a free one white, and green a free one that the hint would hold.
+std::array<int, kDiceCount> DiceCellsOf(const GameState& state, const ByDie<bool>& hinted = {});
 
 // The cells of the small-die strip the Tip's six preview dice show, left to right.
 std::array<int, kDiceCount> PreviewCellsOf(const GameState& state);

@@ -12,6 +12,8 @@ SettingsMarks MarksOf(const Settings& settings) {
   marks.delayLong = settings.computerDelay == ComputerDelay::Long;
   marks.delayMedium = settings.computerDelay == ComputerDelay::Medium;
   marks.delayShort = settings.computerDelay == ComputerDelay::Short;
+  marks.computerClassic = settings.computerLevel == ComputerLevel::Classic;
+  marks.computerStrong = settings.computerLevel == ComputerLevel::Strong;
   return marks;
 }
 

@@ -14,6 +14,8 @@ struct SettingsMarks {
   bool delayLong = false;
   bool delayMedium = false;
   bool delayShort = false;
+  bool computerClassic = false;
+  bool computerStrong = false;
 };
 SettingsMarks MarksOf(const Settings& settings);
 

@@ -203,7 +203,8 @@ TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {
   EXPECT_TRUE(host.fileErrors.empty());
   EXPECT_EQ(folder.Read("cfg.dat"), "1\r\n0\r\n2\r\n2\r\n");
   EXPECT_TRUE(folder.Read("hi.dat").starts_with("250\r\nBo\r\n120\r\nAl\r\n0\r\nABC\r\n"));
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"cfg.dat", "hi.dat"}));
+  EXPECT_EQ(folder.Read("players.dat"), "1\r\n") << "who plays the computer seats";
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"cfg.dat", "hi.dat", "players.dat"}));
 }
 
 TEST_F(StartupTest, FailedHiScoreSaveReportsAndLeavesSettingsUnwritten) {
@@ -257,7 +258,8 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
 #ifndef _WIN32  // folder modes do not forbid writing on Windows
   cases.push_back({"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite,
                    "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be "
-                   "replaced (Permission denied)"});
+                   "replaced (Permission denied), \"players.dat\" cannot be replaced "
+                   "(Permission denied)"});
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,7 +274,7 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
       std::string text = StartProgram(game, folder.path()) ? "started\n" : "stopped\n";
       for (const std::string& warning : host.fileWarnings) text += "warning: " + warning + "\n";
       // A game whose place cannot be kept.
-      NamePanelsOf(game.state)[0].caption = "Eva";
+      game.state.playerNames[1] = "Eva";
       game.state.sheets[0].enter(Category::Chance, 250);
       game.state.sheets[0].showSums();
       EndGame(game);

@@ -119,7 +119,7 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
 TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   SetDice({3, 3, 3, 3, 3, 3});
   SetHeld({1, 1, 1, 1, 1, 1});
-  CategoryButtonsOf(game.state)[18].captionColour = kDarkRed;  // left over from an earlier throw
+  game.state.marked[18] = true;  // left over from an earlier throw
   ThrowDice(game);
   EXPECT_EQ(game.state.dice, (DiceFaces{3, 3, 3, 3, 3, 3}));
   EXPECT_TRUE(host.repaints.empty());

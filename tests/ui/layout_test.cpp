@@ -722,7 +722,11 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"delayLongItem", "computerDelayMenuItem", "&Long", {}, false},
       {"delayMediumItem", "computerDelayMenuItem", "&Medium", {}, true},
       {"delayShortItem", "computerDelayMenuItem", "&Short", {}, false},
+      {"computerPlayersMenuItem", "settingsMenuItem", "Computer &players", {}, {}},
+      {"computerClassicItem", "computerPlayersMenuItem", "&Classic", {}, true},
+      {"computerStrongItem", "computerPlayersMenuItem", "&Strong", {}, false},
       {"helpMenuItem", "", "?", {}, {}},
+      {"hintItem", "helpMenuItem", "&Hint", QKeySequence(Qt::Key_H), {}},
       {"aboutItem", "helpMenuItem", "About", {}, {}},
   };
   std::map<QString, QStringList> shownIn;
@@ -753,6 +757,8 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
   EXPECT_EQ(namesIn(form.diceSpeedMenu->actions()), shownIn[QStringLiteral("diceSpeedMenuItem")]);
   EXPECT_EQ(namesIn(form.computerDelayMenu->actions()),
             shownIn[QStringLiteral("computerDelayMenuItem")]);
+  EXPECT_EQ(namesIn(form.computerPlayersMenu->actions()),
+            shownIn[QStringLiteral("computerPlayersMenuItem")]);
   EXPECT_EQ(namesIn(form.helpMenu->actions()), shownIn[QStringLiteral("helpMenuItem")]);
 }
 

@@ -12,6 +12,7 @@
 #include "flow/end_game.h"
 #include "flow/exit.h"
 #include "flow/hi_score_list.h"
+#include "flow/hint.h"
 #include "flow/hover.h"
 #include "flow/rotation.h"
 #include "flow/settings_menu.h"
@@ -114,6 +115,14 @@ void Controller::connectMenus() {
     on(action, &QAction::triggered,
        [delay = delay](Game& game) { ChooseComputerDelay(game, delay); });
   }
+  const std::pair<QAction*, ComputerLevel> levels[] = {
+      {form.computerClassicItem, ComputerLevel::Classic},
+      {form.computerStrongItem, ComputerLevel::Strong}};
+  for (const auto& [action, level] : levels) {
+    on(action, &QAction::triggered,
+       [level = level](Game& game) { ChooseComputerLevel(game, level); });
+  }
+  on(form.hintItem, &QAction::triggered, ShowHint);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 
@@ -146,6 +155,8 @@ void Controller::connectDialogs() {
   on(about.okButton, &Button3D::clicked, CloseAbout);
   connect(about.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
   on(about.swapPicture, &PictureBox::clicked, ClickAboutImage);
+
+  on(forms_.hintWindow().okButton, &Button3D::clicked, CloseHint);
 }
 
 void Controller::connectStartWindow() {
@@ -174,7 +185,8 @@ void Controller::watchWindows() {
                           static_cast<QWidget*>(&forms_.hiScoreListWindow()),
                           static_cast<QWidget*>(&forms_.announcementWindow()),
                           static_cast<QWidget*>(&forms_.confirmationWindow()),
-                          static_cast<QWidget*>(&forms_.aboutWindow())}) {
+                          static_cast<QWidget*>(&forms_.aboutWindow()),
+                          static_cast<QWidget*>(&forms_.hintWindow())}) {
     window->installEventFilter(this);
   }
 }
@@ -191,7 +203,10 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
   if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   const char typed = text.at(0).toLatin1();
-  if (typed != 'k' && typed != 'K' && (typed < '1' || typed > '6')) return false;
+  if (typed != 'k' && typed != 'K' && (typed < '1' || typed > '6') && typed != 'h' &&
+      typed != 'H') {
+    return false;
+  }
   act([this, typed] { KeyTyped(game_, typed); });
   return true;
 }
@@ -217,6 +232,7 @@ bool Controller::closeWindow(QObject* window) {
   if (window == &forms_.announcementWindow()) windows.announcementWindow.visible = false;
   if (window == &forms_.confirmationWindow()) windows.confirmationWindow.visible = false;
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
+  if (window == &forms_.hintWindow()) CloseHint(game_);
   host_.sync();
   return false;
 }

@@ -97,7 +97,7 @@ void HideAll(WindowSet& forms) {
   for (QWidget* window : std::initializer_list<QWidget*>{
            &forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
            &forms.announcementWindow(), &forms.confirmationWindow(), &forms.aboutWindow(),
-           &forms.startWindow()}) {
+           &forms.startWindow(), &forms.hintWindow()}) {
     window->hide();
   }
 }
@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
                 QStringLiteral("menu-settings-dices"));
     shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.computerDelayMenu},
                 QStringLiteral("menu-settings-delay"));
+    shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.computerPlayersMenu},
+                QStringLiteral("menu-settings-players"));
     shoot.menus(mainWindow, {mainWindow.helpMenu}, QStringLiteral("menu-about"));
     shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
     shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));
@@ -149,6 +151,15 @@ int main(int argc, char** argv) {
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
     game.windows.setupWindow.computerBoxes[2].value = 0;
     shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
+    HideAll(forms);
+  }
+  {
+    FakeHost host;
+    Game game(host);
+    screenshot::SetUpHint(game);
+    forms.sync(game);
+    shoot.window(forms.mainWindow(), QStringLiteral("main-window-hint"));
+    shoot.window(forms.hintWindow(), QStringLiteral("hint-window"));
     HideAll(forms);
   }
   {

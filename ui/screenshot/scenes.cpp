@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flow/hint.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/hints.h"
@@ -75,12 +76,9 @@ void Enter(Game& game, std::int16_t player, std::initializer_list<Entry> entries
   }
 }
 
-void ShowDice(Game& game, std::array<int, kDiceCount> faces, std::array<bool, kDiceCount> held) {
-  for (int die = 1; die <= kDiceCount; ++die) {
-    const auto slot = static_cast<std::size_t>(die);
-    game.state.dice[slot] = static_cast<std::int16_t>(faces[slot - 1]);
-    game.state.held[slot] = held[slot - 1];
-  }
+void ShowDice(Game& game, const DiceFaces& faces, const ByDie<bool>& held) {
+  game.state.dice = faces;
+  game.state.held = held;
   game.state.diceThrown = true;
 }
 
@@ -108,6 +106,12 @@ void SetUpGameInProgress(Game& game) {
   game.windows.mainWindow.undoHint.visible = true;
   game.windows.mainWindow.resetHoldHint.visible = true;
   game.windows.mainWindow.newGameItem.enabled = false;
+}
+
+void SetUpHint(Game& game) {
+  SetUpGameInProgress(game);
+  ClearPreview(game);
+  ShowHint(game);
 }
 
 void SetUpGameOver(Game& game) {

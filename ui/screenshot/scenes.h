@@ -10,5 +10,6 @@ namespace ruvello::screenshot {
 void SetUpStart(Game& game);           // after start-up, no game yet
 void SetUpGameInProgress(Game& game);  // a two-player game in the second player's turn
 void SetUpGameOver(Game& game);        // the same game at its end, with the announcement
+void SetUpHint(Game& game);            // the game in progress with the coach's advice shown
 
 }  // namespace ruvello::screenshot

@@ -135,9 +135,22 @@ void MainWindow::buildMenus() {
   delayShortItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayShortItem"),
                           QStringLiteral("&Short"), false);
 
+  computerPlayersMenu = settingsMenu->addMenu(QStringLiteral("Computer &players"));
+  computerPlayersMenuItem = computerPlayersMenu->menuAction();
+  computerPlayersMenuItem->setObjectName(QStringLiteral("computerPlayersMenuItem"));
+  computerPlayersGroup = new QActionGroup(this);
+  computerClassicItem =
+      choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerClassicItem"),
+             QStringLiteral("&Classic"), true);
+  computerStrongItem =
+      choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerStrongItem"),
+             QStringLiteral("&Strong"), false);
+
   helpMenu = bar->addMenu(QStringLiteral("?"));
   helpMenuItem = helpMenu->menuAction();
   helpMenuItem->setObjectName(QStringLiteral("helpMenuItem"));
+  hintItem = item(helpMenu, QStringLiteral("hintItem"), QStringLiteral("&Hint"));
+  hintItem->setShortcut(QKeySequence(Qt::Key_H));
   aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
 }
 
@@ -299,7 +312,8 @@ struct MenuMark {
 
 }  // namespace
 
-void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
+void MainWindow::sync(const MainWindowModel& model, const GameState& state,
+                      const ByDie<bool>& hinted) {
   const std::array<CategoryButtonView, kCategoriesPerPlayer> buttons = CategoryButtonsOf(state);
   for (std::size_t button = 0; button < buttons.size(); ++button) {
     SyncCategoryButton(categoryButtons[button], buttons[button]);
@@ -323,7 +337,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
   for (std::size_t place = 0; place < topTen.size(); ++place) {
     SyncPanel(topTenPanels[place], topTen[place], kLightGrey);
   }
-  const std::array<int, kDiceCount> dieCells = DiceCellsOf(state);
+  const std::array<int, kDiceCount> dieCells = DiceCellsOf(state, hinted);
   for (std::size_t die = 1; die <= dieCells.size(); ++die) {
     dice[die]->setPicture(dieStrip.graphicCell(dieCells[die - 1]));
   }
@@ -338,7 +352,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
   newGameItem->setEnabled(model.newGameItem.enabled);
   // Unchecked marks first, so that an exclusive group never sees two checked items.
   const SettingsMarks marks = MarksOf(state.settings);
-  const std::array<MenuMark, 8> menuMarks{{
+  const std::array<MenuMark, 10> menuMarks{{
       {undoWithComputerItem, marks.undoWithComputer},
       {tipItem, marks.tip},
       {diceSlowItem, marks.diceSlow},
@@ -347,6 +361,8 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
       {delayLongItem, marks.delayLong},
       {delayMediumItem, marks.delayMedium},
       {delayShortItem, marks.delayShort},
+      {computerClassicItem, marks.computerClassic},
+      {computerStrongItem, marks.computerStrong},
   }};
   for (const MenuMark& mark : menuMarks) {
     if (!mark.checked) mark.item->setChecked(false);

@@ -31,7 +31,8 @@ class MainWindow : public QMainWindow {
 
   // Brings every control in line with the model, touching only what differs. A set
   // throwFocusRequested gives "Throw" the keyboard focus at every sync while it stays set.
-  void sync(const MainWindowModel& model, const GameState& state);
+  // `hinted` marks the dice the hint would hold.
+  void sync(const MainWindowModel& model, const GameState& state, const ByDie<bool>& hinted = {});
 
   // The client area below the menu bar; mouse moves over its bare surface are reported.
   WindowSurface* surface = nullptr;
@@ -62,32 +63,38 @@ class MainWindow : public QMainWindow {
   PictureStrip dieStrip;                                // plain / green / held
 
   // The menu items; a submenu's item is its menu action.
-  QAction* fileMenuItem = nullptr;           // "&File"
-  QAction* newGameItem = nullptr;            // "&New game"
-  QAction* hiScoreListItem = nullptr;        // "&Hi-score list"
-  QAction* fileSeparator = nullptr;          // separator
-  QAction* exitItem = nullptr;               // "&Exit"
-  QAction* settingsMenuItem = nullptr;       // "&Settings"
-  QAction* undoWithComputerItem = nullptr;   // "&Undo in games with Computer"
-  QAction* tipItem = nullptr;                // "&Tip"
-  QAction* diceSpeedMenuItem = nullptr;      // "&Dices"
-  QAction* diceSlowItem = nullptr;           // "Slow"
-  QAction* diceMediumItem = nullptr;         // "Medium"
-  QAction* diceFastItem = nullptr;           // "Fast"
-  QAction* computerDelayMenuItem = nullptr;  // "&Time delay between CMP turns"
-  QAction* delayLongItem = nullptr;          // "&Long"
-  QAction* delayMediumItem = nullptr;        // "&Medium"
-  QAction* delayShortItem = nullptr;         // "&Short"
-  QAction* helpMenuItem = nullptr;           // "?"
-  QAction* aboutItem = nullptr;              // "About"
+  QAction* fileMenuItem = nullptr;             // "&File"
+  QAction* newGameItem = nullptr;              // "&New game"
+  QAction* hiScoreListItem = nullptr;          // "&Hi-score list"
+  QAction* fileSeparator = nullptr;            // separator
+  QAction* exitItem = nullptr;                 // "&Exit"
+  QAction* settingsMenuItem = nullptr;         // "&Settings"
+  QAction* undoWithComputerItem = nullptr;     // "&Undo in games with Computer"
+  QAction* tipItem = nullptr;                  // "&Tip"
+  QAction* diceSpeedMenuItem = nullptr;        // "&Dices"
+  QAction* diceSlowItem = nullptr;             // "Slow"
+  QAction* diceMediumItem = nullptr;           // "Medium"
+  QAction* diceFastItem = nullptr;             // "Fast"
+  QAction* computerDelayMenuItem = nullptr;    // "&Time delay between CMP turns"
+  QAction* delayLongItem = nullptr;            // "&Long"
+  QAction* delayMediumItem = nullptr;          // "&Medium"
+  QAction* delayShortItem = nullptr;           // "&Short"
+  QAction* computerPlayersMenuItem = nullptr;  // "Computer &players"
+  QAction* computerClassicItem = nullptr;      // "&Classic"
+  QAction* computerStrongItem = nullptr;       // "&Strong"
+  QAction* helpMenuItem = nullptr;             // "?"
+  QAction* hintItem = nullptr;                 // "&Hint"
+  QAction* aboutItem = nullptr;                // "About"
 
   QMenu* fileMenu = nullptr;
   QMenu* settingsMenu = nullptr;
   QMenu* diceSpeedMenu = nullptr;
   QMenu* computerDelayMenu = nullptr;
+  QMenu* computerPlayersMenu = nullptr;
   QMenu* helpMenu = nullptr;
   QActionGroup* diceSpeedGroup = nullptr;
   QActionGroup* delayGroup = nullptr;
+  QActionGroup* computerPlayersGroup = nullptr;
 
   // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;

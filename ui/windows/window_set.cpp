@@ -4,12 +4,15 @@ namespace ruvello {
 
 void WindowSet::sync(const Game& game) {
   const Windows& windows = game.windows;
-  mainWindow().sync(windows.mainWindow, game.state);
+  mainWindow().sync(windows.mainWindow, game.state, windows.hintWindow.holds);
   setupWindow().sync(windows.setupWindow);
   hiScoreListWindow().sync(windows.hiScoreListWindow);
   announcementWindow().sync(windows.announcementWindow);
   confirmationWindow().sync(windows.confirmationWindow);
   aboutWindow().sync(windows.aboutWindow);
+  if (hintWindow_ || windows.hintWindow.visible) {
+    hintWindow().sync(windows.hintWindow, mainWindow());
+  }
   if (startWindow_ || windows.startWindow.visible) startWindow().sync(windows.startWindow);
 }
 

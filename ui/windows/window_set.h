@@ -8,13 +8,14 @@
 #include "ui/windows/announcement_window.h"
 #include "ui/windows/confirmation_window.h"
 #include "ui/windows/hi_score_list_window.h"
+#include "ui/windows/hint_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
 
 namespace ruvello {
 
-// The seven windows, created once for the whole run and afterwards only shown and hidden.
+// The windows, created once for the whole run and afterwards only shown and hidden.
 // Each is built when first asked for, so that the start window can be on the screen before
 // the others are built.
 class WindowSet {
@@ -29,6 +30,7 @@ class WindowSet {
   ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_); }
   AboutWindow& aboutWindow() { return built(aboutWindow_); }
   StartWindow& startWindow() { return built(startWindow_); }
+  HintWindow& hintWindow() { return built(hintWindow_); }
 
   // The start window is shown once: hidden for good, it gives back its widgets and its window
   // buffer. It goes at the next turn of the event loop (it may be in the middle of its own
@@ -57,6 +59,7 @@ class WindowSet {
   std::unique_ptr<ConfirmationWindow> confirmationWindow_;
   std::unique_ptr<AboutWindow> aboutWindow_;
   std::unique_ptr<StartWindow> startWindow_;
+  std::unique_ptr<HintWindow> hintWindow_;
 };
 
 }  // namespace ruvello

@@ -1,0 +1,93 @@
+#include "flow/hint.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "computer/coach.h"
+#include "flow/rotation.h"
+#include "game/game.h"
+#include "game/sheet.h"
+
+namespace ruvello {
+
+namespace {
+
+// The options shown: the best few, and the best entry and the best throw besides.
+constexpr std::size_t kOptionsShown = 4;
+
+std::string Points(double points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", points);
+  return text;
+}
+
+std::string LineOf(const CoachOption& option) {
+  std::string line = Describe(option) + ": " + Points(option.expectedTotal);
+  if (option.behindBest >= 0.05) line += ", " + Points(option.behindBest) + " less";
+  return line;
+}
+
+CoachPosition PositionOf(const GameState& state) {
+  const int seat = state.currentPlayer;
+  CoachPosition position;
+  position.sheet = *SheetOf(state, seat);
+  position.throwsLeft = state.throwsLeft[seat];
+  if (state.diceThrown) position.faces = ThrownFaces(state.dice);
+  for (int die = 1; die <= kDiceCount; ++die) {
+    position.held[static_cast<std::size_t>(die - 1)] = state.held[die];
+  }
+  return position;
+}
+
+void Show(Game& game, std::vector<std::string> lines, const ByDie<bool>& holds = {}) {
+  HintWindowModel& hint = game.windows.hintWindow;
+  hint.visible = true;
+  hint.lines = std::move(lines);
+  hint.holds = holds;
+}
+
+}  // namespace
+
+void ShowHint(Game& game) {
+  if (game.busy > 0) return;
+  const GameState& state = game.state;
+  if (state.playerCount == 0 || CountUsedCategories(game) == kCategoriesPerPlayer) {
+    Show(game, {"No game is being played: \"&New game\" (F2) starts one."});
+    return;
+  }
+  if (IsComputerSeat(game, state.currentPlayer)) {
+    Show(game, {"The computer plays this seat."});
+    return;
+  }
+  const std::vector<CoachOption> options = Advise(PositionOf(state));
+  if (options.empty()) {
+    Show(game, {"No throw is left for this turn."});
+    return;
+  }
+  if (options.front().move == CoachOption::Move::FirstThrow) {
+    Show(game, {"Throw first: a turn begins with a throw of all six dice.",
+                "Expected Total sum: " + Points(options.front().expectedTotal)});
+    return;
+  }
+  std::vector<std::string> lines;
+  for (const std::size_t index : OptionsToShow(options, kOptionsShown)) {
+    lines.push_back(LineOf(options[index]));
+  }
+  ByDie<bool> holds{};
+  const CoachOption& best = options.front();
+  if (best.move == CoachOption::Move::Throw) {
+    for (int die = 1; die <= kDiceCount; ++die) {
+      holds[die] = best.holds[static_cast<std::size_t>(die - 1)];
+    }
+  }
+  Show(game, std::move(lines), holds);
+}
+
+void CloseHint(Game& game) {
+  game.windows.hintWindow = {};
+}
+
+}  // namespace ruvello

@@ -1,0 +1,83 @@
+#include "ui/windows/hint_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/look.h"
+#include "ui/windows/controls.h"
+
+namespace ruvello {
+
+namespace {
+
+constexpr int kWidth = 330;
+constexpr int kLineHeight = 20;
+constexpr int kMargin = 8;
+constexpr int kGap = 8;  // between the main window's frame and this one's
+
+// Right of the main window, else left of it, else below it: never over the dice or the sheet.
+QPoint PlaceBeside(const QWidget& window, const QWidget& mainWindow) {
+  const QRect main = mainWindow.frameGeometry();
+  const QSize size = window.frameGeometry().size();
+  const QScreen* screen = mainWindow.screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+  const QPoint right(main.right() + 1 + kGap, main.top());
+  const QPoint left(main.left() - kGap - size.width(), main.top());
+  if (room.isNull() || room.contains(QRect(right, size))) return right;
+  if (room.contains(QRect(left, size))) return left;
+  return {main.left(), main.bottom() + 1 + kGap};
+}
+
+}  // namespace
+
+HintWindow::HintWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("hintWindow"));
+  setWindowTitle(QStringLiteral("Hint"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+  const QColor lightGrey = Colour(kLightGrey);
+  const QFont lineFont = LayoutFont(QStringLiteral("Arial"), 9.75);
+
+  heading = MakePanel(this, QStringLiteral("heading"), kNotInArray,
+                      QRect(kMargin, kMargin, kWidth - 2 * kMargin, kLineHeight),
+                      QStringLiteral("Best moves, and the Total sum each expects"), lightGrey);
+  heading->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, kBold));
+  heading->setBevels(Bevel::Flat, Bevel::Flat, 1, 0);
+  for (int index = 0; index < kLines; ++index) {
+    Panel3D* line = MakePanel(
+        this, QStringLiteral("lines"), index,
+        QRect(kMargin, kMargin + (index + 1) * kLineHeight + 4, kWidth - 2 * kMargin, kLineHeight),
+        {}, Colour(kWhite));
+    line->setFont(lineFont);
+    line->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
+    lines[static_cast<std::size_t>(index)] = line;
+  }
+  okButton = MakeCommand(this, QStringLiteral("okButton"), kNotInArray, QRect(0, 0, 80, 25),
+                         QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 9.75));
+  ApplyClassicLook(this, lightGrey);
+  fitLines(1);
+}
+
+// As many lines as the advice has, "Ok" under the last.
+void HintWindow::fitLines(int count) {
+  for (int index = 0; index < kLines; ++index) {
+    SyncVisible(lines[static_cast<std::size_t>(index)], index < count);
+  }
+  const int buttonTop = kMargin + (count + 1) * kLineHeight + 12;
+  okButton->move((kWidth - okButton->width()) / 2, buttonTop);
+  setFixedSize(kWidth, buttonTop + okButton->height() + kMargin);
+}
+
+void HintWindow::sync(const HintWindowModel& model, const QWidget& mainWindow) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const bool used = index < model.lines.size();
+    lines[index]->setCaption(used ? QString::fromStdString(" " + model.lines[index]) : QString());
+  }
+  fitLines(std::clamp(static_cast<int>(model.lines.size()), 1, kLines));
+  if (model.visible && isHidden()) move(PlaceBeside(*this, mainWindow));
+  SyncVisible(this, model.visible);
+}
+
+}  // namespace ruvello

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "game/windows.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+
+namespace ruvello {
+
+// The coach's advice beside the main window: a heading, the best moves one a line, and "Ok".
+// It covers nothing of the main window and takes no input from the game.
+class HintWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kLines = 6;
+
+  explicit HintWindow(QWidget* parent = nullptr);
+
+  // The lines of the model; placed beside `mainWindow` whenever it is shown anew.
+  void sync(const HintWindowModel& model, const QWidget& mainWindow);
+
+  Panel3D* heading = nullptr;            // "Best moves, expected Total sum"
+  std::array<Panel3D*, kLines> lines{};  // the options, the best first
+  Button3D* okButton = nullptr;          // "Ok"
+
+ private:
+  void fitLines(int count);
+};
+
+}  // namespace ruvello
