@@ -5,15 +5,15 @@
 #include "flow/choice.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
-#include "tests/support/game_fixture.h"
+#include "tests/flow/flow_fixture.h"
 #include "view/main_view.h"
 
 namespace ruvello {
 namespace {
 
-using testing::GameTest;
+using testing::FlowTest;
 
-class ChoiceTest : public GameTest {
+class ChoiceTest : public FlowTest {
  protected:
   ChoiceTest() {
     game.state.settings.diceSpeed = DiceSpeed::Fast;
@@ -25,19 +25,6 @@ class ChoiceTest : public GameTest {
       }
       if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
     };
-  }
-
-  void Start(std::vector<std::string> names) {
-    for (int seat = 1; seat <= 4; ++seat) {
-      game.windows.setupWindow.nameBoxes[seat].text =
-          seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
-    }
-    ConfirmSetup(game);
-  }
-
-  void Throw(std::initializer_list<int> faces) {
-    host.scriptFaces(faces);
-    HumanThrow(game, ThrowRequest::Button);
   }
 
   // Everything Undo must restore, as one comparable snapshot.

@@ -7,32 +7,19 @@
 #include "flow/choice.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
-#include "tests/support/game_fixture.h"
+#include "tests/flow/flow_fixture.h"
 #include "view/main_view.h"
 
 namespace ruvello {
 namespace {
 
-using testing::GameTest;
+using testing::FlowTest;
 
-class HintTest : public GameTest {
+class HintTest : public FlowTest {
  protected:
   HintTest() {
     game.state.settings.diceSpeed = DiceSpeed::Fast;
     host.onModal = [this](WindowId) { game.windows.announcementWindow.visible = false; };
-  }
-
-  void Start(const std::vector<std::string>& names) {
-    for (int seat = 1; seat <= 4; ++seat) {
-      game.windows.setupWindow.nameBoxes[seat].text =
-          seat <= static_cast<int>(names.size()) ? names[seat - 1] : "";
-    }
-    ConfirmSetup(game);
-  }
-
-  void Throw(std::initializer_list<int> faces) {
-    host.scriptFaces(faces);
-    HumanThrow(game, ThrowRequest::Button);
   }
 
   const HintWindowModel& hint() const { return game.windows.hintWindow; }
