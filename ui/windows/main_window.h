@@ -98,6 +98,7 @@ class MainWindow : public QMainWindow {
   void buildScoreBoard();
   void buildTopTen();
   void buildThrowArea();
+  void syncAccessibleTexts(const GameState& state);
 };
 
 }  // namespace ruvello
