@@ -64,8 +64,12 @@ ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
   for (int row = 1; row <= kSheetRows; ++row) {
     const std::string& cell = cells[static_cast<std::size_t>(row)];
     const bool category = ButtonOfCategory(row) >= 0;
-    const std::string shown = !cell.empty() ? cell : category ? "open" : "none";
-    names[static_cast<std::size_t>(row)] = player + ", " + RowCaption(row) + ": " + shown;
+    std::string& name = names[static_cast<std::size_t>(row)];
+    name = player;
+    name += ", ";
+    name += RowCaption(row);
+    name += ": ";
+    name += !cell.empty() ? cell : category ? "open" : "none";
   }
   return names;
 }

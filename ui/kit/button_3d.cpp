@@ -136,9 +136,9 @@ void Button3D::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   mouseHolds_ = false;
-  const bool click = down_ && rect().contains(event->position().toPoint());
+  const bool releasedOver = down_ && rect().contains(event->position().toPoint());
   setDown(false);
-  if (click) emit clicked(index_);
+  if (releasedOver) emit clicked(index_);
 }
 
 void Button3D::keyPressEvent(QKeyEvent* event) {
