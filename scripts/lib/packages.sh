@@ -22,6 +22,8 @@ RUVELLO_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
+  # The accessibility check from outside: a display, the session bus and AT-SPI.
+  xvfb dbus at-spi2-core python3-pyatspi
   # The sanitizer and fuzzing builds and the static analysis (clang 14 crashes on some of the
   # project's code, 16 does not).
   clang-16 clang-tidy-16 libclang-rt-16-dev cppcheck

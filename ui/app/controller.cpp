@@ -130,7 +130,7 @@ void Controller::connectDialogs() {
   const SetupWindow& setup = forms_.setupWindow();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const QLineEdit* nameBox = setup.nameBoxes[seat];
-    on(nameBox, &QLineEdit::textEdited, [nameBox, seat](Game& game) {
+    on(nameBox, &QLineEdit::textChanged, [nameBox, seat](Game& game) {
       game.windows.setupWindow.nameBoxes[seat].text = nameBox->text().toStdString();
     });
     const QCheckBox* computerBox = setup.computerBoxes[seat];

@@ -1,16 +1,19 @@
 #include "ui/kit/button_3d.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
+#include "ui/kit/accessibility.h"
 #include "ui/kit/bevel.h"
 
 namespace ruvello {
 
 Button3D::Button3D(QWidget* parent, int index) : QWidget(parent), index_(index) {
+  InstallKitAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);  // mouse moves are reported without a button held
 }
@@ -19,6 +22,10 @@ void Button3D::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   update();
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Button3D::setForeColour(const QColor& colour) {
@@ -43,6 +50,10 @@ void Button3D::setDown(bool down) {
   if (down == down_) return;
   down_ = down;
   update();
+}
+
+void Button3D::click() {
+  if (TakesClicks(*this)) emit clicked(index_);
 }
 
 void Button3D::paintEvent(QPaintEvent*) {
@@ -125,9 +136,9 @@ void Button3D::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   mouseHolds_ = false;
-  const bool click = down_ && rect().contains(event->position().toPoint());
+  const bool releasedOver = down_ && rect().contains(event->position().toPoint());
   setDown(false);
-  if (click) emit clicked(index_);
+  if (releasedOver) emit clicked(index_);
 }
 
 void Button3D::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,10 @@
 #include "ui/kit/panel_3d.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/kit/accessibility.h"
 
 namespace ruvello {
 
@@ -13,6 +16,7 @@ constexpr int kCaptionMargin = 2;
 }  // namespace
 
 Panel3D::Panel3D(QWidget* parent, int index) : QWidget(parent), index_(index) {
+  InstallKitAccessibility();
   setMouseTracking(true);
 }
 
@@ -20,6 +24,10 @@ void Panel3D::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   update();
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Panel3D::setCaptionAlignment(Qt::Alignment alignment) {

@@ -3,9 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/kit/accessibility.h"
+
 namespace ruvello {
 
-PictureBox::PictureBox(QWidget* parent, int index) : QWidget(parent), index_(index) {}
+PictureBox::PictureBox(QWidget* parent, int index) : QWidget(parent), index_(index) {
+  InstallKitAccessibility();
+}
 
 void PictureBox::setPicture(const Picture& picture) {
   if (picture == picture_) return;
@@ -17,6 +21,10 @@ void PictureBox::setStretch(bool stretch) {
   if (stretch == stretch_) return;
   stretch_ = stretch;
   update();
+}
+
+void PictureBox::click() {
+  if (TakesClicks(*this)) emit clicked(index_);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

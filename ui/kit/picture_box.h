@@ -23,6 +23,15 @@ class PictureBox : public QWidget {
   bool stretch() const { return stretch_; }
   void setStretch(bool stretch);
 
+  // A box the player clicks to act (a die, to hold it) is a button to a screen reader; the
+  // others are pictures.
+  bool actsAsButton() const { return actsAsButton_; }
+  void setActsAsButton(bool actsAsButton) { actsAsButton_ = actsAsButton; }
+
+  // A click that comes from no mouse (a screen reader's press): it acts only while the player
+  // could click the box.
+  void click();
+
  signals:
   void clicked(int index);
 
@@ -35,6 +44,7 @@ class PictureBox : public QWidget {
   int index_;
   Picture picture_;
   bool stretch_ = false;
+  bool actsAsButton_ = false;
   bool pressed_ = false;
 };
 

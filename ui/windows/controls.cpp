@@ -70,4 +70,14 @@ void SyncEnabled(QWidget* control, bool enabled) {
   if (control->testAttribute(Qt::WA_Disabled) == enabled) control->setEnabled(enabled);
 }
 
+void SyncAccessibleName(QWidget* control, const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  if (control->accessibleName() != text) control->setAccessibleName(text);
+}
+
+void SyncAccessibleDescription(QWidget* control, const std::string& description) {
+  const QString text = QString::fromStdString(description);
+  if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
+}
+
 }  // namespace ruvello

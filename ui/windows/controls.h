@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "ui/kit/control_index.h"
@@ -46,5 +47,8 @@ PictureBox* MakeImage(QWidget* parent, const QString& name, int index, const QRe
 // Brings a control's visibility in line, touching it only when it differs.
 void SyncVisible(QWidget* control, bool visible);
 void SyncEnabled(QWidget* control, bool enabled);
+// The same for what a screen reader says of the control.
+void SyncAccessibleName(QWidget* control, const std::string& name);
+void SyncAccessibleDescription(QWidget* control, const std::string& description);
 
 }  // namespace ruvello

@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include "view/accessible_text.h"
 #include "view/main_view.h"
 #include "view/menu_view.h"
 #include "view/sheet_view.h"
@@ -166,6 +167,7 @@ void MainWindow::buildDice() {
     dice[static_cast<std::size_t>(die)] =
         MakeImage(frame, QStringLiteral("dice"), die, Twips(120, 120, 495, 495));
     SetColours(dice[static_cast<std::size_t>(die)], kGrey);
+    dice[static_cast<std::size_t>(die)]->setActsAsButton(true);
   }
 }
 
@@ -254,6 +256,7 @@ void MainWindow::buildThrowArea() {
   resetHoldButton = MakeCommand(surface, QStringLiteral("resetHoldButton"), kNotInArray,
                                 Twips(0, 1920, 450, 435), {}, font());
   resetHoldButton->setPicture(Picture::FromResource(QStringLiteral("broom")));
+  resetHoldButton->setAccessibleName(QStringLiteral("Reset hold"));
   undoHint = MakeLabel(surface, QStringLiteral("undoHint"), Twips(120, 3840, 615, 255),
                        QStringLiteral("Undo"), font(), hintYellow);
   undoHint->hide();
@@ -268,6 +271,7 @@ void MainWindow::buildThrowArea() {
   undoButton = MakeCommand(surface, QStringLiteral("undoButton"), kNotInArray,
                            Twips(0, 3120, 615, 615), {}, font());
   undoButton->setPicture(Picture::FromResource(QStringLiteral("life_buoy")));
+  undoButton->setAccessibleName(QStringLiteral("Undo"));
   undoButton->hide();
   title = MakeImage(surface, QStringLiteral("title"), kNotInArray, Twips(960, 120, 2190, 570));
   title->setPicture(Picture::FromResource(QStringLiteral("title")));
@@ -312,6 +316,29 @@ struct MenuMark {
 
 }  // namespace
 
+// What a screen reader says of the dice, the category buttons, the cells and the name panels.
+void MainWindow::syncAccessibleTexts(const GameState& state) {
+  const std::array<AccessibleText, kCategoriesPerPlayer> buttons = CategoryButtonTextsOf(state);
+  for (std::size_t button = 0; button < buttons.size(); ++button) {
+    SyncAccessibleName(categoryButtons[button], buttons[button].name);
+    SyncAccessibleDescription(categoryButtons[button], buttons[button].description);
+  }
+  const std::array<std::string, kDiceCount> dieNames = DieNamesOf(state);
+  for (std::size_t die = 1; die <= dieNames.size(); ++die) {
+    SyncAccessibleName(dice[die], dieNames[die - 1]);
+  }
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    const ScoreCellNames cells = ScoreCellNamesOf(state, seat);
+    for (std::size_t row = 1; row < cells.size(); ++row) {
+      SyncAccessibleName(column(seat)[row], cells[row]);
+    }
+  }
+  const std::array<std::string, kMaxPlayers> turn = NamePanelDescriptionsOf(state);
+  for (std::size_t seat = 0; seat < turn.size(); ++seat) {
+    SyncAccessibleDescription(namePanels[seat], turn[seat]);
+  }
+}
+
 void MainWindow::sync(const MainWindowModel& model, const GameState& state,
                       const ByDie<bool>& hinted) {
   const std::array<CategoryButtonView, kCategoriesPerPlayer> buttons = CategoryButtonsOf(state);
@@ -346,6 +373,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
     previewDice[index]->setPicture(smallDieStrip.graphicCell(previewCells[index]));
   }
   throwsLeftLabel->setText(QString::fromStdString(ThrowsLeftText(state)));
+  syncAccessibleTexts(state);
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
 

@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow {
   void buildScoreBoard();
   void buildTopTen();
   void buildThrowArea();
+  void syncAccessibleTexts(const GameState& state);
 };
 
 }  // namespace ruvello

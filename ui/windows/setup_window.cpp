@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
@@ -26,6 +27,7 @@ SetupWindow::SetupWindow(QWidget* parent) : QWidget(parent) {
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
     auto* check = new QCheckBox(QStringLiteral("Computer"), this);
     NameControl(check, QStringLiteral("computerBoxes"), seat);
+    check->setAccessibleName(QStringLiteral("Player %1 is the computer").arg(seat));
     check->setGeometry(Twips(1680, checkTops[static_cast<std::size_t>(seat)], 1095, 645));
     check->setFont(checkFont);
     computerBoxes[static_cast<std::size_t>(seat)] = check;
@@ -39,6 +41,7 @@ SetupWindow::SetupWindow(QWidget* parent) : QWidget(parent) {
     frame->setBevels(Bevel::Sunken, Bevel::Flat);
     auto* text = new QLineEdit(frame);
     NameControl(text, QStringLiteral("nameBoxes"), seat);
+    text->setAccessibleName(QStringLiteral("Name of player %1").arg(seat));
     text->setGeometry(Twips(120, 105, 975, 285));
     text->setFont(nameFont);
     SetColours(text, lightGrey);
@@ -64,7 +67,11 @@ void SetupWindow::sync(const SetupWindowModel& model) {
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const auto slot = static_cast<std::size_t>(seat);
     const QString text = QString::fromStdString(model.nameBoxes[slot].text);
-    if (nameBoxes[slot]->text() != text) nameBoxes[slot]->setText(text);
+    if (nameBoxes[slot]->text() != text) {
+      // The model's own text going in is no edit to report back.
+      const QSignalBlocker quiet(nameBoxes[slot]);
+      nameBoxes[slot]->setText(text);
+    }
     const bool checked = model.computerBoxes[slot].value == 1;
     if (computerBoxes[slot]->isChecked() != checked) computerBoxes[slot]->setChecked(checked);
   }

@@ -1,0 +1,249 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <string>
+
+#include "game/categories.h"
+#include "tests/app/app_fixture.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+
+namespace ruvello {
+namespace {
+
+using testing::AppTest;
+
+QAccessibleInterface* Accessible(QObject* control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  EXPECT_NE(accessible, nullptr);
+  return accessible;
+}
+
+std::string Name(QObject* control) {
+  return Accessible(control)->text(QAccessible::Name).toStdString();
+}
+std::string Description(QObject* control) {
+  return Accessible(control)->text(QAccessible::Description).toStdString();
+}
+QAccessible::Role Role(QObject* control) {
+  return Accessible(control)->role();
+}
+QStringList Actions(QObject* control) {
+  QAccessibleActionInterface* actions = Accessible(control)->actionInterface();
+  return actions != nullptr ? actions->actionNames() : QStringList();
+}
+void Press(QObject* control) {
+  Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The interface with the role and name among the descendants of `root`, as a screen reader
+// walks the tree; null when there is none.
+QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role,
+                           const QString& name) {
+  for (int index = 0; index < root->childCount(); ++index) {
+    QAccessibleInterface* child = root->child(index);
+    if (child == nullptr) continue;
+    if (child->role() == role && child->text(QAccessible::Name) == name) return child;
+    if (QAccessibleInterface* found = Find(child, role, name)) return found;
+  }
+  return nullptr;
+}
+
+class AccessibilityTest : public AppTest {
+ protected:
+  MainWindow& form = forms.mainWindow();
+};
+
+TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
+  ASSERT_TRUE(Start());
+  QAccessibleInterface* window = Accessible(&form);
+  EXPECT_EQ(window->text(QAccessible::Name), "Ruvello II   V1.0");
+  QAccessibleInterface* throwButton = Find(window, QAccessible::Button, QStringLiteral("Throw"));
+  ASSERT_NE(throwButton, nullptr);
+  EXPECT_EQ(throwButton->object(), form.throwButton);
+  EXPECT_TRUE(throwButton->actionInterface()->actionNames().contains(
+      QAccessibleActionInterface::pressAction()));
+  for (const CategoryInfo& category : kCategories) {
+    const QString caption =
+        QString::fromUtf8(category.caption.data(), static_cast<qsizetype>(category.caption.size()));
+    QAccessibleInterface* button = Find(window, QAccessible::Button, caption);
+    ASSERT_NE(button, nullptr) << "category button " << category.button;
+    EXPECT_EQ(button->object(), form.categoryButtons[static_cast<std::size_t>(category.button)]);
+  }
+  // The buttons that show only a picture are named by what they do.
+  EXPECT_EQ(Name(form.resetHoldButton), "Reset hold");
+  EXPECT_EQ(Role(form.resetHoldButton), QAccessible::Button);
+  EXPECT_EQ(Name(form.undoButton), "Undo");
+  EXPECT_TRUE(Accessible(form.undoButton)->state().invisible) << "hidden until an entry";
+  for (int die = 1; die <= kDiceCount; ++die) {
+    EXPECT_EQ(Role(form.dice[die]), QAccessible::Button);
+    EXPECT_EQ(Name(form.dice[die]), "Die " + std::to_string(die) + ": not thrown");
+    EXPECT_TRUE(Actions(form.dice[die]).contains(QAccessibleActionInterface::pressAction()));
+  }
+  QTest::mousePress(form.throwButton, Qt::LeftButton);
+  EXPECT_TRUE(Accessible(form.throwButton)->state().pressed);
+  QTest::mouseRelease(form.throwButton, Qt::LeftButton);
+  EXPECT_FALSE(Accessible(form.throwButton)->state().pressed);
+  EXPECT_EQ(Role(form.title), QAccessible::Graphic) << "a picture nobody clicks";
+  EXPECT_TRUE(Actions(form.title).isEmpty());
+
+  // The texts: the throws left, the top ten under its caption, the headings of the sheet.
+  EXPECT_EQ(Role(form.throwsLeftLabel), QAccessible::StaticText);
+  EXPECT_EQ(Name(form.throwsLeftLabel), "0");
+  EXPECT_EQ(Role(form.throwsLeftCaption), QAccessible::Grouping);
+  EXPECT_EQ(Name(form.throwsLeftCaption), "Throws left:");
+  QAccessibleInterface* topTen =
+      Find(window, QAccessible::Grouping, QStringLiteral("High score 1-10"));
+  ASSERT_NE(topTen, nullptr);
+  ASSERT_EQ(topTen->childCount(), kTopTenRows);
+  for (int line = 0; line < kTopTenRows; ++line) {
+    EXPECT_EQ(topTen->child(line)->role(), QAccessible::StaticText);
+    EXPECT_EQ(topTen->child(line)->text(QAccessible::Name), form.topTenPanels[line]->caption());
+    EXPECT_EQ(topTen->child(line)->text(QAccessible::Name), "ABC 0");
+  }
+  EXPECT_NE(Find(window, QAccessible::StaticText, QStringLiteral("Total sum")), nullptr);
+  EXPECT_EQ(Name(form.column(2)[kHouse]), "Player 2, House: open");
+}
+
+TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
+  ASSERT_TRUE(Start());
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  NewGame({"Ann", "Bob"});
+  EXPECT_EQ(Name(form.namePanels[0]), "Ann");
+  EXPECT_EQ(Role(form.namePanels[0]), QAccessible::StaticText);
+  EXPECT_EQ(Description(form.namePanels[0]), "Has the turn");
+  EXPECT_EQ(Description(form.namePanels[1]), "");
+
+  Faces({6, 6, 6, 5, 5, 1});
+  Click(form.throwButton);
+  EXPECT_EQ(Name(form.throwsLeftLabel), "2");
+  EXPECT_EQ(Name(form.dice[1]), "Die 1: six");
+  EXPECT_EQ(Name(form.dice[6]), "Die 6: one");
+  Button3D* house = form.categoryButtons[ButtonOfCategory(kHouse)];
+  Button3D* full = form.categoryButtons[ButtonOfCategory(kFull)];
+  EXPECT_EQ(Name(form.categoryButtons[ButtonOfCategory(kSixes)]), "6, scores 18");
+  EXPECT_EQ(Name(house), "House, scores 28");
+  EXPECT_EQ(Name(full), "Full, scores 0");
+  // The mark that paints the caption dark red is also in words.
+  EXPECT_EQ(house->foreColour(), QColor(0x80, 0x00, 0x00));
+  EXPECT_TRUE(QString::fromStdString(Description(house))
+                  .startsWith(QStringLiteral("Marked: the dice score here")));
+  EXPECT_FALSE(QString::fromStdString(Description(full)).contains(QStringLiteral("Marked")));
+
+  Click(form.dice[1]);
+  EXPECT_EQ(Name(form.dice[1]), "Die 1: six, held");
+  Click(form.categoryButtons[ButtonOfCategory(kHouse)]);
+  EXPECT_EQ(Name(form.column(1)[kHouse]), "Ann, House: 28");
+  EXPECT_EQ(Name(form.column(1)[kTotalRow]), "Ann, Total sum: 28");
+  EXPECT_EQ(Role(form.column(1)[kHouse]), QAccessible::StaticText);
+  EXPECT_EQ(Description(form.namePanels[1]), "Has the turn");
+  EXPECT_EQ(Name(form.dice[1]), "Die 1: not thrown") << "the turn passed: the dice are blank";
+  EXPECT_EQ(Name(form.categoryButtons[ButtonOfCategory(kHouse)]), "House");
+  EXPECT_FALSE(Accessible(form.undoButton)->state().invisible);
+}
+
+// A screen reader's press is a click: it acts once the event loop handles it, not inside the
+// reader's request, and only while the player could click the control.
+TEST_F(AccessibilityTest, APressActsAsTheMouseWouldAndOnlyWhereItCould) {
+  ASSERT_TRUE(Start());
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  NewGame({"Ann"});
+  Press(form.throwButton);
+  EXPECT_EQ(game.state.throwsLeft[1], 3) << "not yet: the press waits for the event loop";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.throwsLeft[1] == 2; }));
+  Press(form.dice[2]);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.held[2]; }));
+
+  // Behind a modal window: nothing, as a mouse click would do nothing.
+  QWidget modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+  Press(form.throwButton);
+  Press(form.dice[3]);
+  QTest::qWait(20);
+  EXPECT_EQ(game.state.throwsLeft[1], 2);
+  EXPECT_FALSE(game.state.held[3]);
+  modal.hide();
+
+  // Hidden (Undo before any entry) or disabled: no press offered, and none acts.
+  ASSERT_TRUE(form.undoButton->isHidden());
+  game.state.undoPlayer = 1;
+  Press(form.undoButton);
+  form.resetHoldButton->setEnabled(false);
+  EXPECT_FALSE(Actions(form.resetHoldButton).contains(QAccessibleActionInterface::pressAction()));
+  Press(form.resetHoldButton);
+  QTest::qWait(20);
+  EXPECT_EQ(game.state.throwsLeft[1], 2) << "Undo took nothing back";
+  EXPECT_TRUE(game.state.held[2]) << "the hold was not reset";
+}
+
+TEST_F(AccessibilityTest, TheSetupNamesEachSeatsBoxesAndTakesTheNamesAScreenReaderSets) {
+  ASSERT_TRUE(Start());
+  bool seen = false;
+  WhenModal([this, &seen](QWidget*) {
+    SetupWindow& setup = forms.setupWindow();
+    EXPECT_EQ(Role(&setup), QAccessible::Dialog);
+    EXPECT_EQ(Name(&setup), "Ruvello II");
+    for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+      EXPECT_EQ(Role(setup.nameBoxes[seat]), QAccessible::EditableText);
+      EXPECT_EQ(Name(setup.nameBoxes[seat]), "Name of player " + std::to_string(seat));
+      EXPECT_EQ(Role(setup.computerBoxes[seat]), QAccessible::CheckBox);
+      EXPECT_EQ(Name(setup.computerBoxes[seat]),
+                "Player " + std::to_string(seat) + " is the computer");
+    }
+    QAccessibleInterface* computer2 = Accessible(setup.computerBoxes[2]);
+    EXPECT_FALSE(computer2->state().checked);
+    QTest::mouseClick(setup.computerBoxes[2], Qt::LeftButton, {},
+                      QPoint(6, setup.computerBoxes[2]->height() / 2));
+    EXPECT_TRUE(computer2->state().checked);
+    QTest::mouseClick(setup.computerBoxes[2], Qt::LeftButton, {},
+                      QPoint(6, setup.computerBoxes[2]->height() / 2));
+    // A name typed is the box's value; a name the screen reader sets counts as typed.
+    setup.nameBoxes[1]->selectAll();
+    QTest::keyClicks(setup.nameBoxes[1], QStringLiteral("Eva"));
+    EXPECT_EQ(Accessible(setup.nameBoxes[1])->text(QAccessible::Value), "Eva");
+    Accessible(setup.nameBoxes[2])->setText(QAccessible::Value, QStringLiteral("Bob"));
+    EXPECT_EQ(Role(setup.okButton), QAccessible::Button);
+    EXPECT_EQ(Name(setup.okButton), "OK");
+    seen = true;
+    Click(setup.okButton);
+  });
+  QTest::keyClick(&form, Qt::Key_F2);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(game.state.playerCount, 2);
+  EXPECT_EQ(game.state.playerNames[1], "Eva");
+  EXPECT_EQ(game.state.playerNames[2], "Bob");
+}
+
+TEST_F(AccessibilityTest, TheHiScoreListAndTheDialogsExposeTheirText) {
+  ASSERT_TRUE(Start());
+  QTest::keyClick(&form, Qt::Key_F3);
+  HiScoreListWindow& list = forms.hiScoreListWindow();
+  ASSERT_TRUE(list.isVisible());
+  QAccessibleInterface* rows = Accessible(list.list);
+  EXPECT_EQ(rows->role(), QAccessible::List);
+  ASSERT_EQ(rows->childCount(), kHiScoreRows);
+  EXPECT_EQ(rows->child(0)->role(), QAccessible::ListItem);
+  EXPECT_EQ(rows->child(0)->text(QAccessible::Name), list.list->lines()[0]);
+  EXPECT_EQ(rows->child(99)->text(QAccessible::Name), list.list->lines()[99]);
+  EXPECT_EQ(Name(list.backButton), "<< Back");
+  EXPECT_EQ(Name(list.resetButton), "Reset");
+  EXPECT_EQ(Name(list.nameHeading), "Name");
+  Click(list.backButton);
+
+  ConfirmationWindow& confirmation = forms.confirmationWindow();
+  EXPECT_EQ(Role(confirmation.question), QAccessible::StaticText);
+  EXPECT_EQ(Name(confirmation.question), "Are you satisfied with your selection?");
+  EXPECT_EQ(Name(confirmation.yesButton), "Yes");
+  EXPECT_EQ(Name(confirmation.noButton), "No");
+  game.windows.announcementWindow.message = "Ann reached place 1";
+  host.sync();
+  EXPECT_EQ(Name(forms.announcementWindow().message), "Ann reached place 1");
+  EXPECT_EQ(Name(forms.aboutWindow().okButton), "Ok");
+}
+
+}  // namespace
+}  // namespace ruvello

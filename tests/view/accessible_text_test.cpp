@@ -1,0 +1,130 @@
+#include <string>
+#include <vector>
+
+#include "game/dice.h"
+#include "game/sheet.h"
+#include "tests/support/game_fixture.h"
+#include "view/accessible_text.h"
+#include "view/main_view.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class AccessibleTextTest : public GameTest {
+ protected:
+  std::string ButtonName(int button) {
+    return CategoryButtonTextsOf(game.state)[static_cast<std::size_t>(button)].name;
+  }
+  std::string DieName(int die) { return DieNamesOf(game.state)[static_cast<std::size_t>(die - 1)]; }
+  std::string CellName(int seat, int row) {
+    return ScoreCellNamesOf(game.state, seat)[static_cast<std::size_t>(row)];
+  }
+};
+
+TEST_F(AccessibleTextTest, CategoryButtonsSayTheirCaptionAndWhatTheDiceWouldScore) {
+  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+    EXPECT_EQ(ButtonName(button), kCategories[static_cast<std::size_t>(button)].caption)
+        << "no score before the dice are thrown";
+  }
+  SetDice({6, 6, 6, 5, 5, 1});
+  struct Case {
+    int button;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{0, "1, scores 1"}, Case{1, "2, scores 0"}, Case{5, "6, scores 18"},
+        Case{6, "1 Pair, scores 12"}, Case{7, "2 Pairs, scores 22"}, Case{8, "3 Pairs, scores 0"},
+        Case{14, "Full, scores 0"}, Case{15, "House, scores 28"}, Case{16, "Cottage, scores 0"},
+        Case{18, "Chance, scores 29"}, Case{19, "Zumbo, scores 0"}}) {
+    EXPECT_EQ(ButtonName(c.button), c.name);
+  }
+  SetDice({6, 6, 0, 5, 5, 1});
+  EXPECT_EQ(ButtonName(15), "House") << "a die not thrown: no score to tell";
+}
+
+// The scoring mark is the caption's dark red on the screen; the description says it in words
+// on exactly the same buttons.
+TEST_F(AccessibleTextTest, TheDescriptionTellsOfTheScoringMarkWhereTheCaptionIsDarkRed) {
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  for (const std::vector<int>& faces : std::vector<std::vector<int>>{
+           {1, 2, 3, 4, 5, 6}, {6, 6, 6, 5, 5, 1}, {3, 3, 3, 3, 3, 3}, {1, 2, 3, 4, 6, 6}}) {
+    host.scriptFaces(faces);
+    ThrowDice(game);
+    const std::array<AccessibleText, kCategoriesPerPlayer> texts =
+        CategoryButtonTextsOf(game.state);
+    const std::array<CategoryButtonView, kCategoriesPerPlayer> buttons =
+        CategoryButtonsOf(game.state);
+    int marked = 0;
+    for (std::size_t button = 0; button < texts.size(); ++button) {
+      const bool darkRed = buttons[button].captionColour == kDarkRed;
+      EXPECT_EQ(!texts[button].description.empty(), darkRed) << "button " << button;
+      if (darkRed) {
+        EXPECT_EQ(texts[button].description, "Marked: the dice score here");
+        ++marked;
+      }
+    }
+    EXPECT_GT(marked, 0);
+  }
+}
+
+TEST_F(AccessibleTextTest, DiceSayTheirFaceAndWhetherTheyAreHeld) {
+  for (int die = 1; die <= kDiceCount; ++die) {
+    EXPECT_EQ(DieName(die), "Die " + std::to_string(die) + ": not thrown");
+  }
+  SetDice({1, 2, 3, 4, 5, 6});
+  SetHeld({0, 0, 1, 0, 0, 1});
+  const std::array<std::string, kDiceCount> expected{"Die 1: one",         "Die 2: two",
+                                                     "Die 3: three, held", "Die 4: four",
+                                                     "Die 5: five",        "Die 6: six, held"};
+  EXPECT_EQ(DieNamesOf(game.state), expected);
+}
+
+TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {
+  game.state.playerNames[1] = "Ann";
+  game.state.playerNames[2] = "D2";
+  EXPECT_EQ(CellName(1, kHouse), "Ann, House: open");
+  EXPECT_EQ(CellName(1, kSumRow), "Ann, Sum: none");
+  EXPECT_EQ(CellName(3, kOnes), "Player 3, 1: open") << "a seat with no name";
+
+  Enter(1, kHouse, 28);
+  Enter(1, kThrees, 0);
+  UpdateSums(game, 1);
+  EXPECT_EQ(CellName(1, kHouse), "Ann, House: 28");
+  EXPECT_EQ(CellName(1, kThrees), "Ann, 3: 0") << "a used category that scored nothing";
+  EXPECT_EQ(CellName(1, kSumRow), "Ann, Sum: 0");
+  EXPECT_EQ(CellName(1, kBonusRow), "Ann, Bonus: none");
+  EXPECT_EQ(CellName(1, kTotalRow), "Ann, Total sum: 28");
+  EXPECT_EQ(CellName(2, kHouse), "D2, House: open") << "another seat's column";
+
+  for (const int row : {kFours, kFives, kSixes}) Enter(1, row, 6 * row);
+  UpdateSums(game, 1);
+  EXPECT_EQ(CellName(1, kBonusRow), "Ann, Bonus: 50");
+  // Every row says what its cell shows, in the column's order.
+  const ScoreColumnTexts shown = ScoreColumnOf(Sheet(1));
+  const ScoreCellNames names = ScoreCellNamesOf(game.state, 1);
+  for (int row = 1; row <= kSheetRows; ++row) {
+    const std::string& text = shown[static_cast<std::size_t>(row)];
+    if (text.empty()) continue;
+    const std::string& name = names[static_cast<std::size_t>(row)];
+    EXPECT_EQ(name.substr(name.size() - text.size() - 2), ": " + text) << "row " << row;
+  }
+}
+
+TEST_F(AccessibleTextTest, TheNamePanelOfTheSeatWhoseTurnItIsSaysSo) {
+  game.state.currentPlayer = 0;
+  for (const std::string& description : NamePanelDescriptionsOf(game.state)) {
+    EXPECT_EQ(description, "") << "before the first game no seat has the turn";
+  }
+  game.state.currentPlayer = 3;
+  const std::array<std::string, kMaxPlayers> descriptions = NamePanelDescriptionsOf(game.state);
+  const std::array<NamePanelView, kMaxPlayers> panels = NamePanelsOf(game.state);
+  for (std::size_t seat = 0; seat < descriptions.size(); ++seat) {
+    EXPECT_EQ(descriptions[seat] == "Has the turn", panels[seat].backColour == kCyan);
+  }
+  EXPECT_EQ(descriptions[2], "Has the turn");
+}
+
+}  // namespace
+}  // namespace ruvello
