@@ -34,7 +34,8 @@ RUVELLO_WINDOWS_PACKAGES=(
 )
 
 # What scripts/package needs besides the build packages: dpkg-shlibdeps for the dependencies,
-# and the checkers its install test runs.
+# and the checkers its install test runs (lintian among them).
 RUVELLO_PACKAGE_PACKAGES=(
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream man-db lintian
 )
+
