@@ -41,9 +41,10 @@ TEST(PrepareDataFolder, MakesANewFolderWithItsParentsAndCopiesInBothDefaults) {
                                       "data home/ruvello/hi.dat"}));
 }
 
-// A long time ago: a player's file keeps this time unless something wrote it.
-const std::filesystem::file_time_type kLongAgo =
-    std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20);
+// A long time ago, in whole seconds, which every file system keeps exactly: a player's file
+// keeps this time unless something wrote it.
+const std::filesystem::file_time_type kLongAgo = std::chrono::floor<std::chrono::seconds>(
+    std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20));
 
 // A data folder as a player left it, and which defaults a start should copy into it.
 struct LeftByThePlayer {
