@@ -6,8 +6,8 @@
 #   windows_qt CACHE   prints the prefix of the built Qt, building it first unless CACHE already
 #                      holds a build of the same configuration.
 #
-# The build takes about an hour of processor time; RUVELLO_QT_JOBS sets how many compilers run
-# at once (all processors by default).
+# The build takes about 2,300 processor-seconds; RUVELLO_QT_JOBS sets how many compilers run at
+# once (all processors by default).
 
 # What Debian's qtbase source and the host Qt must be: the same version, or the host tools do
 # not fit the libraries.
@@ -56,6 +56,9 @@ windows_qt_options() {
   printf '%s\n' "${options[@]}"
 }
 
+# Symbols are of no use to players.
+windows_qt_strip=(--strip-all)
+
 # Debian's source, fetched with an apt configuration of its own that lists the deb-src
 # entries of the Debian archives the machine installs from: the machine's apt setup is left
 # as it is. The patches in debian/patches are applied on unpacking.
@@ -91,14 +94,14 @@ windows_qt() {
   version=$(windows_qt_version)
   local toolchain
   toolchain=$(readlink -f cmake/mingw-w64.cmake)
-  # The key is made from everything that goes into the build, these steps included.
+  # The key is made from everything that goes into the build.
   local key
   key=$( {
     echo "$version"
     windows_qt_options PREFIX TOOLCHAIN
     cat "$toolchain"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
-    declare -f windows_qt
+    echo "strip ${windows_qt_strip[*]}"
   } | sha256sum | cut -c1-16)
   local prefix=$cache/qt-$key
   if [ -f "$prefix/.built" ]; then
@@ -113,14 +116,13 @@ windows_qt() {
   mkdir -p "$build"
   local options
   mapfile -t options < <(windows_qt_options "$prefix" "$toolchain")
-  echo "Building Qt $version for Windows in $build (about an hour of processor time)" >&2
+  echo "Building Qt $version for Windows in $build (about 40 minutes of processor time)" >&2
   (cd "$build" && "$source_dir/configure" "${options[@]}" >configure.log 2>&1) ||
     { tail -n 40 "$build/configure.log" >&2; return 1; }
   cmake --build "$build" --parallel "${RUVELLO_QT_JOBS:-$(nproc)}" >"$build/build.log" 2>&1 ||
     { grep -m 20 -B 2 -A 10 'error' "$build/build.log" >&2; return 1; }
   cmake --install "$build" >"$build/install.log" 2>&1 || { tail -n 20 "$build/install.log" >&2; return 1; }
-  # Symbols are of no use to players.
-  find "$prefix" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-all {} +
+  find "$prefix" -name '*.dll' -exec x86_64-w64-mingw32-strip "${windows_qt_strip[@]}" {} +
   rm -rf "$build"
   touch "$prefix/.built"
   # Builds of other configurations are not used again.
