@@ -36,7 +36,21 @@ RUVELLO_WINDOWS_PACKAGES=(
 )
 
 # What scripts/package needs besides the build packages: dpkg-shlibdeps for the dependencies,
-# and the checkers its install test runs.
+# and the checkers its install test runs (lintian among them).
 RUVELLO_PACKAGE_PACKAGES=(
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream man-db lintian
+)
+
+# What scripts/package-windows needs besides: Debian's Qt (the host tools for the Qt built for
+# Windows, which is built from Debian's source of it), makensis and zip for the packages.
+RUVELLO_WINDOWS_PACKAGE_PACKAGES=(
+  "${RUVELLO_WINDOWS_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl
+  nsis zip unzip
+)
+
+# What scripts/test-windows-gui needs besides: wine, a screen of its own with a pointer and
+# keyboard to drive, screenshots, and the compiler for its small window-reading program.
+RUVELLO_WINDOWS_GUI_PACKAGES=(
+  wine64 wine xvfb x11-utils xdotool imagemagick fonts-liberation unzip
+  g++-mingw-w64-x86-64-posix
 )

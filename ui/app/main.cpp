@@ -1,10 +1,13 @@
 // Ruvello II, the desktop game: the start window first; its "OK" loads cfg.dat and hi.dat
-// from the folder the game runs in and opens the main window.
+// from the folder the game runs in (or the one --data-folder names) and opens the main window.
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "store/data_folder.h"
 #include "ui/app/controller.h"
 #include "ui/app/folder_lock.h"
 #include "ui/app/qt_host.h"
@@ -20,9 +23,22 @@ int main(int argc, char** argv) {
   ruvello::QtHost host(forms);
   ruvello::Game game(host);
   host.attach(game);
-  // Set by the launcher that copies the default data files into a new data folder.
-  game.defaultsFolder = qEnvironmentVariable("RUVELLO_DEFAULTS").toStdU16String();
-  const std::filesystem::path folder = std::filesystem::current_path();
+  std::vector<std::u16string> arguments;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+    arguments.push_back(argument.toStdU16String());
+  }
+  // The install keeps the default data files at this place relative to the program.
+  const std::filesystem::path defaults =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
+      RUVELLO_DEFAULTS_FROM_PROGRAM;
+  const ruvello::DataFolder data = ruvello::OpenDataFolder(
+      arguments, std::filesystem::current_path(), defaults.lexically_normal());
+  if (!data.error.empty()) {
+    host.showFileError(data.error);
+    return 1;
+  }
+  game.defaultsFolder = data.defaults;
+  const std::filesystem::path& folder = data.folder;
   // Before anything is read: a second copy on the same folder ends here, writing nothing.
   ruvello::DataFolderLock lock(folder);
   if (!lock.tryLock()) {

@@ -1,0 +1,202 @@
+#include "store/data_folder.h"
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+
+#include "store/atomic_file.h"
+#include "store/file_error.h"
+#include "store/hiscores.h"
+#include "store/settings.h"
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace ruvello {
+
+namespace {
+
+constexpr std::u16string_view kDataFolderOption = u"--data-folder";
+
+#ifdef _WIN32
+
+std::filesystem::path WithVariablesExpanded(const std::u16string& folder) {
+  const std::wstring text(folder.begin(), folder.end());
+  const DWORD needed = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+  if (needed == 0) return text;
+  std::wstring expanded(needed, L'\0');
+  const DWORD written = ExpandEnvironmentStringsW(text.c_str(), expanded.data(), needed);
+  if (written == 0 || written > needed) return text;
+  expanded.resize(written - 1);  // without the closing null
+  return expanded;
+}
+
+unsigned long ProcessId() {
+  return GetCurrentProcessId();
+}
+
+// Puts `partial` in place as `target` unless a file of that name is there by now.
+std::error_code MoveInWithoutReplacing(const std::filesystem::path& partial,
+                                       const std::filesystem::path& target) {
+  if (MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0) return {};
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+    return std::make_error_code(std::errc::file_exists);
+  }
+  return std::error_code(static_cast<int>(error), std::system_category());
+}
+
+#else
+
+std::filesystem::path WithVariablesExpanded(const std::u16string& folder) {
+  return folder;  // the shell has expanded them already
+}
+
+unsigned long ProcessId() {
+  return static_cast<unsigned long>(getpid());
+}
+
+std::error_code MoveInWithoutReplacing(const std::filesystem::path& partial,
+                                       const std::filesystem::path& target) {
+  // A hard link is never made over an existing name.
+  if (link(partial.c_str(), target.c_str()) == 0) return {};
+  if (errno == EEXIST) return std::make_error_code(std::errc::file_exists);
+  // File systems without hard links: a rename, while the name is still free.
+  std::error_code ignored;
+  if (std::filesystem::symlink_status(target, ignored).type() !=
+      std::filesystem::file_type::not_found) {
+    return std::make_error_code(std::errc::file_exists);
+  }
+  std::error_code failure;
+  std::filesystem::rename(partial, target, failure);
+  return failure;
+}
+
+#endif
+
+DataFolderOption Refused(const std::string& why) {
+  DataFolderOption option;
+  option.error = "The game cannot start: " + why +
+                 ".\nIts only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.";
+  return option;
+}
+
+std::string CannotCopy(const std::filesystem::path& defaultFile,
+                       const std::filesystem::path& folder, const std::string& problem) {
+  return "The game's default data file " + PathText(defaultFile) + " " + problem +
+         ", so it cannot be copied into the data folder " + PathText(folder) +
+         ".\nInstalling the game again puts the default files back.";
+}
+
+std::string CannotWrite(const std::filesystem::path& target, const std::string& reason) {
+  return "The default " + PathText(target.filename()) + " cannot be copied into the data folder " +
+         PathText(target.parent_path()) + " (" + reason + ").";
+}
+
+// Copies `defaultFile` into `folder` under its own name unless that name is taken.
+std::optional<std::string> CopyInDefault(const std::filesystem::path& folder,
+                                         const std::filesystem::path& defaultFile) {
+  const std::filesystem::path target = folder / defaultFile.filename();
+  std::error_code failure;
+  const std::filesystem::file_type there = std::filesystem::symlink_status(target, failure).type();
+  if (there != std::filesystem::file_type::not_found) {
+    if (there != std::filesystem::file_type::none) return std::nullopt;
+    return "The data file " + PathText(target) + " cannot be looked at (" + failure.message() +
+           ").";
+  }
+
+  std::ifstream in(defaultFile, std::ios::binary);
+  if (!in) {
+    return CannotCopy(
+        defaultFile, folder,
+        std::filesystem::exists(defaultFile, failure) ? "cannot be read" : "is missing");
+  }
+  const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return CannotCopy(defaultFile, folder, "cannot be read");
+
+  // Written in full under a name of this process's own first, so that the data file appears
+  // whole or not at all.
+  const std::filesystem::path partial = folder / ("." + PathText(defaultFile.filename()) + "." +
+                                                  std::to_string(ProcessId()) + ".new");
+  if (const std::optional<FileError> error = WriteFileAtomically(partial, contents)) {
+    return CannotWrite(target, error->reason);
+  }
+  failure = MoveInWithoutReplacing(partial, target);
+  std::error_code ignored;
+  std::filesystem::remove(partial, ignored);
+  // A file that another start put there meanwhile is as good as this copy.
+  if (failure && failure != std::errc::file_exists) {
+    return CannotWrite(target, failure.message());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DataFolderOption ReadDataFolderOption(const std::vector<std::u16string>& arguments) {
+  DataFolderOption option;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::u16string& argument = arguments[i];
+    std::u16string folder;
+    if (argument == kDataFolderOption) {
+      if (i + 1 == arguments.size()) return Refused("--data-folder is not followed by a folder");
+      folder = arguments[++i];
+    } else if (argument.starts_with(kDataFolderOption) &&
+               argument[kDataFolderOption.size()] == u'=') {
+      folder = argument.substr(kDataFolderOption.size() + 1);
+    } else {
+      return Refused("it does not know the argument \"" + PathText(argument) + "\"");
+    }
+    if (folder.empty()) return Refused("the folder after --data-folder is empty");
+    option.folder = WithVariablesExpanded(folder);
+  }
+  return option;
+}
+
+std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder,
+                                             const std::filesystem::path& defaults) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure) {
+    return "The data folder " + PathText(folder) + " cannot be made (" + failure.message() + ").";
+  }
+  for (const char* name : {kSettingsFileName, kHiScoreFileName}) {
+    if (std::optional<std::string> error = CopyInDefault(folder, defaults / name)) return error;
+  }
+  return std::nullopt;
+}
+
+DataFolder OpenDataFolder(const std::vector<std::u16string>& arguments,
+                          const std::filesystem::path& startedIn,
+                          const std::filesystem::path& defaults) {
+  DataFolder data;
+  const DataFolderOption option = ReadDataFolderOption(arguments);
+  if (!option.error.empty()) {
+    data.error = option.error;
+    return data;
+  }
+  if (!option.folder) {
+    data.folder = startedIn;
+    return data;
+  }
+  data.folder = (startedIn / *option.folder).lexically_normal();
+  data.defaults = defaults;
+  if (std::optional<std::string> error = PrepareDataFolder(data.folder, defaults)) {
+    data.error = *error;
+  }
+  return data;
+}
+
+}  // namespace ruvello

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvello {
+
+// The folder the game keeps cfg.dat and hi.dat in is the one it is started in, unless the
+// command line names another: `--data-folder FOLDER` (or `--data-folder=FOLDER`). The Windows
+// Start-menu shortcut and the Linux launcher name the player's own folder this way.
+struct DataFolderOption {
+  std::optional<std::filesystem::path> folder;  // the folder named, when one is
+  std::string error;                            // what is wrong with the command line, if any
+};
+
+// Reads the program's arguments (without the program's own name). On Windows, %NAME% in the
+// folder is replaced by that environment variable, so that one shortcut for every user of a
+// machine can name "%APPDATA%\Ruvello".
+DataFolderOption ReadDataFolderOption(const std::vector<std::u16string>& arguments);
+
+// Makes `folder` (and the folders it is in) when it is missing, and copies in the default of each
+// data file from `defaults` where the folder has no file of that name. A name that is taken is
+// the player's and is never written: not even when it is an empty file or a link to nowhere.
+// A copy appears whole or not at all, and never over a file that another start of the game put
+// there meanwhile. Returns the message for the player when the folder cannot be made or a
+// default cannot be copied in.
+std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder,
+                                             const std::filesystem::path& defaults);
+
+// Where a start of the game with these arguments keeps its files.
+struct DataFolder {
+  std::filesystem::path folder;    // where cfg.dat and hi.dat are read and saved
+  std::filesystem::path defaults;  // what missing files were copied from; empty when none were
+  std::string error;               // why the game cannot start, if it cannot
+};
+
+// The folder --data-folder names, made absolute and prepared from `defaults`; without the
+// option, `startedIn` as it is.
+DataFolder OpenDataFolder(const std::vector<std::u16string>& arguments,
+                          const std::filesystem::path& startedIn,
+                          const std::filesystem::path& defaults);
+
+}  // namespace ruvello
