@@ -35,6 +35,10 @@ class Button3D : public QWidget {
   bool isDown() const { return down_; }
   void setDown(bool down);
 
+  // What a release over the button does, for keys that press it from elsewhere in its window
+  // (Return for a window's default button); nothing while the button is hidden or disabled.
+  void click();
+
  signals:
   void clicked(int index);
   void mouseMoved(int index);
