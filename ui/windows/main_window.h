@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
+#include <QRect>
 #include <array>
 
 #include "game/constants.h"
@@ -99,12 +101,18 @@ class MainWindow : public QMainWindow {
   // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;
 
+  // How far the client area stands from its designed place, moved by the player or the window
+  // manager; the dialogs open as far from theirs.
+  QPoint movedBy() const;
+
  private:
   void buildMenus();
   void buildDice();
   void buildScoreBoard();
   void buildTopTen();
   void buildThrowArea();
+
+  QRect designedClient_;
 };
 
 }  // namespace ruvello
