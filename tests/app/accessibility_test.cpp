@@ -34,7 +34,7 @@ QStringList Actions(QObject* control) {
   QAccessibleActionInterface* actions = Accessible(control)->actionInterface();
   return actions != nullptr ? actions->actionNames() : QStringList();
 }
-void Press(QObject* control) {
+void PressAction(QObject* control) {
   Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
@@ -150,10 +150,10 @@ TEST_F(AccessibilityTest, APressActsAsTheMouseWouldAndOnlyWhereItCould) {
   ASSERT_TRUE(Start());
   game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Ann"});
-  Press(form.throwButton);
+  PressAction(form.throwButton);
   EXPECT_EQ(game.state.throwsLeft[1], 3) << "not yet: the press waits for the event loop";
   ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.throwsLeft[1] == 2; }));
-  Press(form.dice[2]);
+  PressAction(form.dice[2]);
   ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.held[2]; }));
 
   // Behind a modal window: nothing, as a mouse click would do nothing.
@@ -161,8 +161,8 @@ TEST_F(AccessibilityTest, APressActsAsTheMouseWouldAndOnlyWhereItCould) {
   modal.setWindowModality(Qt::ApplicationModal);
   modal.show();
   ASSERT_EQ(QApplication::activeModalWidget(), &modal);
-  Press(form.throwButton);
-  Press(form.dice[3]);
+  PressAction(form.throwButton);
+  PressAction(form.dice[3]);
   QTest::qWait(20);
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_FALSE(game.state.held[3]);
@@ -171,10 +171,10 @@ TEST_F(AccessibilityTest, APressActsAsTheMouseWouldAndOnlyWhereItCould) {
   // Hidden (Undo before any entry) or disabled: no press offered, and none acts.
   ASSERT_TRUE(form.undoButton->isHidden());
   game.state.undoPlayer = 1;
-  Press(form.undoButton);
+  PressAction(form.undoButton);
   form.resetHoldButton->setEnabled(false);
   EXPECT_FALSE(Actions(form.resetHoldButton).contains(QAccessibleActionInterface::pressAction()));
-  Press(form.resetHoldButton);
+  PressAction(form.resetHoldButton);
   QTest::qWait(20);
   EXPECT_EQ(game.state.throwsLeft[1], 2) << "Undo took nothing back";
   EXPECT_TRUE(game.state.held[2]) << "the hold was not reset";

@@ -121,6 +121,53 @@ void Program::AnswerAll(bool confirmYes) {
   timer->start();
 }
 
+void Program::WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& whileOpen) {
+  QWidget& window = host.widget(dialog);
+  const auto lookAndClose = [&window, &whileOpen](QWidget*) {
+    whileOpen(window);
+    if (window.isVisible()) window.close();
+  };
+  MainWindow& form = forms.mainWindow();
+  switch (dialog) {
+    case WindowId::SetupWindow:
+      WhenModal(lookAndClose);
+      form.newGameItem->trigger();
+      return;
+    case WindowId::HiScoreListWindow:
+      form.hiScoreListItem->trigger();
+      lookAndClose(&window);
+      return;
+    case WindowId::AboutWindow:
+      form.aboutItem->trigger();
+      lookAndClose(&window);
+      return;
+    case WindowId::AnnouncementWindow:
+      game.windows.announcementWindow.visible = true;
+      break;
+    case WindowId::ConfirmationWindow:
+      game.windows.confirmationWindow.visible = true;
+      break;
+    case WindowId::MainWindow:
+    case WindowId::StartWindow:
+      ADD_FAILURE() << "not a dialog";
+      return;
+  }
+  WhenModal(lookAndClose);
+  host.showModal(dialog);
+}
+
+bool Program::BecomesActive(const QWidget& window) {
+  return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
+void Program::Press(QWidget& window, Qt::Key key) {
+  ASSERT_TRUE(BecomesActive(window)) << window.objectName().toStdString();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_EQ(focus->window(), &window);
+  QTest::keyClick(focus, key);
+}
+
 std::string Program::Cell(int player, int row) {
   return forms.mainWindow().column(player)[row]->caption().toStdString();
 }

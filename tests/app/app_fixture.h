@@ -41,6 +41,15 @@ class Program {
   void WhenModal(std::function<void(QWidget*)> answer);
   // Answers every announcement and confirmation that comes up from now on.
   void AnswerAll(bool confirmYes);
+  // Opens a dialog as the game does (its menu item, or for the announcement and the confirmation
+  // the modal loop the game runs) and runs `whileOpen` on it; a dialog still open afterwards is
+  // closed by its close box.
+  void WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& whileOpen);
+  // Whether `window` is, or soon becomes, the active window. (Qt counts a window active also
+  // while a dialog it owns has the focus; this does not.)
+  static bool BecomesActive(const QWidget& window);
+  // A key typed as the player types it: into `window` once it is active, at its focus.
+  void Press(QWidget& window, Qt::Key key);
 
   std::string Cell(int player, int row);
 

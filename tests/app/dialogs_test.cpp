@@ -43,6 +43,43 @@ TEST_F(DialogsTest, SetupCheckBoxesWriteComputerNamesAndKeepThemBetweenGames) {
   EXPECT_EQ(forms.mainWindow().namePanels[0]->caption(), "Eva");
 }
 
+// A click anywhere on a "Computer" box's designed 73 x 43 px counts, as the window hands the
+// click on; where two boxes overlap, the upper seat's lies in front.
+TEST_F(DialogsTest, SetupComputerBoxesTakeClicksOnTheirWholeRectangle) {
+  ASSERT_TRUE(Start());
+  SetupWindow& setup = forms.setupWindow();
+  WhenModal([&setup](QWidget*) {
+    for (int seat = 1; seat <= 4; ++seat)
+      EXPECT_EQ(setup.computerBoxes[seat]->size(), QSize(73, 43));
+    const QRect upper = setup.computerBoxes[1]->geometry();
+    const QRect box = setup.computerBoxes[2]->geometry();
+    ASSERT_TRUE(upper.intersects(box)) << "the designed boxes overlap";
+    const int belowUpper = upper.bottom() + 1;
+    struct Click {
+      QPoint at;  // in the window
+      int seat;   // whose box it toggles
+    };
+    const Click clicks[] = {
+        {{box.left(), belowUpper}, 2},      {{box.right(), belowUpper}, 2},
+        {{box.left(), box.bottom()}, 2},    {{box.right(), box.bottom()}, 2},
+        {{box.center().x(), box.top()}, 1},
+    };
+    BySeat<bool> checked{};
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(std::to_string(click.at.x()) + "," + std::to_string(click.at.y()));
+      QTest::mouseClick(setup.windowHandle(), Qt::LeftButton, {}, click.at);
+      checked[click.seat] = !checked[click.seat];
+      for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ(setup.computerBoxes[seat]->isChecked(), checked[seat]) << "seat " << seat;
+      }
+      EXPECT_EQ(setup.nameBoxes[click.seat]->text(),
+                checked[click.seat] ? QString("D%1").arg(click.seat) : QString());
+    }
+    setup.close();
+  });
+  forms.mainWindow().newGameItem->trigger();
+}
+
 TEST_F(DialogsTest, HiScoreListShowsResetsAndGoesBack) {
   ASSERT_TRUE(Start());
   QTest::keyClick(&forms.mainWindow(), Qt::Key_F3);

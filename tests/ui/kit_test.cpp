@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "tests/ui/qt_printers.h"
+#include "ui/kit/area_check_box.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/panel_3d.h"
@@ -41,6 +44,9 @@ TEST_F(KitTest, ButtonClickReportsItsIndex) {
   ASSERT_EQ(clicks.count(), 1);
   EXPECT_EQ(clicks.takeFirst().at(0).toInt(), 7);
   EXPECT_FALSE(button.isDown());
+  button.click();  // as Return on a window's default button
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.takeFirst().at(0).toInt(), 7);
 }
 
 TEST_F(KitTest, ButtonLooksPressedWhileHeldAndClicksOnlyWhenReleasedOverIt) {
@@ -65,8 +71,41 @@ TEST_F(KitTest, DisabledOrHiddenButtonDoesNotClick) {
   QTest::mouseClick(&button, Qt::LeftButton);
   button.setFocus();
   QTest::keyClick(&button, Qt::Key_Space);
+  button.click();
+  button.setEnabled(true);
+  button.hide();
+  button.click();
   EXPECT_EQ(clicks.count(), 0);
   EXPECT_FALSE(button.isDown());
+}
+
+// The focus mark lies on the face inside the bevel, on the tall buttons and on the 15 px
+// category buttons alike.
+TEST_F(KitTest, FocusedButtonShowsItsMarkInsideTheBevelAtEveryHeight) {
+  QApplication::setActiveWindow(&window);
+  for (const int height : {15, 41}) {
+    SCOPED_TRACE(height);
+    Button3D button(&window, 0);
+    button.setCaption(QStringLiteral("Cottage"));
+    button.setFont(LayoutFont(QStringLiteral("Arial"), 9, kBold));
+    button.setGeometry(10, 10, 65, height);
+    ApplyClassicLook(&window, Colour(kLightGrey));  // the game's style, which draws the mark
+    button.show();
+    const QImage plain = button.grab().toImage();
+    button.setFocus();
+    ASSERT_TRUE(button.hasFocus());
+    const QImage focused = button.grab().toImage();
+    const QRect face = button.rect().adjusted(2, 2, -2, -2);
+    QRect marked;
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) {
+        if (plain.pixel(x, y) != focused.pixel(x, y)) marked |= QRect(x, y, 1, 1);
+      }
+    }
+    EXPECT_TRUE(face.contains(marked)) << "the bevel stays as it is";
+    EXPECT_GT(marked.width(), face.width() * 3 / 4) << "a frame round the caption";
+    EXPECT_GT(marked.height(), face.height() * 3 / 4);
+  }
 }
 
 TEST_F(KitTest, SpaceBarClicksTheFocusedButtonOtherKeysPassOn) {
@@ -119,6 +158,22 @@ TEST_F(KitTest, SurfaceReportsMovesOverItsBareAreaOnly) {
   EXPECT_EQ(moves.count(), 1);
   QTest::mouseMove(&panel, QPoint(5, 5));
   EXPECT_EQ(moves.count(), 1);
+}
+
+// The set-up's boxes are 73 x 43 px around one line of text: a click anywhere on them counts.
+TEST_F(KitTest, CheckBoxTogglesOnItsWholeRectangle) {
+  AreaCheckBox box(QStringLiteral("Computer"), &window);
+  box.setGeometry(10, 10, 73, 43);
+  box.show();
+  bool checked = false;
+  for (const QPoint at :
+       {QPoint(0, 0), QPoint(72, 0), QPoint(0, 42), QPoint(72, 42), QPoint(36, 21)}) {
+    QTest::mouseClick(&box, Qt::LeftButton, {}, at);
+    checked = !checked;
+    EXPECT_EQ(box.isChecked(), checked) << "clicked at " << at.x() << "," << at.y();
+  }
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(73, 21));
+  EXPECT_EQ(box.isChecked(), checked) << "a click just outside is not the box's";
 }
 
 TEST_F(KitTest, PictureBoxClickReportsItsIndex) {

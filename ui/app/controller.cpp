@@ -178,9 +178,11 @@ void Controller::connectStartWindow() {
 
 void Controller::watchWindows() {
   // The main window sees the game's keys before whichever of its controls has the focus.
-  forms_.mainWindow().installEventFilter(this);
-  for (QWidget* child : forms_.mainWindow().findChildren<QWidget*>())
-    child->installEventFilter(this);
+  MainWindow& mainWindow = forms_.mainWindow();
+  mainWindow.installEventFilter(this);
+  for (QWidget* child : mainWindow.findChildren<QWidget*>()) {
+    if (child->window() == &mainWindow) child->installEventFilter(this);  // not the dialogs'
+  }
   for (QWidget* window : {static_cast<QWidget*>(&forms_.setupWindow()),
                           static_cast<QWidget*>(&forms_.hiScoreListWindow()),
                           static_cast<QWidget*>(&forms_.announcementWindow()),

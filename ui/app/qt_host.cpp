@@ -100,18 +100,12 @@ bool QtHost::isShown(WindowId window) const {
 }
 
 void QtHost::showModal(WindowId window) {
-  QWidget& shown = widget(window);
-  QWidget* const active = QApplication::activeWindow();
-  shown.setWindowModality(Qt::ApplicationModal);
+  widget(window).setWindowModality(Qt::ApplicationModal);
+  // Opened, the window takes the focus; its answer (or its close box) hides it in the model
+  // and gives the focus back to the main window. Until then only it takes input.
   sync();
-  shown.raise();
-  shown.activateWindow();
-  // The window's answer (or its close box) hides it in the model; until then only it takes
-  // input.
   while (isShown(window)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   sync();
-  // Back to the window the player was in, so its keys and shortcuts work again at once.
-  if (active != nullptr && active->isVisible()) active->activateWindow();
 }
 
 void QtHost::showFileError(const std::string& message) {

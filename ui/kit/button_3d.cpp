@@ -72,10 +72,13 @@ void Button3D::paintEvent(QPaintEvent*) {
   }
   const QRect inside = all.adjusted(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
   drawFace(painter, inside);
-  if (hasFocus() && all.height() > 20) {
+  if (hasFocus()) {
+    // A gap between the bevel and the mark where the face has room for it; the 15 px category
+    // buttons get the mark on the face's edge, around the caption.
+    const int gap = all.height() > 20 ? 2 : 0;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect = inside.adjusted(2, 2, -2, -2);
+    focus.rect = inside.adjusted(gap, gap, -gap, -gap);
     focus.backgroundColor = kButtonFace;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }

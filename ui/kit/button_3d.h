@@ -35,8 +35,8 @@ class Button3D : public QWidget {
   bool isDown() const { return down_; }
   void setDown(bool down);
 
-  // A click that comes from neither the mouse nor the space bar (a screen reader's press):
-  // it acts only while the player could click the button.
+  // A click that comes from neither the mouse nor the space bar: Return for a window's default
+  // button, a screen reader's press. It acts only while the player could click the button.
   void click();
 
  signals:

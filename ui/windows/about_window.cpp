@@ -9,8 +9,8 @@
 
 namespace ruvello {
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : QWidget(parent),
+AboutWindow::AboutWindow(MainWindow* owner)
+    : DialogWindow(owner),
       pictureA_(Picture::FromResource(QStringLiteral("picture_a"))),
       pictureB_(Picture::FromResource(QStringLiteral("picture_b"))) {
   setObjectName(QStringLiteral("aboutWindow"));
@@ -43,7 +43,8 @@ AboutWindow::AboutWindow(QWidget* parent)
                       QStringLiteral("Version ") + kProgramVersion, lineFont, black, green);
 
   ApplyClassicLook(this, black);
-  PlaceWindow(this, Twips(60, 345, 6120, 3315));
+  placeAt(Twips(60, 345, 6120, 3315));
+  setDefaultButton(okButton);
 }
 
 const Picture& AboutWindow::picture(AboutPicture which) const {
@@ -69,7 +70,7 @@ void AboutWindow::sync(const AboutWindowModel& model) {
   syncImage(swapPicture, model.swapPicture);
   syncImage(nextPictureStore, model.nextPictureStore);
   syncImage(lastPictureStore, model.lastPictureStore);
-  SyncVisible(this, model.visible);
+  syncShown(model.visible);
 }
 
 }  // namespace ruvello

@@ -1,21 +1,21 @@
 #pragma once
 
 #include <QLabel>
-#include <QWidget>
 
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/picture.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/dialog_window.h"
 
 namespace ruvello {
 
 // About: the globe, the title, a picture that changes when clicked, two lines and "Ok".
-class AboutWindow : public QWidget {
+class AboutWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit AboutWindow(QWidget* parent = nullptr);
+  explicit AboutWindow(MainWindow* owner);
 
   void sync(const AboutWindowModel& model);
 

@@ -7,7 +7,7 @@
 
 namespace ruvello {
 
-AnnouncementWindow::AnnouncementWindow(QWidget* parent) : QWidget(parent) {
+AnnouncementWindow::AnnouncementWindow(MainWindow* owner) : DialogWindow(owner) {
   setObjectName(QStringLiteral("announcementWindow"));
   setWindowTitle(QStringLiteral("Hi-score "));
   setWindowIcon(ProgramIcon());
@@ -21,12 +21,13 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent) : QWidget(parent) {
       MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(1080, 1320, 2055, 495),
                   QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 14.25));
   ApplyClassicLook(this, lightGrey);
-  PlaceWindow(this, Twips(1275, 2040, 4380, 1935));
+  placeAt(Twips(1275, 2040, 4380, 1935));
+  setDefaultButton(okButton);
 }
 
 void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
   message->setCaption(QString::fromStdString(model.message));
-  SyncVisible(this, model.visible);
+  syncShown(model.visible);
 }
 
 }  // namespace ruvello

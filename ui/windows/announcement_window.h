@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
+#include "ui/windows/dialog_window.h"
 
 namespace ruvello {
 
 // The hi-score announcement: one line of text and "Ok".
-class AnnouncementWindow : public QWidget {
+class AnnouncementWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit AnnouncementWindow(QWidget* parent = nullptr);
+  explicit AnnouncementWindow(MainWindow* owner);
 
   void sync(const AnnouncementWindowModel& model);
 

@@ -9,7 +9,7 @@
 
 namespace ruvello {
 
-ConfirmationWindow::ConfirmationWindow(QWidget* parent) : QWidget(parent) {
+ConfirmationWindow::ConfirmationWindow(MainWindow* owner) : DialogWindow(owner) {
   setObjectName(QStringLiteral("confirmationWindow"));
   setWindowTitle(QStringLiteral("Undo"));
   setWindowIcon(ProgramIcon());
@@ -28,11 +28,12 @@ ConfirmationWindow::ConfirmationWindow(QWidget* parent) : QWidget(parent) {
                            QStringLiteral("This option can  be disabled in the settings menu"),
                            LayoutFont(QStringLiteral("Arial"), 6.75), lightGrey);
   ApplyClassicLook(this, lightGrey);
-  PlaceWindow(this, Twips(765, 2175, 4380, 1935));
+  placeAt(Twips(765, 2175, 4380, 1935));
+  setDefaultButton(yesButton);
 }
 
 void ConfirmationWindow::sync(const ConfirmationWindowModel& model) {
-  SyncVisible(this, model.visible);
+  syncShown(model.visible);
 }
 
 }  // namespace ruvello

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QLabel>
-#include <QWidget>
 
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
+#include "ui/windows/dialog_window.h"
 
 namespace ruvello {
 
 // The confirmation after a computer's entry: "Yes" keeps it, "No" takes it back.
-class ConfirmationWindow : public QWidget {
+class ConfirmationWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit ConfirmationWindow(QWidget* parent = nullptr);
+  explicit ConfirmationWindow(MainWindow* owner);
 
   void sync(const ConfirmationWindowModel& model);
 

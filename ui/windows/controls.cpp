@@ -9,12 +9,6 @@
 
 namespace ruvello {
 
-void PlaceWindow(QWidget* window, const QRect& client) {
-  window->setWindowFlags(kFixedWindow);
-  window->setFixedSize(client.size());
-  window->setGeometry(client);
-}
-
 void NameControl(QWidget* control, const QString& name, int index) {
   control->setObjectName(index == kNotInArray ? name
                                               : QStringLiteral("%1[%2]").arg(name).arg(index));

@@ -19,16 +19,14 @@ class Panel3D;
 class PictureBox;
 
 // Title bar and border of every window: a title, a close button, no resizing.
-inline constexpr Qt::WindowFlags kFixedWindow =
-    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+inline constexpr Qt::WindowFlags kFixedBorder =
+    Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kFixedWindow = Qt::Window | kFixedBorder;
 
 inline QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Places a top-level window: its client area at `client` (pixels) and of fixed size.
-void PlaceWindow(QWidget* window, const QRect& client);
 
 // Names a control by its role: "throwButton", or "categoryButtons[15]" for element 15 of an
 // array.

@@ -11,7 +11,7 @@
 
 namespace ruvello {
 
-HiScoreListWindow::HiScoreListWindow(QWidget* parent) : QWidget(parent) {
+HiScoreListWindow::HiScoreListWindow(MainWindow* owner) : DialogWindow(owner) {
   setObjectName(QStringLiteral("hiScoreListWindow"));
   setWindowTitle(QStringLiteral("Hi-score list"));
   setWindowIcon(ProgramIcon());
@@ -46,7 +46,8 @@ HiScoreListWindow::HiScoreListWindow(QWidget* parent) : QWidget(parent) {
                      static_cast<qreal>(pointsHeading->x() - place.x())});
 
   ApplyClassicLook(this, lightGrey);
-  PlaceWindow(this, Twips(795, 405, 4905, 6255));
+  placeAt(Twips(795, 405, 4905, 6255));
+  setDefaultButton(backButton);
 }
 
 void HiScoreListWindow::sync(const HiScoreListWindowModel& model) {
@@ -55,7 +56,7 @@ void HiScoreListWindow::sync(const HiScoreListWindowModel& model) {
   for (const std::string& line : HiScoreListLines(model))
     lines.append(QString::fromStdString(line));
   list->setLines(lines);
-  SyncVisible(this, model.visible);
+  syncShown(model.visible);
 }
 
 }  // namespace ruvello

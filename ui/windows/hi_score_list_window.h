@@ -1,21 +1,21 @@
 #pragma once
 
 #include <QLabel>
-#include <QWidget>
 
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/dialog_window.h"
 
 namespace ruvello {
 
 // The hi-score list with its "Reset" and "<< Back".
-class HiScoreListWindow : public QWidget {
+class HiScoreListWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit HiScoreListWindow(QWidget* parent = nullptr);
+  explicit HiScoreListWindow(MainWindow* owner);
 
   void sync(const HiScoreListWindowModel& model);
 

@@ -70,9 +70,9 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowFlags(kFixedWindow | Qt::WindowMinimizeButtonHint);
   // The height the window layout gives the menu bar at this width.
   const int menuHeight = menuBar()->heightForWidth(Pixels(8805));
-  const QRect client = Twips(60, 645, 8805, 5340);
-  setFixedSize(client.width(), client.height() + menuHeight);
-  setGeometry(client.adjusted(0, -menuHeight, 0, 0));
+  designedClient_ = Twips(60, 645, 8805, 5340);
+  setFixedSize(designedClient_.width(), designedClient_.height() + menuHeight);
+  setGeometry(designedClient_.adjusted(0, -menuHeight, 0, 0));
   layout()->activate();  // the client area has its place before the window is first shown
 }
 
@@ -283,6 +283,10 @@ void MainWindow::buildThrowArea() {
 const ScorePanels& MainWindow::column(int player) const {
   const bool known = player >= 1 && player <= kMaxPlayers;
   return scoreColumns[static_cast<std::size_t>(known ? player - 1 : kMaxPlayers - 1)];
+}
+
+QPoint MainWindow::movedBy() const {
+  return surface->mapToGlobal(QPoint(0, 0)) - designedClient_.topLeft();
 }
 
 namespace {

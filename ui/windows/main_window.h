@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
+#include <QRect>
 #include <array>
 
 #include "game/constants.h"
@@ -99,6 +101,10 @@ class MainWindow : public QMainWindow {
   // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;
 
+  // How far the client area stands from its designed place, moved by the player or the window
+  // manager; the dialogs open as far from theirs.
+  QPoint movedBy() const;
+
  private:
   void buildMenus();
   void buildDice();
@@ -106,6 +112,8 @@ class MainWindow : public QMainWindow {
   void buildTopTen();
   void buildThrowArea();
   void syncAccessibleTexts(const GameState& state);
+
+  QRect designedClient_;
 };
 
 }  // namespace ruvello

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "ui/kit/area_check_box.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/look.h"
@@ -11,7 +12,7 @@
 
 namespace ruvello {
 
-SetupWindow::SetupWindow(QWidget* parent) : QWidget(parent) {
+SetupWindow::SetupWindow(MainWindow* owner) : DialogWindow(owner) {
   setObjectName(QStringLiteral("setupWindow"));
   setWindowTitle(QStringLiteral("Ruvello II"));
   setWindowIcon(ProgramIcon());
@@ -25,7 +26,7 @@ SetupWindow::SetupWindow(QWidget* parent) : QWidget(parent) {
   constexpr std::array<int, (kMaxPlayers + 1)> checkTops{0, 255, 780, 1305, 1830};
   constexpr std::array<int, (kMaxPlayers + 1)> frameTops{0, 360, 885, 1410, 1935};
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
-    auto* check = new QCheckBox(QStringLiteral("Computer"), this);
+    auto* check = new AreaCheckBox(QStringLiteral("Computer"), this);
     NameControl(check, QStringLiteral("computerBoxes"), seat);
     check->setAccessibleName(QStringLiteral("Player %1 is the computer").arg(seat));
     check->setGeometry(Twips(1680, checkTops[static_cast<std::size_t>(seat)], 1095, 645));
@@ -60,7 +61,10 @@ SetupWindow::SetupWindow(QWidget* parent) : QWidget(parent) {
   }
 
   ApplyClassicLook(this, lightGrey);
-  PlaceWindow(this, Twips(720, 1845, 2835, 3315));
+  placeAt(Twips(720, 1845, 2835, 3315));
+  setDefaultButton(okButton);
+  // A player types the first name at once after "&New game".
+  setOpeningFocus(nameBoxes[1]);
 }
 
 void SetupWindow::sync(const SetupWindowModel& model) {
@@ -75,7 +79,7 @@ void SetupWindow::sync(const SetupWindowModel& model) {
     const bool checked = model.computerBoxes[slot].value == 1;
     if (computerBoxes[slot]->isChecked() != checked) computerBoxes[slot]->setChecked(checked);
   }
-  SyncVisible(this, model.visible);
+  syncShown(model.visible);
 }
 
 }  // namespace ruvello

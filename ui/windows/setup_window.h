@@ -2,22 +2,22 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QWidget>
 #include <array>
 
 #include "game/constants.h"
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
+#include "ui/windows/dialog_window.h"
 
 namespace ruvello {
 
 // The player set-up: a name box and a "Computer" box per seat, and "OK".
-class SetupWindow : public QWidget {
+class SetupWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit SetupWindow(QWidget* parent = nullptr);
+  explicit SetupWindow(MainWindow* owner);
 
   void sync(const SetupWindowModel& model);
 

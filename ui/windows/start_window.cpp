@@ -7,7 +7,7 @@
 
 namespace ruvello {
 
-StartWindow::StartWindow(QWidget* parent) : QWidget(parent) {
+StartWindow::StartWindow() : DialogWindow(nullptr) {
   setObjectName(QStringLiteral("startWindow"));
   setWindowTitle(QStringLiteral("Attention"));
   setWindowIcon(ProgramIcon());
@@ -21,11 +21,12 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent) {
       MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(3480, 3720, 1575, 1095),
                   QStringLiteral("OK"), LayoutFont(QStringLiteral("Arial"), 14.25));
   ApplyClassicLook(this, Colour(kWhite));
-  PlaceWindow(this, Twips(210, 810, 5175, 5265));
+  placeAt(Twips(210, 810, 5175, 5265));
+  setDefaultButton(okButton);
 }
 
 void StartWindow::sync(const StartWindowModel& model) {
-  SyncVisible(this, model.visible);
+  syncShown(model.visible);
 }
 
 }  // namespace ruvello

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
 #include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/dialog_window.h"
 
 namespace ruvello {
 
 // The start window: the notice, the program card and "OK".
-class StartWindow : public QWidget {
+class StartWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit StartWindow(QWidget* parent = nullptr);
+  StartWindow();
 
   void sync(const StartWindowModel& model);
 

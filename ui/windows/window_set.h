@@ -24,11 +24,11 @@ class WindowSet {
   void sync(const Game& game);
 
   MainWindow& mainWindow() { return built(mainWindow_); }
-  SetupWindow& setupWindow() { return built(setupWindow_); }
-  HiScoreListWindow& hiScoreListWindow() { return built(hiScoreListWindow_); }
-  AnnouncementWindow& announcementWindow() { return built(announcementWindow_); }
-  ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_); }
-  AboutWindow& aboutWindow() { return built(aboutWindow_); }
+  SetupWindow& setupWindow() { return built(setupWindow_, &mainWindow()); }
+  HiScoreListWindow& hiScoreListWindow() { return built(hiScoreListWindow_, &mainWindow()); }
+  AnnouncementWindow& announcementWindow() { return built(announcementWindow_, &mainWindow()); }
+  ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_, &mainWindow()); }
+  AboutWindow& aboutWindow() { return built(aboutWindow_, &mainWindow()); }
   StartWindow& startWindow() { return built(startWindow_); }
   HintWindow& hintWindow() { return built(hintWindow_); }
 
@@ -46,12 +46,14 @@ class WindowSet {
   }
 
  private:
-  template <typename Window>
-  static Window& built(std::unique_ptr<Window>& window) {
-    if (!window) window = std::make_unique<Window>();
+  // A dialog is built with the main window as its owner.
+  template <typename Window, typename... Owner>
+  static Window& built(std::unique_ptr<Window>& window, Owner*... owner) {
+    if (!window) window = std::make_unique<Window>(owner...);
     return *window;
   }
 
+  // First, so that it goes last: the dialogs it owns leave it before it is destroyed.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SetupWindow> setupWindow_;
   std::unique_ptr<HiScoreListWindow> hiScoreListWindow_;
