@@ -31,7 +31,8 @@ QPoint PlaceBeside(const QWidget& window, const QWidget& mainWindow) {
 
 }  // namespace
 
-HintWindow::HintWindow(QWidget* parent) : QWidget(parent) {
+HintWindow::HintWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName(QStringLiteral("hintWindow"));
   setWindowTitle(QStringLiteral("Hint"));
   setWindowIcon(ProgramIcon());

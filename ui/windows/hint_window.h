@@ -17,7 +17,9 @@ class HintWindow : public QWidget {
  public:
   static constexpr int kLines = 6;
 
-  explicit HintWindow(QWidget* parent = nullptr);
+  // Owned by the main window, as its dialogs are, so that it stays above it; unlike them it
+  // opens without taking the focus, so that the game's keys go on working.
+  explicit HintWindow(QWidget* owner = nullptr);
 
   // The lines of the model; placed beside `mainWindow` whenever it is shown anew.
   void sync(const HintWindowModel& model, const QWidget& mainWindow);

@@ -30,7 +30,7 @@ class WindowSet {
   ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_, &mainWindow()); }
   AboutWindow& aboutWindow() { return built(aboutWindow_, &mainWindow()); }
   StartWindow& startWindow() { return built(startWindow_); }
-  HintWindow& hintWindow() { return built(hintWindow_); }
+  HintWindow& hintWindow() { return built(hintWindow_, &mainWindow()); }
 
   // The start window is shown once: hidden for good, it gives back its widgets and its window
   // buffer. It goes at the next turn of the event loop (it may be in the middle of its own
