@@ -99,6 +99,10 @@ struct StartWindowModel {  // start window
   bool visible = false;
 };
 
+struct RulesWindowModel {  // the Rules, beside the game
+  bool visible = false;
+};
+
 struct Windows {
   MainWindowModel mainWindow;
   SetupWindowModel setupWindow;
@@ -107,6 +111,7 @@ struct Windows {
   ConfirmationWindowModel confirmationWindow;
   AboutWindowModel aboutWindow;
   StartWindowModel startWindow;
+  RulesWindowModel rulesWindow;
 };
 
 }  // namespace ruvello

@@ -723,6 +723,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"delayMediumItem", "computerDelayMenuItem", "&Medium", {}, true},
       {"delayShortItem", "computerDelayMenuItem", "&Short", {}, false},
       {"helpMenuItem", "", "?", {}, {}},
+      {"rulesItem", "helpMenuItem", "&Rules", QKeySequence(Qt::Key_F1), {}},
       {"aboutItem", "helpMenuItem", "About", {}, {}},
   };
   std::map<QString, QStringList> shownIn;

@@ -114,6 +114,7 @@ void Controller::connectMenus() {
     on(action, &QAction::triggered,
        [delay = delay](Game& game) { ChooseComputerDelay(game, delay); });
   }
+  connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 
@@ -217,6 +218,7 @@ bool Controller::closeWindow(QObject* window) {
   if (window == &forms_.announcementWindow()) windows.announcementWindow.visible = false;
   if (window == &forms_.confirmationWindow()) windows.confirmationWindow.visible = false;
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
+  if (forms_.isRulesWindow(window)) CloseRules(game_);
   host_.sync();
   return false;
 }
@@ -228,6 +230,20 @@ void Controller::exitProgram() {
 void Controller::bringMainWindowToFront() {
   forms_.mainWindow().raise();
   forms_.mainWindow().activateWindow();
+}
+
+void Controller::showRules() {
+  RulesWindow& rules = forms_.rulesWindow();
+  if (!rulesWindowWired_) {
+    rulesWindowWired_ = true;
+    on(rules.okButton, &Button3D::clicked, CloseRules);
+    connect(rules.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
+    rules.installEventFilter(this);
+  }
+  act([this] { ShowRules(game_); });
+  // Also when it is open already, perhaps behind the game.
+  rules.raise();
+  rules.activateWindow();
 }
 
 }  // namespace ruvello

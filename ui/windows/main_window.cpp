@@ -138,6 +138,8 @@ void MainWindow::buildMenus() {
   helpMenu = bar->addMenu(QStringLiteral("?"));
   helpMenuItem = helpMenu->menuAction();
   helpMenuItem->setObjectName(QStringLiteral("helpMenuItem"));
+  rulesItem = item(helpMenu, QStringLiteral("rulesItem"), QStringLiteral("&Rules"));
+  rulesItem->setShortcut(QKeySequence(Qt::Key_F1));
   aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
 }
 

@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow {
   QAction* delayMediumItem = nullptr;        // "&Medium"
   QAction* delayShortItem = nullptr;         // "&Short"
   QAction* helpMenuItem = nullptr;           // "?"
+  QAction* rulesItem = nullptr;              // "&Rules"
   QAction* aboutItem = nullptr;              // "About"
 
   QMenu* fileMenu = nullptr;

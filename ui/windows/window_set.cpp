@@ -11,6 +11,9 @@ void WindowSet::sync(const Game& game) {
   confirmationWindow().sync(windows.confirmationWindow);
   aboutWindow().sync(windows.aboutWindow);
   if (startWindow_ || windows.startWindow.visible) startWindow().sync(windows.startWindow);
+  if (rulesWindow_ || windows.rulesWindow.visible) {
+    rulesWindow().sync(windows.rulesWindow, mainWindow());
+  }
 }
 
 void WindowSet::releaseStartWindow() {

@@ -9,6 +9,7 @@
 #include "ui/windows/confirmation_window.h"
 #include "ui/windows/hi_score_list_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/rules_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
 
@@ -29,6 +30,11 @@ class WindowSet {
   ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_); }
   AboutWindow& aboutWindow() { return built(aboutWindow_); }
   StartWindow& startWindow() { return built(startWindow_); }
+  // Built when first shown: most games never open it.
+  RulesWindow& rulesWindow() {
+    if (!rulesWindow_) rulesWindow_ = std::make_unique<RulesWindow>(&mainWindow());
+    return *rulesWindow_;
+  }
 
   // The start window is shown once: hidden for good, it gives back its widgets and its window
   // buffer. It goes at the next turn of the event loop (it may be in the middle of its own
@@ -36,6 +42,9 @@ class WindowSet {
   void releaseStartWindow();
   bool isStartWindow(const QObject* object) const {
     return object != nullptr && object == startWindow_.get();
+  }
+  bool isRulesWindow(const QObject* object) const {
+    return object != nullptr && object == rulesWindow_.get();
   }
   // Where the program's own messages stand: the start window until the main window is up.
   const QWidget& placeForMessages() {
@@ -57,6 +66,7 @@ class WindowSet {
   std::unique_ptr<ConfirmationWindow> confirmationWindow_;
   std::unique_ptr<AboutWindow> aboutWindow_;
   std::unique_ptr<StartWindow> startWindow_;
+  std::unique_ptr<RulesWindow> rulesWindow_;  // after its parent, the main window: goes first
 };
 
 }  // namespace ruvello
