@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <functional>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "game/categories.h"
 #include "tests/app/app_fixture.h"
 #include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/tip_window.h"
+#include "ui/windows/main_window_tips.h"
 #include "ui/windows/rules_window.h"
 
 namespace ruvello {
@@ -27,6 +32,18 @@ class RulesAndTipsTest : public AppTest {
   void BackToTheGame() {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  // The mouse rests on the control long enough for its tip.
+  const TipWindow& RestOn(QWidget* control) {
+    const QPoint inside(control->width() / 2, control->height() / 2);
+    QHelpEvent rest(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &rest);
+    return form.tips->tipWindow();
+  }
+
+  static QRect OnScreen(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
   }
 
   MainWindow& form = forms.mainWindow();
@@ -81,6 +98,90 @@ TEST_F(RulesAndTipsTest, TheRulesCloseEveryWayAndComeBackWhereTheyWere) {
     EXPECT_FALSE(rules.isVisible());
     EXPECT_FALSE(game.windows.rulesWindow.visible);
   }
+}
+
+TEST_F(RulesAndTipsTest, EachControlsTipSaysWhatItDoes) {
+  NewGame({"Ann"});
+  Button3D* house = form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))];
+  EXPECT_EQ(RestOn(house).text().toStdString(),
+            CategoryRules()[static_cast<std::size_t>(ButtonOfCategory(kHouse))].rule)
+      << "before the first throw the rule alone";
+  Faces({6, 5, 6, 5, 6, 1});
+  Click(form.throwButton);
+  const TipWindow& tip = RestOn(house);
+  EXPECT_TRUE(tip.isVisible());
+  EXPECT_TRUE(tip.text().endsWith(QStringLiteral("\nThese dice score 28 here.")))
+      << "what House makes of 6 6 6 5 5 1";
+  EXPECT_TRUE(RestOn(form.throwButton).text().contains(QStringLiteral("(key K)")));
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const QString text = RestOn(form.dice[static_cast<std::size_t>(die)]).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Click")) &&
+                text.contains(QStringLiteral("press %1").arg(die)))
+        << text.toStdString();
+  }
+  EXPECT_TRUE(RestOn(form.resetHoldButton).text().contains(QStringLiteral("held dice")));
+  EXPECT_TRUE(form.undoButton->toolTip().contains(QStringLiteral("back")))
+      << "hidden till an entry";
+}
+
+// While a player throws, no tip covers a die, the sheet or the Tip's preview: each stands
+// inside the main window, clear of them all.
+TEST_F(RulesAndTipsTest, TipsStandClearOfTheDiceTheSheetAndThePreview) {
+  std::vector<const QWidget*> keptClear = {form.previewFrame, form.nameHeading, form.sumHeading,
+                                           form.bonusHeading, form.totalHeading};
+  for (int die = 1; die <= kDiceCount; ++die) keptClear.push_back(form.dieFrames[die]);
+  for (const Button3D* button : form.categoryButtons) keptClear.push_back(button);
+  for (const Panel3D* panel : form.namePanels) keptClear.push_back(panel);
+  for (const ScorePanels& column : form.scoreColumns) {
+    for (int row = 1; row <= kSheetRows; ++row) keptClear.push_back(column[row]);
+  }
+  const auto expectClear = [&](QWidget* control) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    const TipWindow& tip = RestOn(control);
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_FALSE(tip.text().isEmpty());
+    EXPECT_TRUE(OnScreen(form.surface).contains(tip.geometry()));
+    for (const QWidget* clear : keptClear) {
+      EXPECT_FALSE(tip.geometry().intersects(OnScreen(clear)))
+          << "covers " << clear->objectName().toStdString();
+    }
+  };
+
+  NewGame({"Ann", "Bob"});
+  Faces({6, 5, 6, 5, 6, 1});
+  Click(form.throwButton);
+  Click(form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))]);
+  ASSERT_TRUE(form.undoButton->isVisible());
+  expectClear(form.undoButton);
+  Faces({2, 2, 2, 3, 3, 4});
+  Click(form.throwButton);  // Bob's turn
+  expectClear(form.throwButton);
+  expectClear(form.resetHoldButton);
+  for (int die = 1; die <= kDiceCount; ++die) expectClear(form.dice[die]);
+  for (Button3D* button : form.categoryButtons) expectClear(button);
+}
+
+TEST_F(RulesAndTipsTest, ATipFollowsTheDiceUnderItAndGoesWithTheMouse) {
+  NewGame({"Ann"});
+  Faces({6, 5, 6, 5, 6, 1});
+  Click(form.throwButton);
+  Button3D* house = form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))];
+  const TipWindow& tip = RestOn(house);
+  ASSERT_TRUE(tip.text().contains(QStringLiteral("score 28")));
+  Faces({2, 2, 2, 3, 3, 4});
+  Type('k');
+  EXPECT_TRUE(tip.isVisible());
+  EXPECT_TRUE(tip.text().contains(QStringLiteral("score 12"))) << tip.text().toStdString();
+  EXPECT_EQ(form.tips->shownFor(), house);
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(house, &leave);
+  EXPECT_FALSE(tip.isVisible());
+  EXPECT_EQ(form.tips->shownFor(), nullptr);
+
+  RestOn(house);
+  Click(house);  // entered: the button goes, and its tip with it
+  EXPECT_FALSE(tip.isVisible());
 }
 
 }  // namespace

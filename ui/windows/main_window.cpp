@@ -18,6 +18,7 @@
 #include "ui/kit/window_surface.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/main_window_tips.h"
 
 namespace ruvello {
 
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
   setFixedSize(client.width(), client.height() + menuHeight);
   setGeometry(client.adjusted(0, -menuHeight, 0, 0));
   layout()->activate();  // the client area has its place before the window is first shown
+  tips = new MainWindowTips(*this);
 }
 
 void MainWindow::buildMenus() {
@@ -336,6 +338,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state) {
   throwsLeftLabel->setText(QString::fromStdString(ThrowsLeftText(state)));
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
+  tips->sync(state);
 
   newGameItem->setEnabled(model.newGameItem.enabled);
   // Unchecked marks first, so that an exclusive group never sees two checked items.

@@ -18,6 +18,8 @@
 
 namespace ruvello {
 
+class MainWindowTips;
+
 // Score column of one player on the window: element = sheet row 1..23, slot 0 unused.
 using ScorePanels = std::array<Panel3D*, kSheetRows + 1>;
 
@@ -89,6 +91,8 @@ class MainWindow : public QMainWindow {
   QMenu* helpMenu = nullptr;
   QActionGroup* diceSpeedGroup = nullptr;
   QActionGroup* delayGroup = nullptr;
+
+  MainWindowTips* tips = nullptr;  // the controls' tips
 
   // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;
