@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/kit/bevel.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
@@ -60,6 +62,22 @@ QPoint RulesWindowPlace(const QRect& game, const QSize& rules, const QRect& avai
   const int bottom = std::max(available.top(), available.bottom() + 1 - rules.height());
   return {std::clamp(topTenLeft, available.left(), right),
           std::clamp(game.top(), available.top(), bottom)};
+}
+
+CategoryCaption::CategoryCaption(QWidget* parent, const QString& caption)
+    : QWidget(parent), caption_(caption) {
+  setAccessibleName(caption);
+}
+
+void CategoryCaption::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect all = rect();
+  painter.fillRect(all, kButtonFace);
+  DrawFrame(painter, all, kBevelHighlight, kBevelDarkShadow);
+  DrawFrame(painter, all.adjusted(1, 1, -1, -1), kBevelLight, kBevelShadow);
+  painter.setFont(font());
+  painter.setPen(Qt::black);
+  painter.drawText(all, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
 RulesWindow::RulesWindow(QWidget* parent)
@@ -142,12 +160,10 @@ int RulesWindow::buildCategories() {
     CategoryLine& line = categoryLines[button];
     const int top = kFirstLineTop + static_cast<int>(button) * kLineHeight;
     const int index = static_cast<int>(button);
-    // Drawn as the category's button on the main window, but no button here.
-    line.caption = MakeCommand(categoriesFrame, QStringLiteral("categoryCaptions"), index,
-                               QRect(kCaptionLeft, top + 3, kCaptionWidth, kCaptionHeight),
-                               Text(kCategories[button].caption), captionFont);
-    line.caption->setFocusPolicy(Qt::NoFocus);
-    line.caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line.caption = new CategoryCaption(categoriesFrame, Text(kCategories[button].caption));
+    NameControl(line.caption, QStringLiteral("categoryCaptions"), index);
+    line.caption->setGeometry(kCaptionLeft, top + 3, kCaptionWidth, kCaptionHeight);
+    line.caption->setFont(captionFont);
     for (std::size_t die = 0; die < line.example.size(); ++die) {
       PictureBox* image = MakeImage(categoriesFrame, QStringLiteral("examples[%1]").arg(button),
                                     static_cast<int>(die),

@@ -16,6 +16,23 @@ namespace ruvello {
 
 class MainWindow;
 
+// A category's caption drawn as its button on the main window at rest, but no button: in the
+// Rules it only names the line.
+class CategoryCaption : public QWidget {
+  Q_OBJECT
+
+ public:
+  CategoryCaption(QWidget* parent, const QString& caption);
+
+  const QString& caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
 // Where the Rules window's frame goes, of size `rules`: beside the game's frame `game`, right of
 // it, below or left of it, where it fits in `available`; else from `topTenLeft` on, over the
 // top ten, so that the dice and the sheet stay in sight; in the available area as far as it
@@ -37,7 +54,7 @@ class RulesWindow : public QWidget {
 
   // One line of the categories' table, by button index.
   struct CategoryLine {
-    Button3D* caption = nullptr;
+    CategoryCaption* caption = nullptr;
     std::array<PictureBox*, kDiceCount> example{};  // small dice, left to right
     QLabel* score = nullptr;                        // what the example scores
     QLabel* rule = nullptr;
