@@ -119,7 +119,7 @@ std::string_view ResetHoldTip() {
 }
 
 std::string_view UndoTip() {
-  return "Takes back the last entry and gives its player the turn again.";
+  return "Takes back the last entry.";
 }
 
 }  // namespace ruvello

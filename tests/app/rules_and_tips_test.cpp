@@ -135,12 +135,16 @@ TEST_F(RulesAndTipsTest, TipsStandClearOfTheDiceTheSheetAndThePreview) {
   for (const ScorePanels& column : form.scoreColumns) {
     for (int row = 1; row <= kSheetRows; ++row) keptClear.push_back(column[row]);
   }
-  const auto expectClear = [&](QWidget* control) {
+  // Undo and "Reset hold" show their hint labels as the mouse comes: their tips leave them be.
+  const auto expectClear = [&](QWidget* control, const QWidget* hint = nullptr) {
     SCOPED_TRACE(control->objectName().toStdString());
     const TipWindow& tip = RestOn(control);
     ASSERT_TRUE(tip.isVisible());
     EXPECT_FALSE(tip.text().isEmpty());
     EXPECT_TRUE(OnScreen(form.surface).contains(tip.geometry()));
+    if (hint != nullptr) {
+      EXPECT_FALSE(tip.geometry().intersects(OnScreen(hint))) << "covers its hint label";
+    }
     for (const QWidget* clear : keptClear) {
       EXPECT_FALSE(tip.geometry().intersects(OnScreen(clear)))
           << "covers " << clear->objectName().toStdString();
@@ -152,11 +156,11 @@ TEST_F(RulesAndTipsTest, TipsStandClearOfTheDiceTheSheetAndThePreview) {
   Click(form.throwButton);
   Click(form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))]);
   ASSERT_TRUE(form.undoButton->isVisible());
-  expectClear(form.undoButton);
+  expectClear(form.undoButton, form.undoHint);
   Faces({2, 2, 2, 3, 3, 4});
   Click(form.throwButton);  // Bob's turn
   expectClear(form.throwButton);
-  expectClear(form.resetHoldButton);
+  expectClear(form.resetHoldButton, form.resetHoldHint);
   for (int die = 1; die <= kDiceCount; ++die) expectClear(form.dice[die]);
   for (Button3D* button : form.categoryButtons) expectClear(button);
 }
