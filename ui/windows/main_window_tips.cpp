@@ -45,14 +45,22 @@ MainWindowTips::MainWindowTips(MainWindow& form) : QObject(&form), form_(form) {
 }
 
 void MainWindowTips::sync(const GameState& state) {
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    SetTip(form_.categoryButtons[static_cast<std::size_t>(button)],
-           QString::fromStdString(CategoryTip(state, button)));
-  }
+  state_ = &state;
   // A tip that shows stays true to the dice, also when they change under the mouse.
-  if (shownFor_ != nullptr && tip_.isVisible() && tip_.text() != shownFor_->toolTip()) {
+  if (shownFor_ != nullptr && tip_.isVisible() && tip_.text() != tipOf(*shownFor_)) {
     show(shownFor_);
   }
+}
+
+QString MainWindowTips::tipOf(const QWidget& control) const {
+  // What a category's dice would score is worked out only when its tip shows: the dice change
+  // at every throw, the tips are seldom asked for.
+  for (std::size_t button = 0; button < form_.categoryButtons.size(); ++button) {
+    if (&control != form_.categoryButtons[button]) continue;
+    if (state_ == nullptr) return {};
+    return QString::fromStdString(CategoryTip(*state_, static_cast<int>(button)));
+  }
+  return control.toolTip();
 }
 
 QRect MainWindowTips::tipArea() const {
@@ -85,7 +93,7 @@ QPoint MainWindowTips::placeOf(const QWidget& control, QSize tip) const {
 }
 
 void MainWindowTips::show(QWidget* control) {
-  const QString text = control->toolTip();
+  const QString text = tipOf(*control);
   if (text.isEmpty() || !control->isVisible()) {
     hide();
     return;

@@ -14,9 +14,10 @@ namespace ruvello {
 class MainWindow;
 
 // The tips of the main window's controls: the category buttons, "Throw", the dice, "Reset hold"
-// and Undo. Each control keeps its tip as its tooltip text, in line with the state. The tip
-// shows in a tip window of its own in the part of the window between the dice, the sheet and
-// the Tip's preview, so that while the player throws it hides none of them.
+// and Undo. The fixed tips are the controls' tooltip texts; a category's, which tells what the
+// dice would score, is worked out from the state as last drawn. The tip shows in a tip window
+// of its own in the part of the window between the dice, the sheet and the Tip's preview, so
+// that while the player throws it hides none of them.
 class MainWindowTips : public QObject {
   Q_OBJECT
 
@@ -36,11 +37,13 @@ class MainWindowTips : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QString tipOf(const QWidget& control) const;
   void show(QWidget* control);
   void hide();
   QPoint placeOf(const QWidget& control, QSize tip) const;
 
   MainWindow& form_;
+  const GameState* state_ = nullptr;  // as last drawn
   TipWindow tip_;
   QPointer<QWidget> shownFor_;
   QTimer hideTimer_;
