@@ -67,4 +67,12 @@ void CloseAbout(Game& game) {
   game.windows.mainWindow.visible = true;
 }
 
+void ShowRules(Game& game) {
+  game.windows.rulesWindow.visible = true;
+}
+
+void CloseRules(Game& game) {
+  game.windows.rulesWindow.visible = false;
+}
+
 }  // namespace ruvello

@@ -23,4 +23,9 @@ void ClickAboutImage(Game& game);
 // "Ok" of the About window: hides it and brings the main window to the front.
 void CloseAbout(Game& game);
 
+// "&Rules" of the main window's menu (F1): shows the Rules beside the game, which goes on.
+void ShowRules(Game& game);
+// The Rules window's "Ok" and its close box.
+void CloseRules(Game& game);
+
 }  // namespace ruvello

@@ -107,6 +107,10 @@ struct StartWindowModel {  // start window
   bool visible = false;
 };
 
+struct RulesWindowModel {  // the Rules, beside the game
+  bool visible = false;
+};
+
 struct Windows {
   MainWindowModel mainWindow;
   SetupWindowModel setupWindow;
@@ -116,6 +120,7 @@ struct Windows {
   AboutWindowModel aboutWindow;
   StartWindowModel startWindow;
   HintWindowModel hintWindow;
+  RulesWindowModel rulesWindow;
 };
 
 }  // namespace ruvello

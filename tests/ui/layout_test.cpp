@@ -726,6 +726,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"computerClassicItem", "computerPlayersMenuItem", "&Classic", {}, true},
       {"computerStrongItem", "computerPlayersMenuItem", "&Strong", {}, false},
       {"helpMenuItem", "", "?", {}, {}},
+      {"rulesItem", "helpMenuItem", "&Rules", QKeySequence(Qt::Key_F1), {}},
       {"hintItem", "helpMenuItem", "&Hint", QKeySequence(Qt::Key_H), {}},
       {"aboutItem", "helpMenuItem", "About", {}, {}},
   };

@@ -123,6 +123,7 @@ void Controller::connectMenus() {
        [level = level](Game& game) { ChooseComputerLevel(game, level); });
   }
   on(form.hintItem, &QAction::triggered, ShowHint);
+  connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 
@@ -235,6 +236,7 @@ bool Controller::closeWindow(QObject* window) {
   if (window == &forms_.confirmationWindow()) windows.confirmationWindow.visible = false;
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
   if (window == &forms_.hintWindow()) CloseHint(game_);
+  if (forms_.isRulesWindow(window)) CloseRules(game_);
   host_.sync();
   return false;
 }
@@ -246,6 +248,20 @@ void Controller::exitProgram() {
 void Controller::bringMainWindowToFront() {
   forms_.mainWindow().raise();
   forms_.mainWindow().activateWindow();
+}
+
+void Controller::showRules() {
+  RulesWindow& rules = forms_.rulesWindow();
+  if (!rulesWindowWired_) {
+    rulesWindowWired_ = true;
+    on(rules.okButton, &Button3D::clicked, CloseRules);
+    connect(rules.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
+    rules.installEventFilter(this);
+  }
+  act([this] { ShowRules(game_); });
+  // Also when it is open already, perhaps behind the game.
+  rules.raise();
+  rules.activateWindow();
 }
 
 }  // namespace ruvello

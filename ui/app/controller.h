@@ -48,6 +48,7 @@ class Controller : public QObject {
   bool closeWindow(QObject* window);
   bool inMainWindow(const QObject* watched) const;
   void bringMainWindowToFront();
+  void showRules();
 
   Game& game_;
   WindowSet& forms_;
@@ -55,6 +56,7 @@ class Controller : public QObject {
   std::filesystem::path dataFolder_;
   EndProgram endProgram_;
   bool otherWindowsBuilt_ = false;
+  bool rulesWindowWired_ = false;  // the Rules window is built and wired at its first showing
 };
 
 }  // namespace ruvello

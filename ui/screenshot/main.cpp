@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -11,9 +12,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/categories.h"
 #include "game/game.h"
 #include "tests/support/fake_host.h"
+#include "ui/kit/tip_window.h"
 #include "ui/screenshot/scenes.h"
+#include "ui/windows/main_window_tips.h"
 #include "ui/windows/window_set.h"
 
 namespace {
@@ -86,6 +90,33 @@ class Shooter {
     QApplication::processEvents();
   }
 
+  // The main window with the tip of `control` showing, as the mouse resting on it shows it.
+  void tip(MainWindow& form, QWidget& control, const QString& name) {
+    form.show();
+    QApplication::processEvents();
+    const QPoint inside(control.width() / 2, control.height() / 2);
+    QHelpEvent rest(QEvent::ToolTip, inside, control.mapToGlobal(inside));
+    QApplication::sendEvent(&control, &rest);
+    QApplication::processEvents();
+    TipWindow& tip = form.tips->tipWindow();
+    const QPoint origin = form.geometry().topLeft();
+    const QRect canvas = QRect(QPoint(0, 0), form.size()) | tip.geometry().translated(-origin);
+    const qreal ratio = form.devicePixelRatioF();
+    QPixmap picture(canvas.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(kDesktop);
+    {
+      QPainter painter(&picture);
+      painter.translate(-canvas.topLeft());
+      painter.drawPixmap(QPoint(0, 0), form.grab());
+      painter.drawPixmap(tip.geometry().topLeft() - origin, tip.grab());
+    }
+    save(picture, name);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&control, &leave);
+    QApplication::processEvents();
+  }
+
   bool ok() const { return ok_; }
 
  private:
@@ -97,7 +128,7 @@ void HideAll(WindowSet& forms) {
   for (QWidget* window : std::initializer_list<QWidget*>{
            &forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
            &forms.announcementWindow(), &forms.confirmationWindow(), &forms.aboutWindow(),
-           &forms.startWindow(), &forms.hintWindow()}) {
+           &forms.startWindow(), &forms.hintWindow(), &forms.rulesWindow()}) {
     window->hide();
   }
 }
@@ -141,6 +172,7 @@ int main(int argc, char** argv) {
         game.windows.aboutWindow.nextPictureStore;  // after one click on the picture
     forms.sync(game);
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window-picture-b"));
+    shoot.window(forms.rulesWindow(), QStringLiteral("rules-window"));
     HideAll(forms);
   }
   {
@@ -149,6 +181,9 @@ int main(int argc, char** argv) {
     screenshot::SetUpGameInProgress(game);
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
+    MainWindow& mainWindow = forms.mainWindow();
+    shoot.tip(mainWindow, *mainWindow.categoryButtons[ButtonOfCategory(kHouse)],
+              QStringLiteral("main-window-tip"));
     game.windows.setupWindow.computerBoxes[2].value = 0;
     shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
     HideAll(forms);

@@ -19,6 +19,7 @@
 #include "ui/kit/window_surface.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/main_window_tips.h"
 
 namespace ruvello {
 
@@ -74,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
   setFixedSize(designedClient_.width(), designedClient_.height() + menuHeight);
   setGeometry(designedClient_.adjusted(0, -menuHeight, 0, 0));
   layout()->activate();  // the client area has its place before the window is first shown
+  tips = new MainWindowTips(*this);
 }
 
 void MainWindow::buildMenus() {
@@ -150,6 +152,8 @@ void MainWindow::buildMenus() {
   helpMenu = bar->addMenu(QStringLiteral("?"));
   helpMenuItem = helpMenu->menuAction();
   helpMenuItem->setObjectName(QStringLiteral("helpMenuItem"));
+  rulesItem = item(helpMenu, QStringLiteral("rulesItem"), QStringLiteral("&Rules"));
+  rulesItem->setShortcut(QKeySequence(Qt::Key_F1));
   hintItem = item(helpMenu, QStringLiteral("hintItem"), QStringLiteral("&Hint"));
   hintItem->setShortcut(QKeySequence(Qt::Key_H));
   aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
@@ -380,6 +384,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
   syncAccessibleTexts(state);
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
+  tips->sync(state);
 
   newGameItem->setEnabled(model.newGameItem.enabled);
   // Unchecked marks first, so that an exclusive group never sees two checked items.

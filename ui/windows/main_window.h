@@ -20,6 +20,8 @@
 
 namespace ruvello {
 
+class MainWindowTips;
+
 // Score column of one player on the window: element = sheet row 1..23, slot 0 unused.
 using ScorePanels = std::array<Panel3D*, kSheetRows + 1>;
 
@@ -85,6 +87,7 @@ class MainWindow : public QMainWindow {
   QAction* computerClassicItem = nullptr;      // "&Classic"
   QAction* computerStrongItem = nullptr;       // "&Strong"
   QAction* helpMenuItem = nullptr;             // "?"
+  QAction* rulesItem = nullptr;                // "&Rules"
   QAction* hintItem = nullptr;                 // "&Hint"
   QAction* aboutItem = nullptr;                // "About"
 
@@ -97,6 +100,8 @@ class MainWindow : public QMainWindow {
   QActionGroup* diceSpeedGroup = nullptr;
   QActionGroup* delayGroup = nullptr;
   QActionGroup* computerPlayersGroup = nullptr;
+
+  MainWindowTips* tips = nullptr;  // the controls' tips
 
   // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;

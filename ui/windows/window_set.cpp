@@ -14,6 +14,9 @@ void WindowSet::sync(const Game& game) {
     hintWindow().sync(windows.hintWindow, mainWindow());
   }
   if (startWindow_ || windows.startWindow.visible) startWindow().sync(windows.startWindow);
+  if (rulesWindow_ || windows.rulesWindow.visible) {
+    rulesWindow().sync(windows.rulesWindow, mainWindow());
+  }
 }
 
 void WindowSet::releaseStartWindow() {

@@ -10,6 +10,7 @@
 #include "ui/windows/hi_score_list_window.h"
 #include "ui/windows/hint_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/rules_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
 
@@ -31,6 +32,11 @@ class WindowSet {
   AboutWindow& aboutWindow() { return built(aboutWindow_, &mainWindow()); }
   StartWindow& startWindow() { return built(startWindow_); }
   HintWindow& hintWindow() { return built(hintWindow_, &mainWindow()); }
+  // Built when first shown: most games never open it.
+  RulesWindow& rulesWindow() {
+    if (!rulesWindow_) rulesWindow_ = std::make_unique<RulesWindow>(&mainWindow());
+    return *rulesWindow_;
+  }
 
   // The start window is shown once: hidden for good, it gives back its widgets and its window
   // buffer. It goes at the next turn of the event loop (it may be in the middle of its own
@@ -38,6 +44,9 @@ class WindowSet {
   void releaseStartWindow();
   bool isStartWindow(const QObject* object) const {
     return object != nullptr && object == startWindow_.get();
+  }
+  bool isRulesWindow(const QObject* object) const {
+    return object != nullptr && object == rulesWindow_.get();
   }
   // Where the program's own messages stand: the start window until the main window is up.
   const QWidget& placeForMessages() {
@@ -62,6 +71,7 @@ class WindowSet {
   std::unique_ptr<AboutWindow> aboutWindow_;
   std::unique_ptr<StartWindow> startWindow_;
   std::unique_ptr<HintWindow> hintWindow_;
+  std::unique_ptr<RulesWindow> rulesWindow_;  // after its parent, the main window: goes first
 };
 
 }  // namespace ruvello

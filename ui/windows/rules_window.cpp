@@ -1,0 +1,252 @@
+#include "ui/windows/rules_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/kit/bevel.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/look.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/main_window.h"
+
+namespace ruvello {
+
+namespace {
+
+// The window in pixels: the topics at the left with "Ok" below them, the categories' table at
+// the right with the keys below it. The topics' height follows from their texts.
+constexpr int kMargin = 8;
+constexpr int kTopicsWidth = 286;
+constexpr int kTopicGap = 9;
+constexpr int kHeadingHeight = 18;
+constexpr int kTextLine = 15;
+constexpr int kTopicPadding = 6;  // between the topics' frame and its texts
+constexpr int kTableLeft = kMargin + kTopicsWidth + 10;
+
+// A line of the table, relative to the sunken frame that holds the lines.
+constexpr int kLineHeight = 23;
+constexpr int kFirstLineTop = 5;
+constexpr int kCaptionLeft = 6;
+constexpr int kCaptionWidth = 65;  // as wide and high as the category buttons
+constexpr int kCaptionHeight = 15;
+constexpr int kExampleLeft = kCaptionLeft + kCaptionWidth + 6;
+constexpr int kSmallDieWidth = 17;
+constexpr int kSmallDieHeight = 19;
+constexpr int kScoreLeft = kExampleLeft + kDiceCount * kSmallDieWidth + 2;
+constexpr int kScoreWidth = 24;
+constexpr int kRuleLeft = kScoreLeft + kScoreWidth + 10;
+constexpr int kRuleWidth = 270;
+constexpr int kTableWidth = kRuleLeft + kRuleWidth + 4;
+constexpr int kTableHeight = kFirstLineTop + kCategoriesPerPlayer * kLineHeight + 4;
+constexpr int kTableTop = kMargin + kHeadingHeight + 2;
+constexpr int kClientWidth = kTableLeft + kTableWidth + kMargin;
+
+constexpr QSize kOkSize(113, 41);  // as About's
+
+}  // namespace
+
+QPoint RulesWindowPlace(const QRect& game, const QSize& rules, const QRect& available,
+                        int topTenLeft) {
+  const QPoint beside[] = {QPoint(game.right() + 1, game.top()),
+                           QPoint(game.left(), game.bottom() + 1),
+                           QPoint(game.left() - rules.width(), game.top())};
+  for (const QPoint& place : beside) {
+    if (available.contains(QRect(place, rules))) return place;
+  }
+  const int right = std::max(available.left(), available.right() + 1 - rules.width());
+  const int bottom = std::max(available.top(), available.bottom() + 1 - rules.height());
+  return {std::clamp(topTenLeft, available.left(), right),
+          std::clamp(game.top(), available.top(), bottom)};
+}
+
+CategoryCaption::CategoryCaption(QWidget* parent, const QString& caption)
+    : QWidget(parent), caption_(caption) {
+  setAccessibleName(caption);
+}
+
+void CategoryCaption::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect all = rect();
+  painter.fillRect(all, kButtonFace);
+  DrawFrame(painter, all, kBevelHighlight, kBevelDarkShadow);
+  DrawFrame(painter, all.adjusted(1, 1, -1, -1), kBevelLight, kBevelShadow);
+  painter.setFont(font());
+  painter.setPen(Qt::black);
+  painter.drawText(all, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+RulesWindow::RulesWindow(QWidget* parent)
+    : QWidget(parent), smallDieStrip(Picture::FromResource(QStringLiteral("small_dice")), 6, 1) {
+  setObjectName(QStringLiteral("rulesWindow"));
+  setWindowTitle(QStringLiteral("Rules"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+  // The two frames end level, the keys below the table.
+  const int framesBottom = std::max(buildTopics(), buildCategories());
+  for (Panel3D* frame : {topicsFrame, categoriesFrame}) {
+    frame->resize(frame->width(), framesBottom - frame->y());
+  }
+  const int keysBottom = buildKeys(framesBottom);
+  const int height = std::max(framesBottom + kMargin + kOkSize.height(), keysBottom) + kMargin;
+  // "Ok" closes the window, at the foot of the topics.
+  okButton = MakeCommand(
+      this, QStringLiteral("okButton"), kNotInArray,
+      QRect(QPoint(kMargin + kTopicsWidth - kOkSize.width(), height - kMargin - kOkSize.height()),
+            kOkSize),
+      QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+  ApplyClassicLook(this, Colour(kLightGrey));
+  setWindowFlags(Qt::Dialog | kFixedBorder);
+  setFixedSize(kClientWidth, height);
+}
+
+int RulesWindow::buildTopics() {
+  const QColor grey = Colour(kLightGrey);
+  const QFont heading = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
+  const QFont text = LayoutFont(QStringLiteral("Arial"), 9);
+  topicsHeading = MakeLabel(this, QStringLiteral("topicsHeading"),
+                            QRect(kMargin + kTopicPadding, kMargin, kTopicsWidth, kHeadingHeight),
+                            QStringLiteral("How to play"), heading, grey);
+  topicsFrame = MakePanel(this, QStringLiteral("topicsFrame"), kNotInArray,
+                          QRect(kMargin, kTableTop, kTopicsWidth, 0), {}, grey);
+  topicsFrame->setBevels(Bevel::Sunken, Bevel::Flat);
+  const QFont topicFont = LayoutFont(QStringLiteral("Arial"), 9, kBold);
+  const int width = kTopicsWidth - 2 * kTopicPadding;
+  int top = kTopicPadding;
+  for (std::size_t index = 0; index < RulesTopics().size(); ++index) {
+    const RulesTopic& topic = RulesTopics()[index];
+    topicHeadings[index] = MakeLabel(topicsFrame, QStringLiteral("topicHeadings[%1]").arg(index),
+                                     QRect(kTopicPadding, top, width, kTextLine),
+                                     Text(topic.heading), topicFont, grey);
+    top += kTextLine;
+    QLabel* body = MakeLabel(topicsFrame, QStringLiteral("topicTexts[%1]").arg(index),
+                             QRect(kTopicPadding, top, width, 0), Text(topic.text), text, grey);
+    body->resize(width, body->heightForWidth(width));
+    topicTexts[index] = body;
+    top += body->height() + kTopicGap;
+  }
+  topicsFrame->resize(kTopicsWidth, top - kTopicGap + kTopicPadding);
+  return topicsFrame->geometry().bottom() + 1;
+}
+
+int RulesWindow::buildCategories() {
+  const QColor grey = Colour(kLightGrey);
+  const QFont heading = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
+  const QFont captionFont = LayoutFont(QStringLiteral("Arial"), 9, kBold);
+  const QFont text = LayoutFont(QStringLiteral("Arial"), 9);
+  const struct {
+    const char* caption;
+    int left;
+    int width;
+  } headings[] = {{"Category", kCaptionLeft, kCaptionWidth + 8},
+                  {"Example", kExampleLeft, 76},
+                  {"Score", kScoreLeft + kScoreWidth - 50, 50},
+                  {"Rule", kRuleLeft, kRuleWidth}};
+  for (std::size_t column = 0; column < std::size(headings); ++column) {
+    tableHeadings[column] = MakeLabel(
+        this, QStringLiteral("tableHeadings[%1]").arg(column),
+        QRect(kTableLeft + headings[column].left, kMargin, headings[column].width, kHeadingHeight),
+        QString::fromLatin1(headings[column].caption), heading, grey);
+  }
+  tableHeadings[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  categoriesFrame = MakePanel(this, QStringLiteral("categoriesFrame"), kNotInArray,
+                              QRect(kTableLeft, kTableTop, kTableWidth, kTableHeight), {}, grey);
+  categoriesFrame->setBevels(Bevel::Sunken, Bevel::Flat);
+  for (std::size_t button = 0; button < CategoryRules().size(); ++button) {
+    const CategoryRule& rule = CategoryRules()[button];
+    CategoryLine& line = categoryLines[button];
+    const int top = kFirstLineTop + static_cast<int>(button) * kLineHeight;
+    const int index = static_cast<int>(button);
+    line.caption = new CategoryCaption(categoriesFrame, Text(kCategories[button].caption));
+    NameControl(line.caption, QStringLiteral("categoryCaptions"), index);
+    line.caption->setGeometry(kCaptionLeft, top + 3, kCaptionWidth, kCaptionHeight);
+    line.caption->setFont(captionFont);
+    for (std::size_t die = 0; die < line.example.size(); ++die) {
+      PictureBox* image = MakeImage(categoriesFrame, QStringLiteral("examples[%1]").arg(button),
+                                    static_cast<int>(die),
+                                    QRect(kExampleLeft + static_cast<int>(die) * kSmallDieWidth,
+                                          top + 1, kSmallDieWidth, kSmallDieHeight));
+      image->setPicture(smallDieStrip.graphicCell(SmallDieCell(rule.example[die])));
+      line.example[die] = image;
+    }
+    line.score = MakeLabel(categoriesFrame, QStringLiteral("scores[%1]").arg(button),
+                           QRect(kScoreLeft, top + 3, kScoreWidth, kCaptionHeight),
+                           QString::number(rule.exampleScore), captionFont, grey);
+    line.score->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    line.rule = MakeLabel(categoriesFrame, QStringLiteral("rules[%1]").arg(button),
+                          QRect(kRuleLeft, top + 3, kRuleWidth, kCaptionHeight), Text(rule.rule),
+                          text, grey);
+  }
+  return kTableTop + kTableHeight;
+}
+
+int RulesWindow::buildKeys(int top) {
+  const QColor grey = Colour(kLightGrey);
+  top += kTopicGap;
+  keysHeading = MakeLabel(
+      this, QStringLiteral("keysHeading"), QRect(kTableLeft, top, kTableWidth, kHeadingHeight),
+      QStringLiteral("Keys"), LayoutFont(QStringLiteral("Arial"), 9.75, kBold), grey);
+  top += kHeadingHeight;
+  // In two columns, the first the longer.
+  const QFont keyFont = LayoutFont(QStringLiteral("Arial"), 9, kBold);
+  const QFont text = LayoutFont(QStringLiteral("Arial"), 9);
+  constexpr int kRows = (kKeyRuleCount + 1) / 2;
+  constexpr struct {
+    int left;
+    int keyWidth;
+    int width;
+  } kColumns[] = {{0, 70, 212}, {212, 52, kTableWidth - 212}};
+  for (std::size_t index = 0; index < KeyRules().size(); ++index) {
+    const KeyRule& key = KeyRules()[index];
+    const auto& column = kColumns[index / kRows];
+    const int left = kTableLeft + column.left;
+    const int y = top + static_cast<int>(index % kRows) * kTextLine;
+    keys[index] =
+        MakeLabel(this, QStringLiteral("keys[%1]").arg(index),
+                  QRect(left, y, column.keyWidth, kTextLine), Text(key.key), keyFont, grey);
+    keyEffects[index] =
+        MakeLabel(this, QStringLiteral("keyEffects[%1]").arg(index),
+                  QRect(left + column.keyWidth, y, column.width - column.keyWidth, kTextLine),
+                  Text(key.does), text, grey);
+  }
+  return top + kRows * kTextLine;
+}
+
+void RulesWindow::sync(const RulesWindowModel& model, const MainWindow& mainWindow) {
+  if (model.visible && !placed_ && isHidden()) {
+    placeBeside(mainWindow);
+    placed_ = true;
+  }
+  SyncVisible(this, model.visible);
+}
+
+void RulesWindow::placeBeside(const MainWindow& mainWindow) {
+  const QRect game = mainWindow.frameGeometry();
+  const QRect client = mainWindow.geometry();
+  // Our frame is not known before the window is first shown; the main window's is the same.
+  const QMargins frame(client.left() - game.left(), client.top() - game.top(),
+                       game.right() - client.right(), game.bottom() - client.bottom());
+  const QScreen* screen = mainWindow.screen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : game;
+  const int topTenLeft = mainWindow.topTenCaption->mapToGlobal(QPoint(0, 0)).x();
+  const QPoint place = RulesWindowPlace(game, size().grownBy(frame), available, topTenLeft);
+  setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size()));
+}
+
+void RulesWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      close();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace ruvello

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+#include "game/constants.h"
+#include "game/windows.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/picture_strip.h"
+#include "view/rules.h"
+
+namespace ruvello {
+
+class MainWindow;
+
+// A category's caption drawn as its button on the main window at rest, but no button: in the
+// Rules it only names the line.
+class CategoryCaption : public QWidget {
+  Q_OBJECT
+
+ public:
+  CategoryCaption(QWidget* parent, const QString& caption);
+
+  const QString& caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// Where the Rules window's frame goes, of size `rules`: beside the game's frame `game`, right of
+// it, below or left of it, where it fits in `available`; else from `topTenLeft` on, over the
+// top ten, so that the dice and the sheet stay in sight; in the available area as far as it
+// goes.
+QPoint RulesWindowPlace(const QRect& game, const QSize& rules, const QRect& available,
+                        int topTenLeft);
+
+// The Rules: how a turn goes, the twenty categories with an example throw each, the bonus, the
+// computer seats, Undo and the keys. Not modal: the game goes on beside it.
+class RulesWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RulesWindow(QWidget* parent = nullptr);
+
+  // Shown the first time beside `mainWindow`, inside the screen's available area; afterwards
+  // where the player left it.
+  void sync(const RulesWindowModel& model, const MainWindow& mainWindow);
+
+  // One line of the categories' table, by button index.
+  struct CategoryLine {
+    CategoryCaption* caption = nullptr;
+    std::array<PictureBox*, kDiceCount> example{};  // small dice, left to right
+    QLabel* score = nullptr;                        // what the example scores
+    QLabel* rule = nullptr;
+  };
+  std::array<CategoryLine, kCategoriesPerPlayer> categoryLines{};
+  std::array<QLabel*, 4> tableHeadings{};  // "Category", "Example", the score's, "Rule"
+  Panel3D* categoriesFrame = nullptr;
+  QLabel* topicsHeading = nullptr;  // "How to play"
+  Panel3D* topicsFrame = nullptr;
+  std::array<QLabel*, kRulesTopicCount> topicHeadings{};
+  std::array<QLabel*, kRulesTopicCount> topicTexts{};
+  QLabel* keysHeading = nullptr;
+  std::array<QLabel*, kKeyRuleCount> keys{};
+  std::array<QLabel*, kKeyRuleCount> keyEffects{};
+  Button3D* okButton = nullptr;  // "Ok"
+  PictureStrip smallDieStrip;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Each builds its column and returns the column's bottom.
+  int buildTopics();
+  int buildCategories();
+  int buildKeys(int top);
+  void placeBeside(const MainWindow& mainWindow);
+
+  bool placed_ = false;
+};
+
+}  // namespace ruvello
