@@ -56,8 +56,9 @@ constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
      "After a throw, click a die or press its number, 1 to 6, to hold it: it turns red and stays "
      "as it is. Click it again to let it go; the broom, \"Reset hold\", lets all dice go."},
     {"Entering",
-     "Click an open category to enter the dice there and end your turn; dice that do not form it "
-     "score 0 in it. The game ends when the player whose turn comes has filled all twenty."},
+     "Dark red captions mark the combinations the dice form. Click an open category to enter "
+     "the dice there and end your turn; dice that do not form it score 0 in it. The game ends "
+     "when the player whose turn comes has filled all twenty."},
     {"Bonus",
      "Sum adds up the categories 1 to 6. A Sum above 83 earns a Bonus of 50: four of each face, "
      "4 + 8 + 12 + 16 + 20 + 24 = 84, just make it. Total sum adds Sum, Bonus and the "

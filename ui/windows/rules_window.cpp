@@ -29,7 +29,7 @@ constexpr int kTopicPadding = 6;  // between the topics' frame and its texts
 constexpr int kTableLeft = kMargin + kTopicsWidth + 10;
 
 // A line of the table, relative to the sunken frame that holds the lines.
-constexpr int kLineHeight = 23;
+constexpr int kLineHeight = 24;
 constexpr int kFirstLineTop = 5;
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionWidth = 65;  // as wide and high as the category buttons
