@@ -100,7 +100,10 @@ RulesWindow::RulesWindow(QWidget* parent)
             kOkSize),
       QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
   ApplyClassicLook(this, Colour(kLightGrey));
-  PlaceWindow(this, QRect(0, 0, kClientWidth, height));
+  // A dialog of the game's, though not modal: kept above the main window, never lost behind it.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, height);
 }
 
 int RulesWindow::buildTopics() {
