@@ -56,8 +56,9 @@ constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
      "After a throw, click a die or press its number, 1 to 6, to hold it: it turns red and stays "
      "as it is. Click it again to let it go; the broom, \"Reset hold\", lets all dice go."},
     {"Entering",
-     "Click an open category to enter the dice there and end your turn; dice that do not form it "
-     "score 0 in it. The game ends when the player whose turn comes has filled all twenty."},
+     "Dark red captions mark the combinations the dice form. Click an open category to enter "
+     "the dice there and end your turn; dice that do not form it score 0 in it. The game ends "
+     "when the player whose turn comes has filled all twenty."},
     {"Bonus",
      "Sum adds up the categories 1 to 6. A Sum above 83 earns a Bonus of 50: four of each face, "
      "4 + 8 + 12 + 16 + 20 + 24 = 84, just make it. Total sum adds Sum, Bonus and the "
@@ -65,7 +66,8 @@ constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
     {"Computer seats",
      "Tick \"Computer\" in the set-up, or name a seat D1, D2, D3 or D4: the computer plays it. "
      "With \"Undo in games with Computer\" checked, you are asked before it plays whether you "
-     "are satisfied with your entry; \"No\" gives you your turn back."},
+     "are satisfied with your entry; \"No\" gives you your turn back. \"Computer players\" "
+     "in Settings chooses who plays them: the classic rules or the strong player."},
     {"Undo",
      "After you enter, until the next throw, the life buoy takes the entry back and gives you "
      "the turn again, with the same dice and throws left."},
@@ -74,6 +76,7 @@ constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
 constexpr std::array<KeyRule, kKeyRuleCount> kKeyRules{{
     {"K", "throws"},
     {"1 to 6", "hold or let go of a die"},
+    {"H", "the coach's best moves"},
     {"Tab, Space", "go to and press a button"},
     {"F1", "these rules"},
     {"F2", "new game"},

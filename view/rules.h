@@ -37,7 +37,7 @@ struct KeyRule {
   std::string_view key;
   std::string_view does;
 };
-inline constexpr int kKeyRuleCount = 7;
+inline constexpr int kKeyRuleCount = 8;
 const std::array<KeyRule, kKeyRuleCount>& KeyRules();
 
 // The tips of the main window's controls.

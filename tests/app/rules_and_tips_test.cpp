@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,8 @@ TEST_F(RulesAndTipsTest, F1OpensTheRulesAndTheGameGoesOnBesideThem) {
   EXPECT_TRUE(rules.isVisible());
   EXPECT_TRUE(game.windows.rulesWindow.visible);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "not modal";
+  ASSERT_NE(rules.windowHandle(), nullptr);
+  EXPECT_EQ(rules.windowHandle()->transientParent(), form.windowHandle()) << "the game's own";
 
   BackToTheGame();
   NewGame({"Ann"});

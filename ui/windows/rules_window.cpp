@@ -29,7 +29,7 @@ constexpr int kTopicPadding = 6;  // between the topics' frame and its texts
 constexpr int kTableLeft = kMargin + kTopicsWidth + 10;
 
 // A line of the table, relative to the sunken frame that holds the lines.
-constexpr int kLineHeight = 23;
+constexpr int kLineHeight = 24;
 constexpr int kFirstLineTop = 5;
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionWidth = 65;  // as wide and high as the category buttons
@@ -100,6 +100,7 @@ RulesWindow::RulesWindow(QWidget* parent)
             kOkSize),
       QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
   ApplyClassicLook(this, Colour(kLightGrey));
+  // A dialog of the game's, though not modal: kept above the main window, never lost behind it.
   setWindowFlags(Qt::Dialog | kFixedBorder);
   setFixedSize(kClientWidth, height);
 }
