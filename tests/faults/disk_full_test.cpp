@@ -280,13 +280,7 @@ TEST(FullFileSystem, OldFilesSurviveAndThePlayerIsToldWhy) {
       << end.report;
 }
 
-#else
-
-TEST(DiskFaults, NeedFork) {
-  GTEST_SKIP() << "the faults are made with fork, RLIMIT_FSIZE and mount";
-}
-
-#endif
+#endif  // the faults are made with fork, RLIMIT_FSIZE and mount, which Windows lacks
 
 }  // namespace
 }  // namespace ruvello

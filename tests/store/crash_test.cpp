@@ -30,12 +30,9 @@ GameState LongTable(char letter, int points) {
   }
   return state;
 }
-#endif
 
+// Made with fork and SIGKILL, which Windows lacks: the case stands only where it can be made.
 TEST(SaveHiScoresCrash, KilledWhileSavingLeavesTheOldOrTheNewFileComplete) {
-#ifdef _WIN32
-  GTEST_SKIP() << "needs fork and SIGKILL";
-#else
   TempFolder folder;
   const GameState oldTable = LongTable('o', 1000);
   const GameState newTable = LongTable('n', 2000);
@@ -87,8 +84,8 @@ TEST(SaveHiScoresCrash, KilledWhileSavingLeavesTheOldOrTheNewFileComplete) {
   // Without this the test could pass having never interrupted a save.
   EXPECT_GT(killsMidSave, 0);
   std::cout << "[          ] " << killsMidSave << " of " << kKills << " kills interrupted a save\n";
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace ruvello

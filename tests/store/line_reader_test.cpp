@@ -171,10 +171,8 @@ TEST(ReadFirstLines, FolderInPlaceOfTheFile) {
   EXPECT_EQ(error->problem, FileProblem::NotAFile);
 }
 
+#ifndef _WIN32  // file modes do not forbid reading on Windows
 TEST(ReadFirstLines, UnreadableFile) {
-#ifdef _WIN32
-  GTEST_SKIP() << "file modes do not forbid reading on Windows";
-#else
   TempFolder folder;
   folder.Write("cfg.dat", "1\r\n1\r\n2\r\n2\r\n");
   ASSERT_EQ(chmod((folder.path() / "cfg.dat").c_str(), 0), 0);
@@ -186,8 +184,8 @@ TEST(ReadFirstLines, UnreadableFile) {
   EXPECT_NE(report.find("could not be loaded: the file cannot be read (Permission denied)"),
             std::string::npos)
       << report;
-#endif
 }
+#endif
 
 TEST(JoinLines, EndsEveryLineWithCrlf) {
   EXPECT_EQ(JoinLines({"1", "", "ABC"}), "1\r\n\r\nABC\r\n");
