@@ -15,10 +15,6 @@ namespace ruvello {
 
 namespace {
 
-bool GameIsOver(const Game& game) {
-  return CountUsedCategories(game) == kCategoriesPerPlayer;
-}
-
 // Asks the human whether to keep his entry; true when he answers "No".
 bool EntryDeclined(Game& game) {
   game.windows.confirmationWindow.visible = true;

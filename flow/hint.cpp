@@ -54,7 +54,7 @@ void Show(Game& game, std::vector<std::string> lines, const ByDie<bool>& holds =
 void ShowHint(Game& game) {
   if (game.busy > 0) return;
   const GameState& state = game.state;
-  if (state.playerCount == 0 || CountUsedCategories(game) == kCategoriesPerPlayer) {
+  if (state.playerCount == 0 || GameIsOver(game)) {
     Show(game, {"No game is being played: \"&New game\" (F2) starts one."});
     return;
   }

@@ -81,7 +81,7 @@ void NextPlayer(Game& game) {
   if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
   ClearDice(game);
-  if (CountUsedCategories(game) == kCategoriesPerPlayer) {
+  if (GameIsOver(game)) {
     MainWindowModel& form = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
     form.undoButton.visible = false;

@@ -60,7 +60,7 @@ bool ThrowFromStock(Game& game) {
 void ClearDice(Game& game) {
   game.state.dice.fill(0);
   game.state.held.fill(false);
-  if (CountUsedCategories(game) == kCategoriesPerPlayer) {
+  if (GameIsOver(game)) {
     MainWindowModel& form = game.windows.mainWindow;
     form.resetHoldButton.enabled = false;
     form.throwButton.enabled = false;

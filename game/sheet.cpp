@@ -32,6 +32,10 @@ std::int16_t CountUsedCategories(const Game& game) {
   return static_cast<std::int16_t>(sheet != nullptr ? sheet->usedCount() : 0);
 }
 
+bool GameIsOver(const Game& game) {
+  return CountUsedCategories(game) == kCategoriesPerPlayer;
+}
+
 void ClearSheet(Game& game) {
   GameState& state = game.state;
   state.diceThrown = false;

@@ -23,6 +23,9 @@ void UpdateSums(Game& game, std::int16_t player);
 // The used categories of the seat whose turn it is (whose open categories the buttons show).
 std::int16_t CountUsedCategories(const Game& game);
 
+// The seat whose turn it is has filled all its categories: the game is over.
+bool GameIsOver(const Game& game);
+
 // Empties every seat's sheet and resets holds, throws and the thrown flag.
 void ClearSheet(Game& game);
 
