@@ -11,6 +11,7 @@
 #include "game/categories.h"
 #include "game/scoring.h"
 #include "tests/ui/qt_printers.h"
+#include "ui/windows/beside_the_game.h"
 #include "ui/windows/rules_window.h"
 #include "ui/windows/window_set.h"
 #include "view/rules.h"
@@ -120,7 +121,7 @@ struct PlaceCase {
   QPoint expected;
 };
 
-TEST(RulesWindowPlace, BesideTheGameWhereItFitsElseOverTheTopTen) {
+TEST(BesideTheGame, WhereItFitsElseOverTheTopTen) {
   const QRect game(0, 0, 600, 400);
   const QSize rules(800, 600);
   constexpr int kTopTenLeft = 470;
@@ -134,7 +135,7 @@ TEST(RulesWindowPlace, BesideTheGameWhereItFitsElseOverTheTopTen) {
   };
   for (const PlaceCase& place : cases) {
     SCOPED_TRACE(place.what);
-    EXPECT_EQ(RulesWindowPlace(game, rules, place.available, kTopTenLeft), place.expected);
+    EXPECT_EQ(BesideTheGame(game, rules, place.available, kTopTenLeft), place.expected);
   }
 }
 

@@ -1,10 +1,9 @@
 #include "ui/windows/hint_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "ui/look.h"
+#include "ui/windows/beside_the_game.h"
 #include "ui/windows/controls.h"
 
 namespace ruvello {
@@ -14,20 +13,6 @@ namespace {
 constexpr int kWidth = 330;
 constexpr int kLineHeight = 20;
 constexpr int kMargin = 8;
-constexpr int kGap = 8;  // between the main window's frame and this one's
-
-// Right of the main window, else left of it, else below it: never over the dice or the sheet.
-QPoint PlaceBeside(const QWidget& window, const QWidget& mainWindow) {
-  const QRect main = mainWindow.frameGeometry();
-  const QSize size = window.frameGeometry().size();
-  const QScreen* screen = mainWindow.screen();
-  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-  const QPoint right(main.right() + 1 + kGap, main.top());
-  const QPoint left(main.left() - kGap - size.width(), main.top());
-  if (room.isNull() || room.contains(QRect(right, size))) return right;
-  if (room.contains(QRect(left, size))) return left;
-  return {main.left(), main.bottom() + 1 + kGap};
-}
 
 }  // namespace
 
@@ -71,13 +56,13 @@ void HintWindow::fitLines(int count) {
   setFixedSize(kWidth, buttonTop + okButton->height() + kMargin);
 }
 
-void HintWindow::sync(const HintWindowModel& model, const QWidget& mainWindow) {
+void HintWindow::sync(const HintWindowModel& model, const MainWindow& mainWindow) {
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const bool used = index < model.lines.size();
     lines[index]->setCaption(used ? QString::fromStdString(" " + model.lines[index]) : QString());
   }
   fitLines(std::clamp(static_cast<int>(model.lines.size()), 1, kLines));
-  if (model.visible && isHidden()) move(PlaceBeside(*this, mainWindow));
+  if (model.visible && isHidden()) PlaceBesideTheGame(*this, mainWindow);
   SyncVisible(this, model.visible);
 }
 

@@ -9,6 +9,8 @@
 
 namespace ruvello {
 
+class MainWindow;
+
 // The coach's advice beside the main window: a heading, the best moves one a line, and "Ok".
 // It covers nothing of the main window and takes no input from the game.
 class HintWindow : public QWidget {
@@ -22,7 +24,7 @@ class HintWindow : public QWidget {
   explicit HintWindow(QWidget* owner = nullptr);
 
   // The lines of the model; placed beside `mainWindow` whenever it is shown anew.
-  void sync(const HintWindowModel& model, const QWidget& mainWindow);
+  void sync(const HintWindowModel& model, const MainWindow& mainWindow);
 
   Panel3D* heading = nullptr;            // "Best moves, expected Total sum"
   std::array<Panel3D*, kLines> lines{};  // the options, the best first

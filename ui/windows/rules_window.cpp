@@ -1,5 +1,7 @@
 #include "ui/windows/rules_window.h"
 
+#include "ui/windows/beside_the_game.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -49,20 +51,6 @@ constexpr int kClientWidth = kTableLeft + kTableWidth + kMargin;
 constexpr QSize kOkSize(113, 41);  // as About's
 
 }  // namespace
-
-QPoint RulesWindowPlace(const QRect& game, const QSize& rules, const QRect& available,
-                        int topTenLeft) {
-  const QPoint beside[] = {QPoint(game.right() + 1, game.top()),
-                           QPoint(game.left(), game.bottom() + 1),
-                           QPoint(game.left() - rules.width(), game.top())};
-  for (const QPoint& place : beside) {
-    if (available.contains(QRect(place, rules))) return place;
-  }
-  const int right = std::max(available.left(), available.right() + 1 - rules.width());
-  const int bottom = std::max(available.top(), available.bottom() + 1 - rules.height());
-  return {std::clamp(topTenLeft, available.left(), right),
-          std::clamp(game.top(), available.top(), bottom)};
-}
 
 CategoryCaption::CategoryCaption(QWidget* parent, const QString& caption)
     : QWidget(parent), caption_(caption) {
@@ -219,23 +207,10 @@ int RulesWindow::buildKeys(int top) {
 
 void RulesWindow::sync(const RulesWindowModel& model, const MainWindow& mainWindow) {
   if (model.visible && !placed_ && isHidden()) {
-    placeBeside(mainWindow);
+    PlaceBesideTheGame(*this, mainWindow);
     placed_ = true;
   }
   SyncVisible(this, model.visible);
-}
-
-void RulesWindow::placeBeside(const MainWindow& mainWindow) {
-  const QRect game = mainWindow.frameGeometry();
-  const QRect client = mainWindow.geometry();
-  // Our frame is not known before the window is first shown; the main window's is the same.
-  const QMargins frame(client.left() - game.left(), client.top() - game.top(),
-                       game.right() - client.right(), game.bottom() - client.bottom());
-  const QScreen* screen = mainWindow.screen();
-  const QRect available = screen != nullptr ? screen->availableGeometry() : game;
-  const int topTenLeft = mainWindow.topTenCaption->mapToGlobal(QPoint(0, 0)).x();
-  const QPoint place = RulesWindowPlace(game, size().grownBy(frame), available, topTenLeft);
-  setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size()));
 }
 
 void RulesWindow::keyPressEvent(QKeyEvent* event) {

@@ -33,13 +33,6 @@ class CategoryCaption : public QWidget {
   QString caption_;
 };
 
-// Where the Rules window's frame goes, of size `rules`: beside the game's frame `game`, right of
-// it, below or left of it, where it fits in `available`; else from `topTenLeft` on, over the
-// top ten, so that the dice and the sheet stay in sight; in the available area as far as it
-// goes.
-QPoint RulesWindowPlace(const QRect& game, const QSize& rules, const QRect& available,
-                        int topTenLeft);
-
 // The Rules: how a turn goes, the twenty categories with an example throw each, the bonus, the
 // computer seats, Undo and the keys. Not modal: the game goes on beside it.
 class RulesWindow : public QWidget {
@@ -80,7 +73,6 @@ class RulesWindow : public QWidget {
   int buildTopics();
   int buildCategories();
   int buildKeys(int top);
-  void placeBeside(const MainWindow& mainWindow);
 
   bool placed_ = false;
 };
