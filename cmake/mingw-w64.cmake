@@ -24,9 +24,20 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # ctest runs the .exe files under wine. The tests are listed when ctest runs, not after each
 # link, so that building needs no wine.
+# Debian's wine has no preloader to keep free the fixed addresses every Windows process maps, so
+# with address-space randomisation about one start in a few thousand fails at once, printing
+# nothing. setarch -R starts it without randomisation where the machine allows that.
 find_program(RUVELLO_WINE NAMES wine wine64)
+find_program(RUVELLO_SETARCH setarch)
 if(RUVELLO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${RUVELLO_WINE})
+  if(RUVELLO_SETARCH)
+    execute_process(COMMAND ${RUVELLO_SETARCH} -R true RESULT_VARIABLE fixed_addresses_refused
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(NOT fixed_addresses_refused)
+      set(CMAKE_CROSSCOMPILING_EMULATOR ${RUVELLO_SETARCH} -R ${RUVELLO_WINE})
+    endif()
+  endif()
 endif()
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
