@@ -25,7 +25,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # ctest runs the .exe files under wine. The tests are listed when ctest runs, not after each
 # link, so that building needs no wine.
 # Debian's wine has no preloader to keep free the fixed addresses every Windows process maps, so
-# with address-space randomisation about one start in a few thousand fails at once, printing
+# with address-space randomisation about one start in 5,000 fails at once, printing
 # nothing. setarch -R starts it without randomisation where the machine allows that.
 find_program(RUVELLO_WINE NAMES wine wine64)
 find_program(RUVELLO_SETARCH setarch)
