@@ -59,6 +59,9 @@ void ConfirmSetup(Game& game) {
   game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);
+  // The set-up was left by the keyboard as often as not: the next key throws.
+  MainWindowModel& form = game.windows.mainWindow;
+  if (form.throwButton.visible) form.throwFocusRequested = true;
 }
 
 void StartGame(Game& game, int playerCount) {

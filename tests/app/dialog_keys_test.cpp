@@ -33,7 +33,8 @@ TEST_F(DialogKeysTest, EscapeOnTheStartWindowEndsTheProgramWithNothingLoaded) {
   EXPECT_FALSE(form.isVisible());
 }
 
-// F2, a name and Return: the set-up opens with the first name box ready for typing.
+// F2, a name and Return: the set-up opens with the first name box ready for typing, and the
+// game it starts has "Throw" in focus.
 TEST_F(DialogKeysTest, SetupTakesANameAtOnceAndReturnStartsTheGame) {
   ASSERT_TRUE(Start());
   game.state.settings.diceSpeed = DiceSpeed::Fast;
@@ -60,6 +61,8 @@ TEST_F(DialogKeysTest, SetupTakesANameAtOnceAndReturnStartsTheGame) {
   EXPECT_FALSE(setup.isVisible());
   ASSERT_EQ(game.state.playerCount, 1);
   EXPECT_EQ(form.namePanels[0]->caption(), "Bob");
+  ASSERT_TRUE(BecomesActive(form));
+  EXPECT_EQ(QApplication::focusWidget(), form.throwButton) << "the next key throws";
 }
 
 TEST_F(DialogKeysTest, ReturnOnAComputerBoxPressesOk) {
