@@ -14,6 +14,9 @@ namespace ruvello {
 
 inline const QString kProgramTitle = QStringLiteral("Ruvello II");
 inline const QString kProgramVersion = QStringLiteral("1.0");
+inline QString ProgramNameAndVersion() {
+  return QStringLiteral("%1, version %2").arg(kProgramTitle, kProgramVersion);
+}
 
 // Layout positions are in twips, 15 to the pixel at 96 dots per inch.
 inline constexpr int kTwipsPerPixel = 15;

@@ -54,6 +54,17 @@ std::array<std::string, kDiceCount> DieNamesOf(const GameState& state) {
   return names;
 }
 
+std::string PreviewTextOf(const GameState& state) {
+  std::string text;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const int face = state.previewFaces[die];
+    if (face < 1 || face > kFaces) continue;
+    if (!text.empty()) text += ", ";
+    text += kFaceWords[static_cast<std::size_t>(face - 1)];
+  }
+  return text;
+}
+
 ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
   ScoreCellNames names;
   const ScoreSheet* sheet = SheetOf(state, seat);

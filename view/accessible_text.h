@@ -30,6 +30,10 @@ std::array<std::string, kDiceCount> DieNamesOf(const GameState& state);
 using ScoreCellNames = std::array<std::string, kSheetRows + 1>;
 ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat);
 
+// The faces of the Tip's example, in words, "three, three, three, five, five"; empty while it
+// shows none.
+std::string PreviewTextOf(const GameState& state);
+
 // The name panels' descriptions by seat - 1: the seat whose turn it is, which its panel shows
 // by its colour, "Has the turn".
 std::array<std::string, kMaxPlayers> NamePanelDescriptionsOf(const GameState& state);

@@ -56,6 +56,26 @@ class AccessibilityTest : public AppTest {
   MainWindow& form = forms.mainWindow();
 };
 
+// A screen reader cannot read a picture: those that show words give the words.
+TEST_F(AccessibilityTest, ThePicturesOfWordsSayTheirWords) {
+  StartWindow& start = forms.startWindow();
+  QAccessibleInterface* notice =
+      Find(Accessible(&start), QAccessible::Graphic, QStringLiteral("Welcome to Ruvello II!"));
+  ASSERT_NE(notice, nullptr);
+  const QString words = notice->text(QAccessible::Description);
+  EXPECT_TRUE(words.startsWith(QStringLiteral("A game of six dice"))) << words.toStdString();
+  EXPECT_TRUE(words.contains(QStringLiteral("\u2022 File, New game (F2) starts a game.\n")));
+  EXPECT_TRUE(words.endsWith(QStringLiteral("\nPress OK to begin."))) << words.toStdString();
+  EXPECT_EQ(Name(start.nameAndVersion), "Ruvello II, version 1.0");
+  EXPECT_EQ(Name(forms.aboutWindow().title), "Ruvello II");
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Name(form.title), "Ruvello II");
+  EXPECT_EQ(Name(form.previewFrame), "Example");
+  Hover(form.categoryButtons[ButtonOfCategory(kHouse)]);  // the Tip is on at the start
+  EXPECT_EQ(Description(form.previewFrame), "three, three, three, five, five");
+}
+
 TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
   ASSERT_TRUE(Start());
   QAccessibleInterface* window = Accessible(&form);

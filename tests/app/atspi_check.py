@@ -120,6 +120,9 @@ def check(program, data, show_tree):
              if a is not None and a.get_process_id() == game.pid), None))
         start = wait_for("the start window", lambda: window(app, "Attention"))
         expect(start.getRoleName() == "dialog", "the start window is a dialog \"Attention\"")
+        notice = find(start, "image", "Welcome to Ruvello II!")
+        expect(notice is not None and notice.description.endswith("Press OK to begin."),
+               "the start window's notice gives its words")
         press(wait_for("\"OK\" on the start window", lambda: find(start, "push button", "OK")))
 
         main = wait_for("the main window", lambda: window(app, "Ruvello II   V1.0"))

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/dice.h"
+#include "game/hints.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
 #include "view/accessible_text.h"
@@ -79,6 +80,15 @@ TEST_F(AccessibleTextTest, DiceSayTheirFaceAndWhetherTheyAreHeld) {
                                                      "Die 3: three, held", "Die 4: four",
                                                      "Die 5: five",        "Die 6: six, held"};
   EXPECT_EQ(DieNamesOf(game.state), expected);
+}
+
+TEST_F(AccessibleTextTest, TheTipsExampleSaysItsFacesAndNothingWhenItShowsNone) {
+  EXPECT_EQ(PreviewTextOf(game.state), "");
+  game.state.settings.tip = true;
+  ShowExample(game, ButtonOfCategory(kHouse));  // three threes, two fives, an empty place
+  EXPECT_EQ(PreviewTextOf(game.state), "three, three, three, five, five");
+  ClearPreview(game);
+  EXPECT_EQ(PreviewTextOf(game.state), "");
 }
 
 TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {

@@ -7,8 +7,10 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "drawing.h"
+#include "view/start_notice.h"
 
 namespace ruvello::pictures {
 
@@ -17,6 +19,10 @@ namespace {
 const QString kSerif = QStringLiteral("Liberation Serif");
 const QString kSans = QStringLiteral("Liberation Sans");
 const QString kName = QStringLiteral("Ruvello II");
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // 6 rows (faces 1..6) by 3 columns (white, green, red) of 32 x 32 dice.
 void DrawDieStrip(QPainter& painter) {
@@ -277,23 +283,15 @@ void DrawStartNotice(QPainter& painter) {
   DrawDie(painter, QRectF(10.5, 8.5, 22, 22), 5, RedDie());
   painter.setPen(QColor(0x00, 0x00, 0x50));
   painter.setFont(PictureFont(kSans, 17, true));
-  painter.drawText(QRectF(42, 8, 280, 23), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Welcome to Ruvello II!"));
+  painter.drawText(QRectF(42, 8, 280, 23), Qt::AlignLeft | Qt::AlignVCenter, Utf8(kNoticeHeading));
   painter.setPen(QColor(0x10, 0x10, 0x10));
-  const QStringList lines = {
-      QStringLiteral("A game of six dice for one to four players; any seat can be played "
-                     "by the computer (names D1 to D4)."),
-      QStringLiteral("\u2022 File, New game (F2) starts a game."),
-      QStringLiteral("\u2022 Throw (or the key K) throws every die you do not hold. Click a "
-                     "die (or press 1 to 6) to hold it: held dice turn red."),
-      QStringLiteral("\u2022 Click a category to enter your dice. Throws you leave unused "
-                     "are kept for your later turns."),
-  };
+  QStringList lines;
+  for (const std::string_view paragraph : kNoticeParagraphs) lines.append(Utf8(paragraph));
   DrawParagraphs(painter, PictureFont(kSans, 12), 12, 40, 308, lines, 5);
   painter.setPen(QColor(0x00, 0x00, 0x50));
   painter.setFont(PictureFont(kSans, 12, true));
   painter.drawText(QRectF(12, 160, 308, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Press OK to begin."));
+                   Utf8(kNoticeClosing));
 }
 
 // The card with the program's name and version.

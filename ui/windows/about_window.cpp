@@ -37,6 +37,7 @@ AboutWindow::AboutWindow(MainWindow* owner)
   lastPictureStore->setPicture(pictureA_);
   title = MakeImage(this, QStringLiteral("title"), kNotInArray, Twips(1560, 0, 2715, 525));
   title->setPicture(Picture::FromResource(QStringLiteral("about_title")));
+  title->setAccessibleName(kProgramTitle);
   programName = MakeLabel(this, QStringLiteral("programName"), Twips(120, 1920, 2655, 495),
                           kProgramTitle, lineFont, black, green);
   version = MakeLabel(this, QStringLiteral("version"), Twips(120, 2400, 2895, 495),

@@ -221,6 +221,7 @@ void MainWindow::buildTopTen() {
   previewFrame = MakePanel(surface, QStringLiteral("previewFrame"), kNotInArray,
                            Twips(2640, 4725, 1695, 540), QStringLiteral(" "), kGrey);
   previewFrame->setBevels(Bevel::Raised, Bevel::Sunken);
+  previewFrame->setAccessibleName(QStringLiteral("Example"));
   for (int index = 0; index < kDiceCount; ++index) {
     previewDice[static_cast<std::size_t>(index)] =
         MakeImage(previewFrame, QStringLiteral("previewDice"), index,
@@ -279,9 +280,10 @@ void MainWindow::buildThrowArea() {
   undoButton->hide();
   title = MakeImage(surface, QStringLiteral("title"), kNotInArray, Twips(960, 120, 2190, 570));
   title->setPicture(Picture::FromResource(QStringLiteral("title")));
-  versionLine = MakeLabel(surface, QStringLiteral("versionLine"), Twips(0, 4920, 2295, 255),
-                          QStringLiteral("%1, version %2").arg(kProgramTitle, kProgramVersion),
-                          LayoutFont(QStringLiteral("MS Sans Serif"), 9.75), kGrey);
+  title->setAccessibleName(kProgramTitle);
+  versionLine =
+      MakeLabel(surface, QStringLiteral("versionLine"), Twips(0, 4920, 2295, 255),
+                ProgramNameAndVersion(), LayoutFont(QStringLiteral("MS Sans Serif"), 9.75), kGrey);
 }
 
 const ScorePanels& MainWindow::column(int player) const {
@@ -345,6 +347,7 @@ void MainWindow::syncAccessibleTexts(const GameState& state) {
   for (std::size_t seat = 0; seat < turn.size(); ++seat) {
     SyncAccessibleDescription(namePanels[seat], turn[seat]);
   }
+  SyncAccessibleDescription(previewFrame, PreviewTextOf(state));
 }
 
 void MainWindow::sync(const MainWindowModel& model, const GameState& state,
