@@ -59,7 +59,7 @@ void ConfirmSetup(Game& game) {
   game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);
-  // The set-up was left by the keyboard as often as not: the next key throws.
+  // A player who typed the names goes on with the keyboard: the next key throws.
   MainWindowModel& form = game.windows.mainWindow;
   if (form.throwButton.visible) form.throwFocusRequested = true;
 }
