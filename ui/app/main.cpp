@@ -8,8 +8,8 @@
 
 #include "game/game.h"
 #include "store/data_folder.h"
+#include "store/folder_lock.h"
 #include "ui/app/controller.h"
-#include "ui/app/folder_lock.h"
 #include "ui/app/qt_host.h"
 #include "ui/windows/window_set.h"
 

@@ -1,10 +1,14 @@
-#include "ui/app/folder_lock.h"
+#include "store/folder_lock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 
+#include "store/file_error.h"
 #include "tests/store/temp_folder.h"
 
 #ifndef _WIN32
@@ -25,10 +29,11 @@ TEST(DataFolderLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
 
   DataFolderLock second(folder.path());
   EXPECT_FALSE(second.tryLock());
-  // However long the first copy has been running.
+  // However long the first copy has been running (Windows lets no one touch the file).
+  std::error_code untouchable;
   std::filesystem::last_write_time(
       folder.path() / kLockFileName,
-      std::filesystem::file_time_type::clock::now() - std::chrono::hours(5));
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(5), untouchable);
   EXPECT_FALSE(second.tryLock()) << "an old lock of a running copy is not stale";
 
   first.reset();
@@ -37,12 +42,10 @@ TEST(DataFolderLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(DataFolderLock, TheMessageNamesTheFolder) {
-  const std::string message = AlreadyRunningMessage("/home/eva/.local/share/ruvello");
-  EXPECT_EQ(message.rfind("Ruvello II is already running with the files in "
-                          "/home/eva/.local/share/ruvello.",
-                          0),
-            0U)
-      << message;
+  const std::filesystem::path folder = std::filesystem::path("home") / "eva" / "ruvello";
+  EXPECT_EQ(AlreadyRunningMessage(folder),
+            "Ruvello II is already running with the files in " + PathText(folder) +
+                ".\nSwitch to that window, or end it before starting the game again.");
 }
 
 TEST(DataFolderLock, AFolderThatTakesNoLockIsNotRefused) {
@@ -52,7 +55,7 @@ TEST(DataFolderLock, AFolderThatTakesNoLockIsNotRefused) {
 }
 
 #ifndef _WIN32
-// A copy that crashed leaves its lock file behind, naming a process that no longer runs.
+// A copy that crashed leaves its lock file behind, but no lock.
 TEST(DataFolderLock, TheLockOfACrashedCopyIsTakenOver) {
   TempFolder folder;
   const pid_t child = fork();
