@@ -27,6 +27,25 @@ using namespace ruvello;
 // The old desktop's colour behind the menus that hang out of the window.
 const QColor kDesktop(0x00, 0x80, 0x80);
 
+// `form` with the pop-ups that stand over it (menus, a tip) drawn where they stand, on the
+// desktop's colour wherever they reach beyond it.
+QPixmap WithPopups(QWidget& form, const std::vector<QWidget*>& popups) {
+  const QPoint origin = form.geometry().topLeft();
+  QRect canvas(QPoint(0, 0), form.size());
+  for (QWidget* popup : popups) canvas |= popup->geometry().translated(-origin);
+  const qreal ratio = form.devicePixelRatioF();
+  QPixmap picture(canvas.size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(kDesktop);
+  QPainter painter(&picture);
+  painter.translate(-canvas.topLeft());
+  painter.drawPixmap(QPoint(0, 0), form.grab());
+  for (QWidget* popup : popups) {
+    painter.drawPixmap(popup->geometry().topLeft() - origin, popup->grab());
+  }
+  return picture;
+}
+
 class Shooter {
  public:
   explicit Shooter(QString folder) : folder_(std::move(folder)) {}
@@ -70,21 +89,7 @@ class Shooter {
         QApplication::processEvents();
       }
     }
-    const QPoint origin = form.geometry().topLeft();
-    QRect canvas(QPoint(0, 0), form.size());
-    for (QMenu* menu : open) canvas |= menu->geometry().translated(-origin);
-    const qreal ratio = form.devicePixelRatioF();
-    QPixmap picture(canvas.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(kDesktop);
-    {
-      QPainter painter(&picture);
-      painter.translate(-canvas.topLeft());
-      painter.drawPixmap(QPoint(0, 0), form.grab());
-      for (QMenu* menu : open)
-        painter.drawPixmap(menu->geometry().topLeft() - origin, menu->grab());
-    }
-    save(picture, name);
+    save(WithPopups(form, std::vector<QWidget*>(open.begin(), open.end())), name);
     for (QMenu* menu : std::vector<QMenu*>(open.rbegin(), open.rend())) menu->hide();
     form.menuBar()->setActiveAction(nullptr);
     QApplication::processEvents();
@@ -98,20 +103,7 @@ class Shooter {
     QHelpEvent rest(QEvent::ToolTip, inside, control.mapToGlobal(inside));
     QApplication::sendEvent(&control, &rest);
     QApplication::processEvents();
-    TipWindow& tip = form.tips->tipWindow();
-    const QPoint origin = form.geometry().topLeft();
-    const QRect canvas = QRect(QPoint(0, 0), form.size()) | tip.geometry().translated(-origin);
-    const qreal ratio = form.devicePixelRatioF();
-    QPixmap picture(canvas.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(kDesktop);
-    {
-      QPainter painter(&picture);
-      painter.translate(-canvas.topLeft());
-      painter.drawPixmap(QPoint(0, 0), form.grab());
-      painter.drawPixmap(tip.geometry().topLeft() - origin, tip.grab());
-    }
-    save(picture, name);
+    save(WithPopups(form, {&form.tips->tipWindow()}), name);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&control, &leave);
     QApplication::processEvents();
