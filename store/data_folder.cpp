@@ -1,5 +1,7 @@
 #include "store/data_folder.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -7,6 +9,7 @@
 
 #include "store/atomic_file.h"
 #include "store/file_error.h"
+#include "store/file_kind.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 
@@ -22,12 +25,13 @@ namespace ruvello {
 
 namespace {
 
-constexpr std::u16string_view kDataFolderOption = u"--data-folder";
+using Native = std::filesystem::path::string_type;
+
+constexpr std::array<const char*, 2> kFilesWithDefaults = {kSettingsFileName, kHiScoreFileName};
 
 #ifdef _WIN32
 
-std::filesystem::path WithVariablesExpanded(const std::u16string& folder) {
-  const std::wstring text(folder.begin(), folder.end());
+std::filesystem::path WithVariablesExpanded(const std::wstring& text) {
   const DWORD needed = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
   if (needed == 0) return text;
   std::wstring expanded(needed, L'\0');
@@ -54,7 +58,7 @@ std::error_code MoveInWithoutReplacing(const std::filesystem::path& partial,
 
 #else
 
-std::filesystem::path WithVariablesExpanded(const std::u16string& folder) {
+std::filesystem::path WithVariablesExpanded(const std::string& folder) {
   return folder;  // the shell has expanded them already
 }
 
@@ -99,6 +103,19 @@ std::string CannotWrite(const std::filesystem::path& target, const std::string& 
          PathText(target.parent_path()) + " (" + reason + ").";
 }
 
+// Why `folder` could not be made: what its name, or a name on the way to it, is, where that is
+// the cause, rather than the system's "File exists" or "Not a directory".
+std::string WhyNoFolder(const std::filesystem::path& folder, const std::error_code& failure) {
+  for (std::filesystem::path on = folder; on.has_relative_path(); on = on.parent_path()) {
+    FileKind kind;
+    if (KindOf(on, kind) || kind.type == std::filesystem::file_type::directory) break;
+    if (kind.isMissing() && !kind.isLink) continue;
+    if (on == folder) return " cannot be made: it " + WhatItIs(kind, "folder");
+    return " cannot be made: " + PathText(on) + ", on the way to it, " + WhatItIs(kind, "folder");
+  }
+  return " cannot be made (" + failure.message() + ")";
+}
+
 // Copies `defaultFile` into `folder` under its own name unless that name is taken.
 std::optional<std::string> CopyInDefault(const std::filesystem::path& folder,
                                          const std::filesystem::path& defaultFile) {
@@ -139,41 +156,43 @@ std::optional<std::string> CopyInDefault(const std::filesystem::path& folder,
 
 }  // namespace
 
-DataFolderOption ReadDataFolderOption(const std::vector<std::u16string>& arguments) {
-  DataFolderOption option;
+DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments) {
+  const Native option = std::filesystem::path("--data-folder").native();
+  DataFolderOption read;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::u16string& argument = arguments[i];
-    std::u16string folder;
-    if (argument == kDataFolderOption) {
+    const Native& argument = arguments[i].native();
+    Native folder;
+    if (argument == option) {
       if (i + 1 == arguments.size()) return Refused("--data-folder is not followed by a folder");
-      folder = arguments[++i];
-    } else if (argument.starts_with(kDataFolderOption) &&
-               argument[kDataFolderOption.size()] == u'=') {
-      folder = argument.substr(kDataFolderOption.size() + 1);
+      folder = arguments[++i].native();
+    } else if (argument.starts_with(option) && argument[option.size()] == '=') {
+      folder = argument.substr(option.size() + 1);
     } else {
       return Refused("it does not know the argument \"" + PathText(argument) + "\"");
     }
     if (folder.empty()) return Refused("the folder after --data-folder is empty");
-    option.folder = WithVariablesExpanded(folder);
+    read.folder = WithVariablesExpanded(folder);
   }
-  return option;
+  return read;
+}
+
+bool HasInstalledDefault(const std::filesystem::path& fileName) {
+  return std::ranges::any_of(kFilesWithDefaults,
+                             [&](const char* name) { return fileName == name; });
 }
 
 std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder,
                                              const std::filesystem::path& defaults) {
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
-  if (failure) {
-    return "The data folder " + PathText(folder) + " cannot be made (" + failure.message() + ").";
-  }
-  for (const char* name : {kSettingsFileName, kHiScoreFileName}) {
+  if (failure) return "The data folder " + PathText(folder) + WhyNoFolder(folder, failure) + ".";
+  for (const char* name : kFilesWithDefaults) {
     if (std::optional<std::string> error = CopyInDefault(folder, defaults / name)) return error;
   }
   return std::nullopt;
 }
 
-DataFolder OpenDataFolder(const std::vector<std::u16string>& arguments,
-                          const std::filesystem::path& startedIn,
+DataFolder OpenDataFolder(const ProgramArguments& arguments, const std::filesystem::path& startedIn,
                           const std::filesystem::path& defaults) {
   DataFolder data;
   const DataFolderOption option = ReadDataFolderOption(arguments);

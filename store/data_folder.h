@@ -15,10 +15,19 @@ struct DataFolderOption {
   std::string error;                            // what is wrong with the command line, if any
 };
 
-// Reads the program's arguments (without the program's own name). On Windows, %NAME% in the
-// folder is replaced by that environment variable, so that one shortcut for every user of a
-// machine can name "%APPDATA%\Ruvello".
-DataFolderOption ReadDataFolderOption(const std::vector<std::u16string>& arguments);
+// The program's arguments (without the program's own name) as the system gives them: the bytes
+// of the command line on Linux, where a folder's name need not be UTF-8, and the wide command
+// line on Windows. Held as paths, so that no conversion can change a folder's name.
+using ProgramArguments = std::vector<std::filesystem::path>;
+
+// Reads the program's arguments. On Windows, %NAME% in the folder is replaced by that
+// environment variable, so that one shortcut for every user of a machine can name
+// "%APPDATA%\Ruvello".
+DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments);
+
+// Whether the game installs a default of the data file `fileName` (cfg.dat and hi.dat; not
+// players.dat, which the game does without).
+bool HasInstalledDefault(const std::filesystem::path& fileName);
 
 // Makes `folder` (and the folders it is in) when it is missing, and copies in the default of each
 // data file from `defaults` where the folder has no file of that name. A name that is taken is
@@ -38,8 +47,7 @@ struct DataFolder {
 
 // The folder --data-folder names, made absolute and prepared from `defaults`; without the
 // option, `startedIn` as it is.
-DataFolder OpenDataFolder(const std::vector<std::u16string>& arguments,
-                          const std::filesystem::path& startedIn,
+DataFolder OpenDataFolder(const ProgramArguments& arguments, const std::filesystem::path& startedIn,
                           const std::filesystem::path& defaults);
 
 }  // namespace ruvello

@@ -184,10 +184,34 @@ INSTANTIATE_TEST_SUITE_P(
            return root.path() / "ruvello";
          },
          [](const std::filesystem::path& root) {
-           return "The data folder " + Text(root / "ruvello") + " cannot be made (" +
-                  std::make_error_code(std::errc::not_a_directory).message() + ").";
+           return "The data folder " + Text(root / "ruvello") +
+                  " cannot be made: it is a file, not a folder.";
          },
          nullptr},
+        {"AFileOnTheWay",
+         [](const TempFolder& root) {
+           DefaultsIn(root);
+           root.Write("games", "a file\r\n");
+           return root.path() / "games" / "ruvello";
+         },
+         [](const std::filesystem::path& root) {
+           return "The data folder " + Text(root / "games" / "ruvello") +
+                  " cannot be made: " + Text(root / "games") +
+                  ", on the way to it, is a file, not a folder.";
+         },
+         nullptr},
+        {"ALinkToNowhere",
+         [](const TempFolder& root) {
+           DefaultsIn(root);
+           std::filesystem::create_directory_symlink(root.path() / "gone", root.path() / "ruvello");
+           return root.path() / "ruvello";
+         },
+         [](const std::filesystem::path& root) {
+           return "The data folder " + Text(root / "ruvello") +
+                  " cannot be made: it is a link to " + Text(root / "gone") +
+                  ", which does not exist.";
+         },
+         "the library makes no symbolic links on Windows"},
         {"NoDefaults",
          [](const TempFolder& root) {
            std::filesystem::create_directory(root.path() / "ruvello");
@@ -235,7 +259,7 @@ TEST(PrepareDataFolder, AFolderThePlayerMayNotWriteIsFineWhenItHasBothFiles) {
 
 struct CommandLine {
   const char* name;
-  std::vector<std::u16string> arguments;
+  ProgramArguments arguments;
   std::optional<std::filesystem::path> folder;
   const char* error;  // how the message begins, when there is one
 };
@@ -326,6 +350,20 @@ TEST(OpenDataFolder, SaysWhyItCannotStart) {
             Outcome(PrepareDataFolder(root.path() / "taken", kDefaults)));
   EXPECT_EQ(root.Entries(), std::vector<std::string>{"taken"});
 }
+
+#ifndef _WIN32
+// A folder's name on Linux is bytes: one in Latin-1 is the player's folder, not a lookalike.
+TEST(OpenDataFolder, AFolderNameThatIsNoUtf8IsUsedAsItIs) {
+  TempFolder root;
+  const std::string latin1 = "lat\xE9";
+  const DataFolder data =
+      OpenDataFolder({std::string("--data-folder"), latin1}, root.path(), kDefaults);
+  EXPECT_EQ(data.error, "");
+  EXPECT_EQ(data.folder.native(), (root.path() / latin1).native());
+  EXPECT_EQ(root.Entries(),
+            (std::vector<std::string>{latin1, latin1 + "/cfg.dat", latin1 + "/hi.dat"}));
+}
+#endif
 
 // One shortcut serves every user of a Windows machine: the program expands its %APPDATA%. On
 // other systems the shell has expanded what it would, and a % is just a letter of a name.

@@ -23,10 +23,16 @@ int main(int argc, char** argv) {
   ruvello::QtHost host(forms);
   ruvello::Game game(host);
   host.attach(game);
-  std::vector<std::u16string> arguments;
+  // What the system gave, unconverted: Qt has taken its own options out of argv by now. On Linux
+  // a folder's name is bytes that need not be UTF-8; Qt takes Windows' wide command line as it is.
+  ruvello::ProgramArguments arguments;
+#ifdef _WIN32
   for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-    arguments.push_back(argument.toStdU16String());
+    arguments.emplace_back(argument.toStdWString());
   }
+#else
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(std::string(argv[i]));
+#endif
   // The install keeps the default data files at this place relative to the program.
   const std::filesystem::path defaults =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
@@ -41,8 +47,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path& folder = data.folder;
   // Before anything is read: a second copy on the same folder ends here, writing nothing.
   ruvello::DataFolderLock lock(folder);
-  if (!lock.tryLock()) {
-    host.showFileError(ruvello::AlreadyRunningMessage(folder));
+  if (const std::string refused = RefusedStartMessage(lock, lock.tryLock(), folder);
+      !refused.empty()) {
+    host.showFileError(refused);
     return 1;
   }
   ruvello::Controller controller(game, forms, host, folder, [&game, &lock](int status) {
