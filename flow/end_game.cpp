@@ -40,7 +40,7 @@ void KeepPlaces(Game& game) {
   if (game.dataFolder.empty()) return;
   const std::optional<FileError> error =
       SaveHiScoreTable(game.state.hiScoresOnDisk, game.dataFolder);
-  if (error && !game.filesCannotBeKept) game.host.showFileError(error->Message());
+  if (error && !game.hiScoresCannotBeKept) game.host.showFileError(error->Message());
 }
 
 // The place to announce: the row above the first row that scores less, or 0 for none.

@@ -1,6 +1,7 @@
 #include "flow/exit.h"
 
 #include <optional>
+#include <string>
 
 #include "game/game.h"
 #include "store/computer_players.h"
@@ -9,15 +10,19 @@
 
 namespace ruvello {
 
+// Each file on its own: a protected hi.dat is no reason to lose the settings.
 bool SaveOnExit(Game& game, const std::filesystem::path& folder) {
-  std::optional<FileError> error = SaveHiScores(game.state, folder);
-  if (!error) error = SaveSettings(game, folder);
-  if (!error) error = SaveComputerPlayers(game, folder);
-  if (error) {
-    game.host.showFileError(error->Message());
-    return false;
+  std::string messages;
+  for (const std::optional<FileError>& error :
+       {SaveHiScores(game.state, folder), SaveSettings(game, folder),
+        SaveComputerPlayers(game, folder)}) {
+    if (!error) continue;
+    if (!messages.empty()) messages += "\n\n";
+    messages += error->Message();
   }
-  return true;
+  if (messages.empty()) return true;
+  game.host.showFileError(messages);
+  return false;
 }
 
 }  // namespace ruvello

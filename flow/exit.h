@@ -6,9 +6,9 @@ namespace ruvello {
 
 struct Game;
 
-// "&Exit": saves hi.dat, then cfg.dat, then players.dat, each atomically, into `folder`. A
-// failure is reported through the host and stops there (cfg.dat is not written when hi.dat
-// failed); the program ends either way, with a non-zero status when this returns false.
+// "&Exit": saves hi.dat, cfg.dat and players.dat, each atomically and each whatever became of
+// the others, into `folder`. The failures are reported through the host in one message; the
+// program ends either way, with a non-zero status when this returns false.
 bool SaveOnExit(Game& game, const std::filesystem::path& folder);
 
 }  // namespace ruvello

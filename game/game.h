@@ -21,8 +21,8 @@ struct Game {
   // Where the launcher copies a missing data file from, when the program was started through
   // it: a file error can then say how to get the default back.
   std::filesystem::path defaultsFolder;
-  // The start-up found that the data files cannot be replaced and has told the player so.
-  bool filesCannotBeKept = false;
+  // The start-up found that hi.dat cannot be replaced and has told the player so.
+  bool hiScoresCannotBeKept = false;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
 };

@@ -26,6 +26,10 @@ struct HiScoreRow {
   // How the points are written where that is not the number itself: "000" in a designed row,
   // or a text of hi.dat that is no number, which ranks as 0 and is kept as it was read.
   std::optional<std::string> writtenAs;
+  // The row's two lines (points, name) as hi.dat held them, where one of them was no UTF-8 and
+  // was read in the older encoding: saved back byte for byte, so that the program that wrote
+  // them still reads them, and they never turn into a mix of encodings.
+  std::optional<std::array<std::string, 2>> linesAsRead;
 
   bool operator==(const HiScoreRow&) const = default;
 };

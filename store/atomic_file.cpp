@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "store/file_kind.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -125,8 +127,9 @@ struct OldFile {
   gid_t group = 0;
 };
 
-// Fills in `old` when `target` exists, and refuses a file this user may not write: the player
-// protected it. The effective ids decide, as they do when the file is opened for writing.
+// Fills in `old` when `target` exists, and refuses a file the player protected: one without its
+// owner's write permission, for every user (root too, whom the system would let write it), and
+// one this user may not write (the effective ids decide, as they do when it is opened).
 std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old) {
   struct stat info {};
   if (stat(target.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
@@ -134,6 +137,7 @@ std::error_code InspectTarget(const std::filesystem::path& target, OldFile& old)
   old.mode = static_cast<mode_t>(info.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
   old.owner = info.st_uid;
   old.group = info.st_gid;
+  if ((info.st_mode & S_IWUSR) == 0) return std::make_error_code(std::errc::permission_denied);
   if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
   return {};
 }
@@ -206,38 +210,31 @@ void RemoveTemporary(const std::filesystem::path& temporary) {
 
 #endif
 
-FileError NotWritable(const std::filesystem::path& file, const std::error_code& code) {
+// `whatItIs`, when the name is no file, says more than the system's words.
+FileError NotWritable(const std::filesystem::path& file, const std::error_code& code,
+                      const std::string& whatItIs = {}) {
   FileError error;
   error.file = file;
   error.problem = FileProblem::NotWritable;
-  error.reason = code.message();
+  error.reason = whatItIs.empty() ? code.message() : whatItIs;
   return error;
-}
-
-// Finds the file that saving `file` really replaces: links are followed, a relative one from the
-// folder it stands in, as deep as the system follows them.
-std::error_code FollowLinks(const std::filesystem::path& file, std::filesystem::path& target) {
-  constexpr int kMostLinks = 40;
-  target = file;
-  for (int followed = 0;; ++followed) {
-    std::error_code failure;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, failure))) return {};
-    if (followed == kMostLinks) {
-      return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    }
-    const std::filesystem::path next = std::filesystem::read_symlink(target, failure);
-    if (failure) return failure;
-    target = target.parent_path() / next;  // an absolute `next` replaces the whole path
-  }
 }
 
 // Where a save of `file` goes and what the new file keeps of the old one; an error when the
 // player's file may not be replaced.
 std::error_code FindTarget(const std::filesystem::path& file, std::filesystem::path& target,
-                           OldFile& old) {
-  std::error_code failure = FollowLinks(file, target);
-  if (!failure) failure = InspectTarget(target, old);
-  return failure;
+                           OldFile& old, std::string& whatItIs) {
+  FileKind kind;
+  const std::error_code failure = KindOf(file, kind);
+  if (failure) return failure;
+  // Only a regular file is ever renamed over: a device or a pipe at the end of a link may belong
+  // to the whole machine.
+  if (!kind.isRegular() && !kind.isMissing()) {
+    whatItIs = "it " + WhatItIs(kind, "file");
+    return std::make_error_code(std::errc::invalid_argument);
+  }
+  target = kind.isLink ? kind.linkTarget : file;
+  return InspectTarget(target, old);
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
@@ -254,8 +251,9 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
                                              std::string_view contents) {
   std::filesystem::path target;
   OldFile old;
-  std::error_code failure = FindTarget(file, target, old);
-  if (failure) return NotWritable(file, failure);
+  std::string whatItIs;
+  std::error_code failure = FindTarget(file, target, old, whatItIs);
+  if (failure) return NotWritable(file, failure, whatItIs);
   const std::filesystem::path temporary = TemporaryFileFor(target);
   failure = WriteAndFlush(temporary, contents, old);
   if (!failure) failure = ReplaceWith(temporary, target);
@@ -267,9 +265,10 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
 std::optional<FileError> CheckCanReplace(const std::filesystem::path& file) {
   std::filesystem::path target;
   OldFile old;
-  std::error_code failure = FindTarget(file, target, old);
+  std::string whatItIs;
+  std::error_code failure = FindTarget(file, target, old, whatItIs);
   if (!failure) failure = CheckFolder(target.parent_path());
-  if (failure) return NotWritable(file, failure);
+  if (failure) return NotWritable(file, failure, whatItIs);
   return std::nullopt;
 }
 

@@ -22,10 +22,11 @@ std::optional<FileError> LoadComputerPlayers(Game& game, const std::filesystem::
   std::vector<std::string> lines;
   if (std::optional<FileError> error =
           ReadFirstLines(folder / kComputerPlayersFileName, 1, lines)) {
-    // No file, nothing in it or a line past all bounds: no choice was kept.
-    const bool noChoice = error->problem == FileProblem::Missing ||
-                          error->problem == FileProblem::TooShort ||
-                          error->problem == FileProblem::LineTooLong;
+    // No file (or a link to none, whose target "&Exit" makes), nothing in it or a line past all
+    // bounds: no choice was kept.
+    const bool noChoice =
+        error->problem == FileProblem::Missing || error->problem == FileProblem::BrokenLink ||
+        error->problem == FileProblem::TooShort || error->problem == FileProblem::LineTooLong;
     if (noChoice) return std::nullopt;
     return error;
   }

@@ -16,8 +16,9 @@ std::string ProblemText(const FileError& error) {
   switch (error.problem) {
     case FileProblem::Missing:
       return "the file is missing";
+    case FileProblem::BrokenLink:
     case FileProblem::NotAFile:
-      return "the name belongs to a folder or something else that is not a file";
+      return error.whatItIs;
     case FileProblem::Unreadable:
       return WithReason("the file cannot be read", error.reason);
     case FileProblem::TooShort:

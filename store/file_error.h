@@ -8,7 +8,8 @@ namespace ruvello {
 
 enum class FileProblem {
   Missing,         // no such file
-  NotAFile,        // the name is taken by a folder or another non-file
+  BrokenLink,      // the name is a symbolic link to nothing
+  NotAFile,        // the name is taken by a folder, a device or another non-file
   Unreadable,      // it exists but cannot be opened or read
   TooShort,        // fewer lines than the program needs
   LineTooLong,     // a line exceeds kMaxLineBytes
@@ -24,6 +25,7 @@ struct FileError {
   std::size_t linesFound = 0;   // TooShort
   std::size_t linesNeeded = 0;  // TooShort
   std::string reason;           // the system's words for Unreadable and NotWritable
+  std::string whatItIs;         // NotAFile, BrokenLink: "it is a folder, not a file"
 
   // One message that names the file, its full path and the problem.
   std::string Message() const;

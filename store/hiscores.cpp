@@ -35,15 +35,21 @@ void FillDesignedHiScores(GameState& state) {
 
 std::optional<FileError> LoadHiScores(GameState& state, const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kHiScoreFileName;
-  std::vector<std::string> lines;
-  if (std::optional<FileError> error = ReadFirstLines(file, kHiScoreLines, lines)) return error;
+  std::vector<StoredLine> lines;
+  if (std::optional<FileError> error = ReadFirstStoredLines(file, kHiScoreLines, lines)) {
+    return error;
+  }
 
   HiScoreTable table;
   for (int row = 1; row <= kHiScoreRows; ++row) {
     const std::size_t pointsLine = 2 * static_cast<std::size_t>(row) - 2;
+    const StoredLine& points = lines[pointsLine];
+    const StoredLine& name = lines[pointsLine + 1];
     // Only the points are numbers; a name such as "007" stays as it was typed.
-    HiScoreRow place =
-        RowFromText(TrimBlanks(lines[pointsLine]), TrimBlanks(lines[pointsLine + 1]));
+    HiScoreRow place = RowFromText(TrimBlanks(points.text), TrimBlanks(name.text));
+    if (points.legacy || name.legacy) {
+      place.linesAsRead = {TrimBlanks(points.bytes), TrimBlanks(name.bytes)};
+    }
     if (!WithinPointsRange(place.points)) {
       FileError error;
       error.file = file;
@@ -63,8 +69,8 @@ std::optional<FileError> SaveHiScoreTable(const HiScoreTable& table,
   std::vector<std::string> values;
   values.reserve(kHiScoreLines);
   for (const HiScoreRow& row : table) {
-    values.push_back(PointsText(row));
-    values.push_back(row.name);
+    values.push_back(row.linesAsRead ? (*row.linesAsRead)[0] : PointsText(row));
+    values.push_back(row.linesAsRead ? (*row.linesAsRead)[1] : row.name);
   }
   return WriteFileAtomically(folder / kHiScoreFileName, JoinLines(values));
 }

@@ -7,6 +7,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "store/file_kind.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace ruvello {
 
 namespace {
@@ -16,13 +24,33 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-FileHandle OpenForReading(const std::filesystem::path& file) {
 #ifdef _WIN32
+
+FileHandle OpenForReading(const std::filesystem::path& file, bool& regular) {
+  regular = true;  // told by the look before opening; Windows has no pipes in folders
   return FileHandle(_wfopen(file.c_str(), L"rb"));
-#else
-  return FileHandle(std::fopen(file.c_str(), "rb"));
-#endif
 }
+
+#else
+
+// Opened without waiting, so that a named pipe put there after the look cannot stop the game,
+// and checked once open to be the regular file it was.
+FileHandle OpenForReading(const std::filesystem::path& file, bool& regular) {
+  regular = true;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    regular = false;
+    close(descriptor);
+    return nullptr;
+  }
+  FileHandle stream(fdopen(descriptor, "rb"));
+  if (!stream) close(descriptor);
+  return stream;
+}
+
+#endif
 
 std::string SystemReason(int error) {
   return std::generic_category().message(error);
@@ -102,19 +130,19 @@ std::string Windows1252ToUtf8(std::string_view text) {
   return out;
 }
 
-void DecodeLines(std::vector<std::string>& lines) {
+// The first line loses every mark at its start: a first text that began with one would, saved at
+// the start of the file, read back without it.
+void DropByteOrderMarks(std::string& firstLine) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  bool utf8 = true;
-  for (const std::string& line : lines) utf8 = utf8 && IsValidUtf8(line);
-  if (utf8) {
-    // Every mark at the start goes: a first text that began with one would, saved at the start
-    // of the file, read back without it.
-    while (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
-      lines.front().erase(0, kByteOrderMark.size());
-    }
-    return;
-  }
-  for (std::string& line : lines) line = Windows1252ToUtf8(line);
+  while (firstLine.starts_with(kByteOrderMark)) firstLine.erase(0, kByteOrderMark.size());
+}
+
+StoredLine Decoded(std::string bytes) {
+  StoredLine line;
+  line.legacy = !IsValidUtf8(bytes);
+  line.text = line.legacy ? Windows1252ToUtf8(bytes) : bytes;
+  line.bytes = std::move(bytes);
+  return line;
 }
 
 FileError ErrorFor(const std::filesystem::path& file, FileProblem problem) {
@@ -124,32 +152,33 @@ FileError ErrorFor(const std::filesystem::path& file, FileProblem problem) {
   return error;
 }
 
-// Missing or not a regular file, told apart before opening so that the message is precise.
+// Missing or not a regular file, told apart before opening so that the message is precise and
+// nothing is opened that could keep the game waiting.
 std::optional<FileError> CheckIsFile(const std::filesystem::path& file) {
-  std::error_code code;
-  const std::filesystem::file_status status = std::filesystem::status(file, code);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    return ErrorFor(file, FileProblem::Missing);
-  }
-  if (code) {
+  FileKind kind;
+  if (const std::error_code code = KindOf(file, kind)) {
     FileError error = ErrorFor(file, FileProblem::Unreadable);
     error.reason = code.message();
     return error;
   }
-  if (status.type() == std::filesystem::file_type::directory) {
-    return ErrorFor(file, FileProblem::NotAFile);
-  }
-  return std::nullopt;
+  if (kind.isRegular()) return std::nullopt;
+  if (kind.isMissing() && !kind.isLink) return ErrorFor(file, FileProblem::Missing);
+  FileError error =
+      ErrorFor(file, kind.isMissing() ? FileProblem::BrokenLink : FileProblem::NotAFile);
+  error.whatItIs = "it " + WhatItIs(kind, "file");
+  return error;
 }
 
 }  // namespace
 
-std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::size_t count,
-                                        std::vector<std::string>& lines) {
+std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file, std::size_t count,
+                                              std::vector<StoredLine>& lines) {
   lines.clear();
   if (std::optional<FileError> error = CheckIsFile(file)) return error;
   errno = 0;
-  const FileHandle stream = OpenForReading(file);
+  bool regular = true;
+  const FileHandle stream = OpenForReading(file, regular);
+  if (!regular) return CheckIsFile(file).value_or(ErrorFor(file, FileProblem::NotAFile));
   if (!stream) {
     FileError error = ErrorFor(file, FileProblem::Unreadable);
     error.reason = SystemReason(errno);
@@ -201,17 +230,19 @@ std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::
     error.linesNeeded = count;
     return error;
   }
-  DecodeLines(found);
-  // The limit holds for the texts as the game keeps and saves them too, so that whatever it
-  // loads it can also read back after saving: Windows-1252 letters grow to 2 or 3 bytes.
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i].size() > kMaxLineBytes) {
-      FileError error = ErrorFor(file, FileProblem::LineTooLong);
-      error.line = i + 1;
-      return error;
-    }
-  }
-  lines = std::move(found);
+  if (!found.empty()) DropByteOrderMarks(found.front());
+  lines.reserve(found.size());
+  for (std::string& bytes : found) lines.push_back(Decoded(std::move(bytes)));
+  return std::nullopt;
+}
+
+std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::size_t count,
+                                        std::vector<std::string>& lines) {
+  lines.clear();
+  std::vector<StoredLine> stored;
+  if (std::optional<FileError> error = ReadFirstStoredLines(file, count, stored)) return error;
+  lines.reserve(stored.size());
+  for (StoredLine& line : stored) lines.push_back(std::move(line.text));
   return std::nullopt;
 }
 

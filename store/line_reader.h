@@ -10,14 +10,28 @@
 
 namespace ruvello {
 
-// Longest line a data file may hold, in bytes without its line end, both as stored and as
-// UTF-8 text once read.
+// Longest line a data file may hold, in bytes as stored, without its line end.
 inline constexpr std::size_t kMaxLineBytes = 4096;
 
-// Reads the first `count` lines of a text file as UTF-8 texts and stops there.
-// Line ends may be CRLF, LF or a lone CR; the last line needs no line end. A file that is not
-// valid UTF-8 is taken as Windows-1252 (as older Windows programs wrote it); UTF-8 byte-order
-// marks at its start are dropped. On an error `lines` is left empty.
+// A line of a data file as the game reads it and as the file holds it.
+struct StoredLine {
+  std::string text;     // UTF-8
+  std::string bytes;    // as stored, without the line end
+  bool legacy = false;  // the bytes were no UTF-8 and were read as Windows-1252
+
+  bool operator==(const StoredLine&) const = default;
+};
+
+// Reads the first `count` lines of a data file and stops there. The file must be a regular file
+// (links followed); anything else is refused without waiting on it.
+// Line ends may be CRLF, LF or a lone CR; the last line needs no line end. Each line that is not
+// valid UTF-8 is taken as Windows-1252 (as older Windows programs wrote it), line by line, so
+// that one such line leaves the others' letters alone; UTF-8 byte-order marks at the file's
+// start are dropped. On an error `lines` is left empty.
+std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file, std::size_t count,
+                                              std::vector<StoredLine>& lines);
+
+// The same, as UTF-8 texts only.
 std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::size_t count,
                                         std::vector<std::string>& lines);
 

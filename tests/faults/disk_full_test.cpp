@@ -116,13 +116,26 @@ std::string ExitWithNewData(const std::filesystem::path& folder) {
   return report;
 }
 
-// The next start reads the old files: the old table and the designed settings.
-void ExpectNextStartReadsTheOldFiles(const std::filesystem::path& folder) {
+// cfg.dat with the changed settings, as "&Exit" writes it when there is room.
+std::string NewSettingsBytes() {
+  TempFolder folder;
+  FakeHost host;
+  Game game(host);
+  ChangeSettings(game);
+  EXPECT_FALSE(SaveSettings(game, folder.path()).has_value());
+  return folder.Read(kSettingsFileName);
+}
+
+// The next start reads the old table, and the designed settings unless `settingsMayBeSaved` (a
+// save that had room for cfg.dat though not for hi.dat): whole files, old or new.
+void ExpectNextStartReadsTheOldFiles(const std::filesystem::path& folder,
+                                     bool settingsMayBeSaved = false) {
   FakeHost host;
   Game game(host);
   ASSERT_TRUE(StartProgram(game, folder)) << ::testing::PrintToString(host.fileErrors);
   EXPECT_EQ(game.state.hiScores[1].name, "ooo");
   EXPECT_EQ(PointsText(game.state.hiScores[kHiScoreRows]), std::to_string(900 - kHiScoreRows));
+  if (settingsMayBeSaved && !game.state.settings.undoWithComputer) return;
   EXPECT_TRUE(game.state.settings.undoWithComputer);
   EXPECT_EQ(game.state.settings.diceSpeed, DiceSpeed::Medium);
 }
@@ -133,8 +146,6 @@ void ExpectHiDatMessage(const std::string& report, const std::filesystem::path& 
   EXPECT_TRUE(Contains(report, "The data file \"hi.dat\" could not be saved")) << report;
   EXPECT_TRUE(Contains(report, "(" + reason + ")")) << report;
   EXPECT_TRUE(Contains(report, PathText(file))) << report;
-  // "&Exit" stops at the first file it cannot save.
-  EXPECT_FALSE(Contains(report, "cfg.dat")) << report;
 }
 
 struct SizeLimitCase {
@@ -168,18 +179,22 @@ TEST_P(FileSizeLimitTest, OldFilesSurviveAndThePlayerIsToldWhy) {
   });
 
   EXPECT_EQ(folder.Read(kHiScoreFileName), old->hiBytes);
-  EXPECT_EQ(folder.Read(kSettingsFileName), old->cfgBytes);
+  // "&Exit" goes on to the small files, which fit where the limit leaves room for them.
+  const std::string newSettings = NewSettingsBytes();
+  const bool settingsFit = limit >= newSettings.size() && GetParam().signalIgnored;
+  EXPECT_EQ(folder.Read(kSettingsFileName), settingsFit ? newSettings : old->cfgBytes);
   if (GetParam().signalIgnored) {
     ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status;
     EXPECT_TRUE(end.report.starts_with("failed\n")) << end.report;
     ExpectHiDatMessage(end.report, folder.path() / kHiScoreFileName, "File too large");
-    EXPECT_EQ(Listing(folder.path()), "cfg.dat\nhi.dat\n");
+    EXPECT_EQ(Listing(folder.path()),
+              settingsFit ? "cfg.dat\nhi.dat\nplayers.dat\n" : "cfg.dat\nhi.dat\n");
   } else {
     // Ended in the middle: the unfinished temporary file may be left, the data files are not
     // touched.
     ASSERT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGXFSZ) << end.status;
   }
-  ExpectNextStartReadsTheOldFiles(folder.path());
+  ExpectNextStartReadsTheOldFiles(folder.path(), settingsFit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileSizeLimitTest,
@@ -245,6 +260,7 @@ TEST(FullFileSystem, OldFilesSurviveAndThePlayerIsToldWhy) {
   TempFolder folder;
   const std::filesystem::path disk = folder.path() / "disk";
   std::filesystem::create_directories(disk);
+  const std::string newSettings = NewSettingsBytes();
   const ChildEnd end = RunInChild([&] {
     if (!EnterOwnMountNamespace() ||
         mount("ruvello-test", disk.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
@@ -257,9 +273,11 @@ TEST(FullFileSystem, OldFilesSurviveAndThePlayerIsToldWhy) {
     // Only this process sees its file system, so it looks at what is left itself.
     std::filesystem::remove(disk / "filler");
     const bool hiIntact = TempFolder::ReadFile(disk / kHiScoreFileName) == old->hiBytes;
-    const bool cfgIntact = TempFolder::ReadFile(disk / kSettingsFileName) == old->cfgBytes;
+    const std::string cfg = TempFolder::ReadFile(disk / kSettingsFileName);
     report += hiIntact ? "hi.dat intact\n" : "hi.dat CHANGED\n";
-    report += cfgIntact ? "cfg.dat intact\n" : "cfg.dat CHANGED\n";
+    report += cfg == old->cfgBytes ? "cfg.dat intact\n"
+              : cfg == newSettings ? "cfg.dat new\n"
+                                   : "cfg.dat BROKEN\n";
     report += "listing:\n" + Listing(disk);
     FakeHost host;
     Game game(host);
@@ -274,8 +292,9 @@ TEST(FullFileSystem, OldFilesSurviveAndThePlayerIsToldWhy) {
   EXPECT_TRUE(end.report.starts_with("failed\n")) << end.report;
   ExpectHiDatMessage(end.report.substr(0, end.report.find("hi.dat intact")),
                      disk / kHiScoreFileName, "No space left on device");
+  // The block left is room enough for the small files, which "&Exit" saves all the same.
   EXPECT_TRUE(Contains(end.report,
-                       "hi.dat intact\ncfg.dat intact\nlisting:\ncfg.dat\nhi.dat\n"
+                       "hi.dat intact\ncfg.dat new\nlisting:\ncfg.dat\nhi.dat\nplayers.dat\n"
                        "next start reads the old files\n"))
       << end.report;
 }

@@ -12,6 +12,7 @@
 #include "flow/settings_menu.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
+#include "tests/store/special_files.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
@@ -107,6 +108,50 @@ TEST_P(StartErrorTest, ReportsTheFileAndShowsNoMainWindow) {
       << "the message ends with what to do: " << message;
 }
 
+#ifndef _WIN32
+// players.dat linked to a device, as a player who wants "no choice" may link it to /dev/null:
+// the start says what it is, and no save ever puts a file in the device's place.
+TEST_F(StartupTest, ADataFileLinkedToADeviceIsRefusedAndTheDeviceStays) {
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", DefaultFile("hi.dat"));
+  const std::filesystem::path node = folder.path() / "node";
+  ASSERT_TRUE(testing::MakeDeviceNode(node));
+  std::filesystem::create_symlink(node, folder.path() / "players.dat");
+  const std::filesystem::path device =
+      std::filesystem::is_symlink(node) ? std::filesystem::path("/dev/null") : node;
+
+  EXPECT_FALSE(StartProgram(game, folder.path()));
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  EXPECT_EQ(host.fileErrors[0],
+            "The data file \"players.dat\" could not be loaded: it is a link to " +
+                PathText(device) + ", which is a device, not a file.\nFull path: " +
+                PathText(folder.path() / "players.dat") + "\n" +
+                HowToRecover(FileError{.file = folder.path() / "players.dat"}, {}));
+  EXPECT_FALSE(SaveOnExit(game, folder.path()));
+  EXPECT_TRUE(std::filesystem::is_character_file(device));
+}
+
+TEST_F(StartupTest, APipeInPlaceOfADataFileIsRefusedAtOnce) {
+  for (const char* name : {"cfg.dat", "hi.dat", "players.dat"}) {
+    TempFolder data;
+    data.Write("cfg.dat", DefaultFile("cfg.dat"));
+    data.Write("hi.dat", DefaultFile("hi.dat"));
+    std::filesystem::remove(data.path() / name);
+    ASSERT_TRUE(testing::MakeFifo(data.path() / name));
+    const std::string report = testing::WithinSeconds(5, [&] {
+      FakeHost pipeHost;
+      Game pipeGame(pipeHost);
+      const bool started = StartProgram(pipeGame, data.path());
+      return (started ? std::string("started") : pipeHost.fileErrors.at(0));
+    });
+    EXPECT_TRUE(report.starts_with(std::string("The data file \"") + name +
+                                   "\" could not be loaded: it is a named pipe (FIFO), not a "
+                                   "file.\n"))
+        << report;
+  }
+}
+#endif
+
 // The last sentence says what the player can do; with a launcher that copies in missing
 // files, deleting the file is the way back to the default.
 TEST(HowToRecover, NamesTheDefaultWhereALauncherCopiesItIn) {
@@ -124,6 +169,14 @@ TEST(HowToRecover, NamesTheDefaultWhereALauncherCopiesItIn) {
        "default from "},
       {FileProblem::Missing, "/usr/share/ruvello",
        "Start the game again: the next start copies in the default from "},
+      // A link is never replaced by the default: its target is the player's to make.
+      {FileProblem::BrokenLink, "/usr/share/ruvello",
+       "Put a file where the link points, or delete the link: the next start copies in the "
+       "default from "},
+      {FileProblem::BrokenLink, "",
+       "Put a copy of the game's default hi.dat where the link points, or in place of the link."},
+      {FileProblem::NotAFile, "",
+       "Move it out of the way, and put a copy of the game's default hi.dat in its place."},
       {FileProblem::Missing, "",
        "Put a copy of the game's default hi.dat there, or start the game with the ruvello "
        "command, which copies it in."},
@@ -140,6 +193,15 @@ TEST(HowToRecover, NamesTheDefaultWhereALauncherCopiesItIn) {
     const std::string expected =
         c.advice + (defaults.empty() ? "" : PathText(defaults / "hi.dat") + ".");
     EXPECT_EQ(HowToRecover(error, defaults), expected) << static_cast<int>(c.problem);
+  }
+  // players.dat has no default, and the game does well without it.
+  FileError players;
+  players.file = std::filesystem::path("/home/eva/.local/share/ruvello") / "players.dat";
+  players.problem = FileProblem::NotAFile;
+  for (const char* defaults : {"/usr/share/ruvello", ""}) {
+    EXPECT_EQ(HowToRecover(players, defaults),
+              "Move it out of the way, or delete it: without it the game starts with the classic "
+              "computer player and keeps the next choice in a new players.dat.");
   }
 }
 
@@ -207,7 +269,8 @@ TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"cfg.dat", "hi.dat", "players.dat"}));
 }
 
-TEST_F(StartupTest, FailedHiScoreSaveReportsAndLeavesSettingsUnwritten) {
+// A hi.dat that cannot be saved costs the settings nothing: each file is saved on its own.
+TEST_F(StartupTest, FailedHiScoreSaveReportsAndStillSavesTheSettings) {
   folder.Write("cfg.dat", "old\r\n");
   std::filesystem::create_directories(folder.path() / "hi.dat" / "inside");
   ToggleTip(game);
@@ -216,7 +279,25 @@ TEST_F(StartupTest, FailedHiScoreSaveReportsAndLeavesSettingsUnwritten) {
   EXPECT_NE(host.fileErrors[0].find("\"hi.dat\" could not be saved"), std::string::npos)
       << host.fileErrors[0];
   EXPECT_NE(host.fileErrors[0].find(PathText(folder.path() / "hi.dat")), std::string::npos);
-  EXPECT_EQ(folder.Read("cfg.dat"), "old\r\n");
+  EXPECT_EQ(host.fileErrors[0].find("cfg.dat"), std::string::npos) << host.fileErrors[0];
+  FakeHost nextHost;
+  Game next(nextHost);
+  ASSERT_FALSE(LoadSettings(next, folder.path()).has_value());
+  EXPECT_EQ(next.state.settings, game.state.settings);
+  EXPECT_EQ(folder.Read("players.dat"), "1\r\n");
+}
+
+TEST_F(StartupTest, EveryFileThatCannotBeSavedIsToldInOneMessage) {
+  for (const char* name : {"hi.dat", "cfg.dat", "players.dat"}) {
+    std::filesystem::create_directories(folder.path() / name / "inside");
+  }
+  EXPECT_FALSE(SaveOnExit(game, folder.path()));
+  ASSERT_EQ(host.fileErrors.size(), 1U);
+  const std::string& message = host.fileErrors[0];
+  const std::size_t hi = message.find("\"hi.dat\" could not be saved");
+  const std::size_t cfg = message.find("\n\nThe data file \"cfg.dat\" could not be saved");
+  const std::size_t players = message.find("\n\nThe data file \"players.dat\" could not be saved");
+  EXPECT_TRUE(hi < cfg && cfg < players && players != std::string::npos) << message;
 }
 
 TEST_F(StartupTest, FailedSettingsSaveReportsAfterHiScoresWereSaved) {
@@ -245,21 +326,27 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
     const char* name;
     std::filesystem::perms folderMode;
     std::filesystem::perms hiMode;
+    std::filesystem::perms cfgMode;
     const char* problems;  // what the warning says of the files; empty for none
+    const char* notKept;   // and what it says will be lost
   };
   using std::filesystem::perms;
   const perms readWrite = perms::owner_read | perms::owner_write;
   const perms folderAll = perms::owner_all;
   std::vector<Case> cases = {
-      {"Writable", folderAll, readWrite, ""},
-      {"ReadOnlyHiDat", folderAll, perms::owner_read,
-       "\"hi.dat\" cannot be replaced (Permission denied)"},
+      {"Writable", folderAll, readWrite, readWrite, "", ""},
+      {"ReadOnlyHiDat", folderAll, perms::owner_read, readWrite,
+       "\"hi.dat\" cannot be replaced (Permission denied)", "the places won"},
+      // The places are kept: only the settings are not.
+      {"ReadOnlyCfgDat", folderAll, readWrite, perms::owner_read,
+       "\"cfg.dat\" cannot be replaced (Permission denied)", "changed settings"},
   };
 #ifndef _WIN32  // folder modes do not forbid writing on Windows
-  cases.push_back({"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite,
+  cases.push_back({"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite, readWrite,
                    "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be "
                    "replaced (Permission denied), \"players.dat\" cannot be replaced "
-                   "(Permission denied)"});
+                   "(Permission denied)",
+                   "the places won, changed settings and the choice of computer player"});
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,6 +354,7 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
     folder.Write("cfg.dat", DefaultFile("cfg.dat"));
     folder.Write("hi.dat", DefaultFile("hi.dat"));
     std::filesystem::permissions(folder.path() / "hi.dat", c.hiMode);
+    std::filesystem::permissions(folder.path() / "cfg.dat", c.cfgMode);
     std::filesystem::permissions(folder.path(), c.folderMode);
     const std::string report = RunAsPlayer(folder.path(), [&] {
       FakeHost host;
@@ -286,9 +374,8 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
       continue;
     }
     EXPECT_EQ(report, "started\nwarning: The data files in " + PathText(folder.path()) +
-                          " cannot be saved: " + c.problems +
-                          ".\nThe game can be played, but nothing will be kept: no place won and "
-                          "no setting changed.\n");
+                          " cannot be saved: " + c.problems + ".\nThe game can be played, but " +
+                          c.notKept + " will not be kept.\n");
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "tests/store/special_files.h"
 #include "tests/support/child_process.h"
 
 #ifndef _WIN32
@@ -21,6 +22,11 @@ namespace {
 
 using testing::RunAsPlayer;
 using testing::TempFolder;
+#ifndef _WIN32
+using testing::MakeDeviceNode;
+using testing::MakeFifo;
+using testing::MakeSocket;
+#endif
 
 TEST(WriteFileAtomically, CreatesAndReplacesLeavingNothingElse) {
   TempFolder folder;
@@ -163,6 +169,28 @@ INSTANTIATE_TEST_SUITE_P(
                            return folder.path() / "cfg.dat";
                          },
                          "Permission denied", kNoLinksOnWindows},
+         // Only a regular file is ever replaced: a device at the end of a link may be the
+         // machine's own /dev/null.
+         SaveFailureCase{"LinkToADevice",
+                         [](const TempFolder& folder) {
+                           EXPECT_TRUE(MakeDeviceNode(folder.path() / "node"));
+                           std::filesystem::create_symlink(folder.path() / "node",
+                                                           folder.path() / "players.dat");
+                           return folder.path() / "players.dat";
+                         },
+                         nullptr, kNoLinksOnWindows},
+         SaveFailureCase{"Fifo",
+                         [](const TempFolder& folder) {
+                           EXPECT_TRUE(MakeFifo(folder.path() / "hi.dat"));
+                           return folder.path() / "hi.dat";
+                         },
+                         nullptr, "Windows has no named pipes in folders"},
+         SaveFailureCase{"Socket",
+                         [](const TempFolder& folder) {
+                           EXPECT_TRUE(MakeSocket(folder.path() / "cfg.dat"));
+                           return folder.path() / "cfg.dat";
+                         },
+                         nullptr, "Windows has no sockets in folders"},
          SaveFailureCase{"LinksInACircle",
                          [](const TempFolder& folder) {
                            std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
@@ -171,6 +199,22 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          "Too many levels of symbolic links", kNoLinksOnWindows}})),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The player protects a file by taking away its write permission; that holds for whoever runs the
+// game, root too (CI's user), whom the system itself would let write it.
+TEST(WriteFileAtomically, AFileWithoutItsOwnersWritePermissionIsKeptForEveryUser) {
+  TempFolder folder;
+  folder.Write("hi.dat", "old\r\n");
+  MakeReadOnly(folder.path() / "hi.dat");
+  const std::string before = folder.Tree();
+  const std::string permissionDenied = std::make_error_code(std::errc::permission_denied).message();
+  EXPECT_EQ(Outcome(CheckCanReplace(folder.path() / "hi.dat")),
+            FailedOutcome(folder.path() / "hi.dat", permissionDenied));
+  EXPECT_EQ(Outcome(WriteFileAtomically(folder.path() / "hi.dat", "new\r\n")),
+            FailedOutcome(folder.path() / "hi.dat", permissionDenied));
+  // cppcheck-suppress knownConditionTrueFalse ; each Tree sees the folder as it is then
+  EXPECT_EQ(folder.Tree(), before);
+}
 
 #ifndef _WIN32  // the library makes no symbolic links on Windows
 

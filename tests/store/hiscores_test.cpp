@@ -258,14 +258,30 @@ TEST(LoadHiScores, MissingFile) {
             std::string::npos);
 }
 
-TEST(LoadHiScores, NamesOfAnOlderWindowsFileKeepTheirAccents) {
+// Each line is read in its own encoding and saved back as it was read: one line of an older
+// Windows program's among UTF-8 ones spoils none of the others, not even after a game moved the
+// rows.
+TEST(LoadHiScores, EachLineKeepsItsOwnEncoding) {
+  std::vector<std::string> lines = {"500", "\xFF\xFE"};  // Windows-1252 "ÿþ"
+  for (int row = 2; row <= kHiScoreRows; ++row) {
+    lines.push_back(std::to_string(400 - row));
+    lines.push_back(row == 2 ? "J\xF6n" : "Zo\xC3\xAB");  // Windows-1252 "Jön", UTF-8 "Zoë"
+  }
   TempFolder folder;
-  folder.Write("hi.dat", HiScoreFile("120", "J\xF6n"));  // Windows-1252 "Jön"
+  folder.Write("hi.dat", CrlfLines(lines));
   GameState state;
   ASSERT_FALSE(LoadHiScores(state, folder.path()).has_value());
-  EXPECT_EQ(state.hiScores[1].name, "J\xC3\xB6n");
+  EXPECT_EQ(state.hiScores[1].name, "\xC3\xBF\xC3\xBE");
+  EXPECT_EQ(state.hiScores[2].name, "J\xC3\xB6n");
+  for (int row = 3; row <= kHiScoreRows; ++row) EXPECT_EQ(state.hiScores[row].name, "Zo\xC3\xAB");
+
+  // A new best moves every row down one place, and the last one off the list.
+  for (int row = kHiScoreRows; row >= 2; --row) state.hiScores[row] = state.hiScores[row - 1];
+  state.hiScores[1] = {900, "Zo\xC3\xAB"};
   ASSERT_FALSE(SaveHiScores(state, folder.path()).has_value());
-  EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("120", "J\xC3\xB6n")) << "written as UTF-8";
+  std::vector<std::string> saved = {"900", "Zo\xC3\xAB"};
+  saved.insert(saved.end(), lines.begin(), lines.end() - 2);
+  EXPECT_EQ(folder.Read("hi.dat"), CrlfLines(saved));
 }
 
 TEST(HiScoreFile, SaveLoadSaveRoundTrip) {

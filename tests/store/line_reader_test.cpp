@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "temp_folder.h"
+#include "tests/store/special_files.h"
 #include "tests/support/child_process.h"
 
 #ifndef _WIN32
@@ -17,6 +19,12 @@ namespace {
 
 using testing::RunAsPlayer;
 using testing::TempFolder;
+#ifndef _WIN32
+using testing::MakeDeviceNode;
+using testing::MakeFifo;
+using testing::MakeSocket;
+using testing::WithinSeconds;
+#endif
 
 struct ReadCase {
   const char* name;
@@ -73,11 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "1\r\n\xEF\xBB\xBF\r\n",
                  2,
                  {"1", "\xEF\xBB\xBF"}},
-        // One byte that is not UTF-8 makes the whole file Windows-1252.
-        ReadCase{"Windows1252",
+        // A line that is not UTF-8 is Windows-1252; the UTF-8 lines beside it stay as they are.
+        ReadCase{"Windows1252LineByLine",
                  "J\xF6rg\r\n\x80\x9F\r\n\xC3\xB6\r\n",
                  3,
-                 {"J\xC3\xB6rg", "\xE2\x82\xAC\xC5\xB8", "\xC3\x83\xC2\xB6"}},
+                 {"J\xC3\xB6rg", "\xE2\x82\xAC\xC5\xB8", "\xC3\xB6"}},
+        ReadCase{"ByteOrderMarkBeforeWindows1252",
+                 "\xEF\xBB\xBF"
+                 "J\xF6rg\r\n",
+                 1,
+                 {"J\xC3\xB6rg"}},
+        // The limit is on the bytes as stored: the text may grow, since it is saved as it was.
+        ReadCase{"Windows1252LineOfTheLimitGrowsOnceRead",
+                 std::string(kMaxLineBytes, '\xE9') + "\r\n",
+                 1,
+                 {[] {
+                   std::string text;
+                   for (std::size_t i = 0; i < kMaxLineBytes; ++i) text += "\xC3\xA9";
+                   return text;
+                 }()}},
         ReadCase{"Windows1252UnassignedByteKeepsItsValue", "\x81\r\n", 1, {"\xC2\x81"}},
         ReadCase{"OverlongUtf8IsNotUtf8", "\xC0\xAF\r\n", 1, {"\xC3\x80\xC2\xAF"}},
         ReadCase{"SurrogateIsNotUtf8", "\xED\xA0\x80\r\n", 1, {"\xC3\xAD\xC2\xA0\xE2\x82\xAC"}},
@@ -123,11 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LineOneByteOverTheLimit", "1\r\n" + std::string(kMaxLineBytes + 1, 'y'), 2,
                   FileProblem::LineTooLong, "line 2 is too long (more than 4096 bytes)"},
         ErrorCase{"OneMebibyteLine", std::string(1 << 20, 'z') + "\r\n", 1,
-                  FileProblem::LineTooLong, "line 1 is too long"},
-        // Within the limit as stored, over it as UTF-8: saved back, it could not be read again.
-        ErrorCase{"Windows1252LineOverTheLimitOnceRead",
-                  "1\r\n" + std::string(kMaxLineBytes / 2 + 1, '\xE9') + "\r\n", 2,
-                  FileProblem::LineTooLong, "line 2 is too long"}),
+                  FileProblem::LineTooLong, "line 1 is too long"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadFirstLines, BinaryGarbageIsTextOrALineTooLong) {
@@ -169,7 +187,70 @@ TEST(ReadFirstLines, FolderInPlaceOfTheFile) {
   const std::optional<FileError> error = ReadFirstLines(folder.path() / "cfg.dat", 4, lines);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, FileProblem::NotAFile);
+  EXPECT_NE(error->Message().find("could not be loaded: it is a folder, not a file."),
+            std::string::npos)
+      << error->Message();
 }
+
+#ifndef _WIN32
+// Whatever stands at the name, the read says what it is at once and never waits on it.
+TEST(ReadFirstLines, NamesWhatIsNoFileAndNeverWaits) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::filesystem::path& file, const TempFolder& folder)> make;
+    std::function<std::string(const TempFolder& folder)> problem;
+  };
+  const Case cases[] = {
+      {"Fifo", [](const auto& file, const auto&) { return MakeFifo(file); },
+       [](const auto&) { return "it is a named pipe (FIFO), not a file"; }},
+      {"LinkToAFifo",
+       [](const auto& file, const auto& folder) {
+         std::filesystem::create_symlink("pipe", file);
+         return MakeFifo(folder.path() / "pipe");
+       },
+       [](const auto& folder) {
+         return "it is a link to " + PathText(folder.path() / "pipe") +
+                ", which is a named pipe (FIFO), not a file";
+       }},
+      {"LinkToADevice",
+       [](const auto& file, const auto& folder) {
+         std::filesystem::create_symlink(folder.path() / "node", file);
+         return MakeDeviceNode(folder.path() / "node");
+       },
+       [](const auto& folder) {
+         return "it is a link to " +
+                PathText(std::filesystem::is_symlink(folder.path() / "node")
+                             ? std::filesystem::path("/dev/null")
+                             : folder.path() / "node") +
+                ", which is a device, not a file";
+       }},
+      {"Socket", [](const auto& file, const auto&) { return MakeSocket(file); },
+       [](const auto&) { return "it is a socket, not a file"; }},
+      {"LinkToNothing",
+       [](const auto& file, const auto&) {
+         std::filesystem::create_symlink("gone.dat", file);
+         return true;
+       },
+       [](const auto& folder) {
+         return "it is a link to " + PathText(folder.path() / "gone.dat") +
+                ", which does not exist";
+       }},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "hi.dat";
+    ASSERT_TRUE(c.make(file, folder)) << c.name;
+    const std::string report = WithinSeconds(5, [&] {
+      std::vector<std::string> lines;
+      const std::optional<FileError> error = ReadFirstLines(file, 200, lines);
+      return error ? error->Message() : "read";
+    });
+    EXPECT_EQ(report, "The data file \"hi.dat\" could not be loaded: " + c.problem(folder) +
+                          ".\nFull path: " + PathText(file))
+        << c.name;
+  }
+}
+#endif
 
 #ifndef _WIN32  // file modes do not forbid reading on Windows
 TEST(ReadFirstLines, UnreadableFile) {

@@ -81,6 +81,11 @@ class TempFolder {
     std::ostringstream mode;
     mode << std::oct << static_cast<unsigned>(entry.symlink_status().permissions());
     if (entry.is_directory()) return name + "/ " + mode.str();
+    // Pipes, devices and sockets are never opened: a pipe would wait for a writer.
+    if (!entry.is_regular_file()) {
+      return name + " " + mode.str() + " of type " +
+             std::to_string(static_cast<int>(entry.symlink_status().type()));
+    }
     return name + " " + mode.str() + ": " + ReadFile(entry.path());
   }
 
