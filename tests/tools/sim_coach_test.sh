@@ -74,7 +74,12 @@ expect_error() {  # expect_error WHAT ARGS...: exit status 2, one line on stderr
 expect_error "no stock" coach --dice 1,2,3,4,5,6
 expect_error "five dice" coach --throws 2 --dice 1,2,3,4,5
 expect_error "face 7" coach --throws 2 --dice 1,2,3,4,5,7
-expect_error "held without dice" coach --throws 3 --held 1
+# Held dice without dice are the mistake, whatever the stock.
+for throws in 2 3; do
+  expect_error "held without dice, stock $throws" coach --throws "$throws" --held 1
+  grep -q "^ruvello-sim coach: dice are held but none are on the table" "$work/err" ||
+    fail "held without dice, stock $throws: $(cat "$work/err")"
+done
 expect_error "die 7 held" coach --throws 2 --dice 1,2,3,4,5,6 --held 7
 expect_error "a die held twice" coach --throws 2 --dice 1,2,3,4,5,6 --held 2,2
 expect_error "a stock too large" coach --throws 3 --dice 1,2,3,4,5,6

@@ -252,6 +252,23 @@ std::optional<CoachPosition> PositionOf(const PositionParts& parts, std::ostream
     std::copy(parts.dice->begin(), parts.dice->end(), faces.begin());
     position.faces = faces;
   }
+  // Checked before the stock: with dice held and none thrown, the missing dice are the mistake,
+  // not a stock that suits a turn already thrown.
+  if (parts.heldDice && !parts.heldDice->empty()) {
+    if (!position.faces) {
+      err << "ruvello-sim coach: dice are held but none are on the table: give them with "
+             "--dice or \"dice\"\n";
+      return std::nullopt;
+    }
+    for (const int die : *parts.heldDice) {
+      bool& held = position.held[static_cast<std::size_t>(die - 1)];
+      if (held) {
+        err << "ruvello-sim coach: die " << die << " is held twice\n";
+        return std::nullopt;
+      }
+      held = true;
+    }
+  }
   if (!parts.throwsLeft) {
     err << "ruvello-sim coach: give the seat's stock: --throws N or \"throwsLeft\"\n";
     return std::nullopt;
@@ -265,20 +282,6 @@ std::optional<CoachPosition> PositionOf(const PositionParts& parts, std::ostream
         << ".." << highest << (position.faces ? " after" : " before")
         << " the first throw of a turn with " << filled << " of the 20 categories filled\n";
     return std::nullopt;
-  }
-  if (parts.heldDice && !parts.heldDice->empty()) {
-    if (!position.faces) {
-      err << "ruvello-sim coach: dice are held but none are on the table\n";
-      return std::nullopt;
-    }
-    for (const int die : *parts.heldDice) {
-      bool& held = position.held[static_cast<std::size_t>(die - 1)];
-      if (held) {
-        err << "ruvello-sim coach: die " << die << " is held twice\n";
-        return std::nullopt;
-      }
-      held = true;
-    }
   }
   return position;
 }
