@@ -64,7 +64,8 @@ grep -Eqx "\\{\"rank\":1,\"option\":\"Throw\",\"move\":\"first throw\",\"expecte
 expect_error() {  # expect_error WHAT ARGS...: exit status 2, one line on stderr, nothing on stdout
   local what=$1
   shift
-  "$sim" "$@" >"$work/out" 2>"$work/err"
+  # A tool that waits on its input fails here (status 124) instead of hanging the test.
+  timeout 20 "$sim" "$@" >"$work/out" 2>"$work/err"
   local status=$?
   [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: stderr is not one line: $(cat "$work/err")"
@@ -113,7 +114,18 @@ bad "a face as text" '{"throwsLeft": 2, "dice": [1, 2, 3, 4, 5, "6"]}'
 bad "a name with a line end" '{"throwsLeft": 3, "entries": {"Ho\nuse": 20}}'
 bad "nested too deeply" "$(printf '%.0s[' {1..40})"
 head -c 70000 /dev/zero | tr '\0' ' ' >"$work/bad.json"
-expect_error "a huge file" coach --position "$work/bad.json"
+# Only a file is read, and only up to 64 KiB: a folder, a device or a FIFO nobody writes to is
+# named for what it is at once, never read or waited on.
+mkdir "$work/folder"
+mkfifo "$work/fifo"
+for case in "$work/folder|is a folder, not a file" "/dev/zero|is a device, not a file" \
+  "$work/fifo|is a pipe (FIFO), not a file" \
+  "$work/bad.json|is larger than 64 KiB, the most a position file may hold"; do
+  file=${case%%|*}
+  expect_error "coach --position $file" coach --position "$file"
+  [ "$(cat "$work/err")" == "ruvello-sim coach: position file $file ${case#*|}" ] ||
+    fail "coach --position $file: $(cat "$work/err")"
+done
 
 [ $failures -eq 0 ] && echo "all sim coach checks passed"
 exit $((failures > 0))

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <set>
-#include <sstream>
 
 #include "computer/dice_kinds.h"
 #include "game/constants.h"
 #include "tools/common/options.h"
+#include "tools/sim/input_file.h"
 #include "tools/sim/json_reader.h"
 
 namespace ruvello::sim {
@@ -57,6 +55,9 @@ The position:
 
 namespace {
 
+// A position is a few hundred bytes, even written out with every category and generous
+// spacing; 64 KiB leaves room for any layout a person or a program writes and keeps a wrong
+// file from being read whole.
 constexpr std::size_t kMaxPositionBytes = std::size_t{64} * 1024;
 
 // A name from the file as a message quotes it: its start, on the message's one line.
@@ -176,20 +177,14 @@ bool ReadMember(const std::string& name, const JsonValue& value, PositionParts& 
 }
 
 std::optional<PositionParts> ReadPositionFile(const std::string& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "ruvello-sim coach: cannot open position file " << path << '\n';
+  std::string problem;
+  const std::optional<std::string> text =
+      ReadInputFile("position file", path, kMaxPositionBytes, problem);
+  if (!text) {
+    err << "ruvello-sim coach: " << problem << '\n';
     return std::nullopt;
   }
-  std::string text(kMaxPositionBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxPositionBytes) {
-    err << "ruvello-sim coach: " << path << ": longer than " << kMaxPositionBytes
-        << " bytes, not a position\n";
-    return std::nullopt;
-  }
-  return ReadPositionJson(text, path, err);
+  return ReadPositionJson(*text, path, err);
 }
 
 // Each score that some throw gives the category.
