@@ -51,6 +51,11 @@ JSON
 "$sim" coach --position "$work/position.json" --throws 2 >"$work/file" ||
   fail "coach --position exited with $?"
 cmp -s "$work/all" "$work/file" || fail "the file's position gave other options"
+# A byte-order mark before the JSON, as some Windows editors write, is no mistake.
+printf '\xEF\xBB\xBF' | cat - "$work/position.json" >"$work/marked.json"
+"$sim" coach --position "$work/marked.json" --throws 2 >"$work/marked" 2>"$work/err" ||
+  fail "a byte-order mark is refused: $(cat "$work/err")"
+cmp -s "$work/all" "$work/marked" || fail "the file with a byte-order mark gave other options"
 "$sim" coach --position "$work/position.json" --held 4,5 >"$work/held"
 grep -q '"hold":\[5,5,5,2,2\],"heldDice":\[4,5,1,2,3\]' "$work/held" &&
   fail "held dice listed out of order"
@@ -113,6 +118,12 @@ bad "a fraction" '{"throwsLeft": 3.5}'
 bad "a face as text" '{"throwsLeft": 2, "dice": [1, 2, 3, 4, 5, "6"]}'
 bad "a name with a line end" '{"throwsLeft": 3, "entries": {"Ho\nuse": 20}}'
 bad "nested too deeply" "$(printf '%.0s[' {1..40})"
+bad "a name twice in the entries" '{"throwsLeft": 3, "entries": {"House": 20, "House": 22}}'
+grep -q 'bad.json: "House" is given twice$' "$work/err" || fail "twice: $(cat "$work/err")"
+bad "a number too large" '{"throwsLeft": 1e400}'
+bad "a mark inside the text" $'{"throwsLeft": \xEF\xBB\xBF3}'
+grep -q 'bad.json: not JSON at byte 16: ' "$work/err" || fail "no byte: $(cat "$work/err")"
+bad "deeply nested dice" "{\"throwsLeft\": 2, \"dice\": $(printf '%.0s[' {1..20000})$(printf '%.0s]' {1..20000})}"
 head -c 70000 /dev/zero | tr '\0' ' ' >"$work/bad.json"
 # Only a file is read, and only up to 64 KiB: a folder, a device or a FIFO nobody writes to is
 # named for what it is at once, never read or waited on.

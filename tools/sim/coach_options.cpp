@@ -60,15 +60,6 @@ namespace {
 // file from being read whole.
 constexpr std::size_t kMaxPositionBytes = std::size_t{64} * 1024;
 
-// A name from the file as a message quotes it: its start, on the message's one line.
-std::string Shown(const std::string& name) {
-  std::string shown = name.substr(0, 20);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return shown;
-}
-
 std::string Lower(std::string_view text) {
   std::string lower;
   for (const char c : text) {
@@ -114,16 +105,16 @@ bool TakeEntry(const std::string& text, std::map<Category, int>& entries) {
 }
 
 // The members of a position file, each of the type it must have.
-bool ReadMember(const std::string& name, const JsonValue& value, PositionParts& parts,
+bool ReadMember(const std::string& name, const Json& value, PositionParts& parts,
                 std::string& problem) {
   auto numbers = [&problem, &value, &name](long long low,
                                            long long high) -> std::optional<std::vector<int>> {
     std::vector<int> list;
-    if (value.type != JsonValue::Type::Array) {
+    if (!value.is_array()) {
       problem = "\"" + name + "\" must be a list";
       return std::nullopt;
     }
-    for (const JsonValue& item : value.items) {
+    for (const Json& item : value) {
       const std::optional<long long> number = WholeNumberOf(item, low, high);
       if (!number) {
         problem = "\"" + name + "\" holds something that is not a whole number " +
@@ -135,11 +126,13 @@ bool ReadMember(const std::string& name, const JsonValue& value, PositionParts& 
     return list;
   };
   if (name == "entries") {
-    if (value.type != JsonValue::Type::Object) {
+    if (!value.is_object()) {
       problem = "\"entries\" must be an object of categories and scores";
       return false;
     }
-    for (const auto& [caption, score] : value.members) {
+    for (const auto& member : value.items()) {
+      const std::string& caption = member.key();
+      const Json& score = member.value();
       const std::optional<Category> category = CategoryNamed(caption);
       if (!category) {
         problem = "\"" + Shown(caption) + "\" is no category";
@@ -202,20 +195,18 @@ std::set<int> PossibleScores(Category category) {
 std::optional<PositionParts> ReadPositionJson(std::string_view text, const std::string& path,
                                               std::ostream& err) {
   std::string problem;
-  const std::optional<JsonValue> document = ParseJson(text, problem);
+  const std::optional<Json> document = ParseJson(text, problem);
   if (!document) {
-    err << "ruvello-sim coach: " << path << ": not JSON: " << problem << '\n';
+    err << "ruvello-sim coach: " << path << ": " << problem << '\n';
     return std::nullopt;
   }
-  if (document->type != JsonValue::Type::Object) {
+  if (!document->is_object()) {
     err << "ruvello-sim coach: " << path << ": the position must be a JSON object\n";
     return std::nullopt;
   }
   PositionParts parts;
-  std::set<std::string> seen;
-  for (const auto& [name, value] : document->members) {
-    if (!seen.insert(name).second) problem = "\"" + Shown(name) + "\" is given twice";
-    if (!problem.empty() || !ReadMember(name, value, parts, problem)) {
+  for (const auto& member : document->items()) {
+    if (!ReadMember(member.key(), member.value(), parts, problem)) {
       err << "ruvello-sim coach: " << path << ": " << problem << '\n';
       return std::nullopt;
     }
