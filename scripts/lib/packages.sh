@@ -20,6 +20,8 @@ ensure_packages() {
 RUVELLO_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The JSON reader of ruvello-sim's position files, header-only.
+  nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
   # The accessibility check from outside: a display, the session bus and AT-SPI.
@@ -29,10 +31,10 @@ RUVELLO_BUILD_PACKAGES=(
   clang-16 clang-tidy-16 libclang-rt-16-dev cppcheck
 )
 
-# What scripts/test-windows needs besides: the mingw-w64 cross compiler, GoogleTest's sources
-# and wine to run the tests.
+# What scripts/test-windows needs besides: the mingw-w64 cross compiler, GoogleTest's sources,
+# the JSON reader's headers (the same for every target) and wine to run the tests.
 RUVELLO_WINDOWS_PACKAGES=(
-  cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 wine
+  cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev wine64 wine
 )
 
 # What scripts/package needs besides the build packages: dpkg-shlibdeps for the dependencies,

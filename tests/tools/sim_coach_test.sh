@@ -51,6 +51,11 @@ JSON
 "$sim" coach --position "$work/position.json" --throws 2 >"$work/file" ||
   fail "coach --position exited with $?"
 cmp -s "$work/all" "$work/file" || fail "the file's position gave other options"
+# A byte-order mark before the JSON, as some Windows editors write, is no mistake.
+printf '\xEF\xBB\xBF' | cat - "$work/position.json" >"$work/marked.json"
+"$sim" coach --position "$work/marked.json" --throws 2 >"$work/marked" 2>"$work/err" ||
+  fail "a byte-order mark is refused: $(cat "$work/err")"
+cmp -s "$work/all" "$work/marked" || fail "the file with a byte-order mark gave other options"
 "$sim" coach --position "$work/position.json" --held 4,5 >"$work/held"
 grep -q '"hold":\[5,5,5,2,2\],"heldDice":\[4,5,1,2,3\]' "$work/held" &&
   fail "held dice listed out of order"
@@ -64,7 +69,8 @@ grep -Eqx "\\{\"rank\":1,\"option\":\"Throw\",\"move\":\"first throw\",\"expecte
 expect_error() {  # expect_error WHAT ARGS...: exit status 2, one line on stderr, nothing on stdout
   local what=$1
   shift
-  "$sim" "$@" >"$work/out" 2>"$work/err"
+  # A tool that waits on its input fails here (status 124) instead of hanging the test.
+  timeout 20 "$sim" "$@" >"$work/out" 2>"$work/err"
   local status=$?
   [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: stderr is not one line: $(cat "$work/err")"
@@ -74,7 +80,12 @@ expect_error() {  # expect_error WHAT ARGS...: exit status 2, one line on stderr
 expect_error "no stock" coach --dice 1,2,3,4,5,6
 expect_error "five dice" coach --throws 2 --dice 1,2,3,4,5
 expect_error "face 7" coach --throws 2 --dice 1,2,3,4,5,7
-expect_error "held without dice" coach --throws 3 --held 1
+# Held dice without dice are the mistake, whatever the stock.
+for throws in 2 3; do
+  expect_error "held without dice, stock $throws" coach --throws "$throws" --held 1
+  grep -q "^ruvello-sim coach: dice are held but none are on the table" "$work/err" ||
+    fail "held without dice, stock $throws: $(cat "$work/err")"
+done
 expect_error "die 7 held" coach --throws 2 --dice 1,2,3,4,5,6 --held 7
 expect_error "a die held twice" coach --throws 2 --dice 1,2,3,4,5,6 --held 2,2
 expect_error "a stock too large" coach --throws 3 --dice 1,2,3,4,5,6
@@ -107,8 +118,25 @@ bad "a fraction" '{"throwsLeft": 3.5}'
 bad "a face as text" '{"throwsLeft": 2, "dice": [1, 2, 3, 4, 5, "6"]}'
 bad "a name with a line end" '{"throwsLeft": 3, "entries": {"Ho\nuse": 20}}'
 bad "nested too deeply" "$(printf '%.0s[' {1..40})"
+bad "a name twice in the entries" '{"throwsLeft": 3, "entries": {"House": 20, "House": 22}}'
+grep -q 'bad.json: "House" is given twice$' "$work/err" || fail "twice: $(cat "$work/err")"
+bad "a number too large" '{"throwsLeft": 1e400}'
+bad "a mark inside the text" $'{"throwsLeft": \xEF\xBB\xBF3}'
+grep -q 'bad.json: not JSON at byte 16: ' "$work/err" || fail "no byte: $(cat "$work/err")"
+bad "deeply nested dice" "{\"throwsLeft\": 2, \"dice\": $(printf '%.0s[' {1..20000})$(printf '%.0s]' {1..20000})}"
 head -c 70000 /dev/zero | tr '\0' ' ' >"$work/bad.json"
-expect_error "a huge file" coach --position "$work/bad.json"
+# Only a file is read, and only up to 64 KiB: a folder, a device or a FIFO nobody writes to is
+# named for what it is at once, never read or waited on.
+mkdir "$work/folder"
+mkfifo "$work/fifo"
+for case in "$work/folder|is a folder, not a file" "/dev/zero|is a device, not a file" \
+  "$work/fifo|is a pipe (FIFO), not a file" \
+  "$work/bad.json|is larger than 64 KiB, the most a position file may hold"; do
+  file=${case%%|*}
+  expect_error "coach --position $file" coach --position "$file"
+  [ "$(cat "$work/err")" == "ruvello-sim coach: position file $file ${case#*|}" ] ||
+    fail "coach --position $file: $(cat "$work/err")"
+done
 
 [ $failures -eq 0 ] && echo "all sim coach checks passed"
 exit $((failures > 0))

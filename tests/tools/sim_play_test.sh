@@ -29,7 +29,8 @@ grep -q '"name":"D2"' "$work/d1" && ! grep -q '"name":"D3"' "$work/d1" || fail "
 expect_error() {  # expect_error WHAT ARGS...: exit status 2, one line on stderr, nothing on stdout
   local what=$1
   shift
-  "$sim" "$@" >"$work/out" 2>"$work/err"
+  # A tool that waits on its input fails here (status 124) instead of hanging the test.
+  timeout 20 "$sim" "$@" >"$work/out" 2>"$work/err"
   local status=$?
   [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: stderr is not one line: $(cat "$work/err")"
@@ -55,6 +56,19 @@ printf '1 2 x 3\n' >"$work/word"
 expect_error "a word" play --dice "$work/word"
 expect_error "a missing file" play --dice "$work/none"
 grep -q "$work/none" "$work/err" || fail "a missing file is not named: $(cat "$work/err")"
+# Only a file is read, and only up to 32 MiB: a folder, a device or a FIFO nobody writes to is
+# named for what it is at once, never read or waited on.
+mkdir "$work/folder"
+mkfifo "$work/fifo"
+truncate -s 33M "$work/huge"
+for case in "$work/folder|is a folder, not a file" "/dev/zero|is a device, not a file" \
+  "$work/fifo|is a pipe (FIFO), not a file" \
+  "$work/huge|is larger than 32 MiB, the most a dice file may hold"; do
+  file=${case%%|*}
+  expect_error "play --dice $file" play --dice "$file"
+  [ "$(cat "$work/err")" == "ruvello-sim play: dice file $file ${case#*|}" ] ||
+    fail "play --dice $file: $(cat "$work/err")"
+done
 for args in "--seats 0" "--seats 5" "--seats two" "--games 0" "--games -3" "--seed -1" \
   "--seed x" "--seed 1 --dice $work/dice" "--bogus" "--seats" "--games 1x" "--computer" \
   "--computer expert" "--computer Strong"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# ruvello-sim score: output format for a throw, and the errors for bad faces.
+# ruvello-sim score: output format for a throw, and the errors for bad faces; the tool's help,
+# version and unknown commands.
 set -u
 sim=$1
+version=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -18,6 +20,12 @@ for args in "1 2 3 4 5" "1 2 3 4 5 6 1" "0 1 2 3 4 5" "1 2 3 4 5 7" "1 2 x 4 5 6
 done
 
 "$sim" >/dev/null 2>&1; [ $? -eq 2 ] || fail "no command is not exit status 2"
+help=$("$sim" --help 2>&1) || fail "--help exited with $?"
+for command in score play coach; do
+  grep -q "^  $command " <<<"$help" || fail "--help does not list $command: $help"
+done
+said=$("$sim" --version 2>&1) || fail "--version exited with $?"
+[ "$said" == "ruvello-sim $version" ] || fail "--version printed $said"
 "$sim" juggle >/dev/null 2>&1; [ $? -eq 2 ] || fail "an unknown command is not exit status 2"
 
 [ $failures -eq 0 ] && echo "all sim score checks passed"

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <set>
-#include <sstream>
 
 #include "computer/dice_kinds.h"
 #include "game/constants.h"
 #include "tools/common/options.h"
+#include "tools/sim/input_file.h"
 #include "tools/sim/json_reader.h"
 
 namespace ruvello::sim {
@@ -57,16 +55,10 @@ The position:
 
 namespace {
 
+// A position is a few hundred bytes, even written out with every category and generous
+// spacing; 64 KiB leaves room for any layout a person or a program writes and keeps a wrong
+// file from being read whole.
 constexpr std::size_t kMaxPositionBytes = std::size_t{64} * 1024;
-
-// A name from the file as a message quotes it: its start, on the message's one line.
-std::string Shown(const std::string& name) {
-  std::string shown = name.substr(0, 20);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return shown;
-}
 
 std::string Lower(std::string_view text) {
   std::string lower;
@@ -113,16 +105,16 @@ bool TakeEntry(const std::string& text, std::map<Category, int>& entries) {
 }
 
 // The members of a position file, each of the type it must have.
-bool ReadMember(const std::string& name, const JsonValue& value, PositionParts& parts,
+bool ReadMember(const std::string& name, const Json& value, PositionParts& parts,
                 std::string& problem) {
   auto numbers = [&problem, &value, &name](long long low,
                                            long long high) -> std::optional<std::vector<int>> {
     std::vector<int> list;
-    if (value.type != JsonValue::Type::Array) {
+    if (!value.is_array()) {
       problem = "\"" + name + "\" must be a list";
       return std::nullopt;
     }
-    for (const JsonValue& item : value.items) {
+    for (const Json& item : value) {
       const std::optional<long long> number = WholeNumberOf(item, low, high);
       if (!number) {
         problem = "\"" + name + "\" holds something that is not a whole number " +
@@ -134,11 +126,13 @@ bool ReadMember(const std::string& name, const JsonValue& value, PositionParts& 
     return list;
   };
   if (name == "entries") {
-    if (value.type != JsonValue::Type::Object) {
+    if (!value.is_object()) {
       problem = "\"entries\" must be an object of categories and scores";
       return false;
     }
-    for (const auto& [caption, score] : value.members) {
+    for (const auto& member : value.items()) {
+      const std::string& caption = member.key();
+      const Json& score = member.value();
       const std::optional<Category> category = CategoryNamed(caption);
       if (!category) {
         problem = "\"" + Shown(caption) + "\" is no category";
@@ -176,20 +170,14 @@ bool ReadMember(const std::string& name, const JsonValue& value, PositionParts& 
 }
 
 std::optional<PositionParts> ReadPositionFile(const std::string& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "ruvello-sim coach: cannot open position file " << path << '\n';
+  std::string problem;
+  const std::optional<std::string> text =
+      ReadInputFile("position file", path, kMaxPositionBytes, problem);
+  if (!text) {
+    err << "ruvello-sim coach: " << problem << '\n';
     return std::nullopt;
   }
-  std::string text(kMaxPositionBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxPositionBytes) {
-    err << "ruvello-sim coach: " << path << ": longer than " << kMaxPositionBytes
-        << " bytes, not a position\n";
-    return std::nullopt;
-  }
-  return ReadPositionJson(text, path, err);
+  return ReadPositionJson(*text, path, err);
 }
 
 // Each score that some throw gives the category.
@@ -207,20 +195,18 @@ std::set<int> PossibleScores(Category category) {
 std::optional<PositionParts> ReadPositionJson(std::string_view text, const std::string& path,
                                               std::ostream& err) {
   std::string problem;
-  const std::optional<JsonValue> document = ParseJson(text, problem);
+  const std::optional<Json> document = ParseJson(text, problem);
   if (!document) {
-    err << "ruvello-sim coach: " << path << ": not JSON: " << problem << '\n';
+    err << "ruvello-sim coach: " << path << ": " << problem << '\n';
     return std::nullopt;
   }
-  if (document->type != JsonValue::Type::Object) {
+  if (!document->is_object()) {
     err << "ruvello-sim coach: " << path << ": the position must be a JSON object\n";
     return std::nullopt;
   }
   PositionParts parts;
-  std::set<std::string> seen;
-  for (const auto& [name, value] : document->members) {
-    if (!seen.insert(name).second) problem = "\"" + Shown(name) + "\" is given twice";
-    if (!problem.empty() || !ReadMember(name, value, parts, problem)) {
+  for (const auto& member : document->items()) {
+    if (!ReadMember(member.key(), member.value(), parts, problem)) {
       err << "ruvello-sim coach: " << path << ": " << problem << '\n';
       return std::nullopt;
     }
@@ -252,6 +238,23 @@ std::optional<CoachPosition> PositionOf(const PositionParts& parts, std::ostream
     std::copy(parts.dice->begin(), parts.dice->end(), faces.begin());
     position.faces = faces;
   }
+  // Checked before the stock: with dice held and none thrown, the missing dice are the mistake,
+  // not a stock that suits a turn already thrown.
+  if (parts.heldDice && !parts.heldDice->empty()) {
+    if (!position.faces) {
+      err << "ruvello-sim coach: dice are held but none are on the table: give them with "
+             "--dice or \"dice\"\n";
+      return std::nullopt;
+    }
+    for (const int die : *parts.heldDice) {
+      bool& held = position.held[static_cast<std::size_t>(die - 1)];
+      if (held) {
+        err << "ruvello-sim coach: die " << die << " is held twice\n";
+        return std::nullopt;
+      }
+      held = true;
+    }
+  }
   if (!parts.throwsLeft) {
     err << "ruvello-sim coach: give the seat's stock: --throws N or \"throwsLeft\"\n";
     return std::nullopt;
@@ -265,20 +268,6 @@ std::optional<CoachPosition> PositionOf(const PositionParts& parts, std::ostream
         << ".." << highest << (position.faces ? " after" : " before")
         << " the first throw of a turn with " << filled << " of the 20 categories filled\n";
     return std::nullopt;
-  }
-  if (parts.heldDice && !parts.heldDice->empty()) {
-    if (!position.faces) {
-      err << "ruvello-sim coach: dice are held but none are on the table\n";
-      return std::nullopt;
-    }
-    for (const int die : *parts.heldDice) {
-      bool& held = position.held[static_cast<std::size_t>(die - 1)];
-      if (held) {
-        err << "ruvello-sim coach: die " << die << " is held twice\n";
-        return std::nullopt;
-      }
-      held = true;
-    }
   }
   return position;
 }

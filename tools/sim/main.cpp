@@ -13,7 +13,17 @@ constexpr const char* kUsage =
     "                        [--computer classic|strong] [--summary]\n"
     "       ruvello-sim coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N]\n"
     "                         [--dice F,F,F,F,F,F] [--held D,D,...] [--top N]   (see coach "
-    "--help)\n";
+    "--help)\n"
+    "       ruvello-sim --help | --version\n";
+
+constexpr const char* kCommands =
+    "ruvello-sim: the game's rules and computer players on the command line.\n"
+    "\n"
+    "commands:\n"
+    "  score   the points a throw of six faces scores in each of the twenty categories\n"
+    "  play    whole games of computer seats, one JSON line a game, or a summary of the totals\n"
+    "  coach   what a seat can do at a point of its turn, the best first\n"
+    "\n";
 
 }  // namespace
 
@@ -27,6 +37,14 @@ int main(int argc, char** argv) {
   if (words[0] == "score") return ruvello::sim::RunScore(rest, std::cout, std::cerr);
   if (words[0] == "play") return ruvello::sim::RunPlay(rest, std::cout, std::cerr);
   if (words[0] == "coach") return ruvello::sim::RunCoach(rest, std::cout, std::cerr);
+  if (words[0] == "--help") {
+    std::cout << kCommands << kUsage;
+    return 0;
+  }
+  if (words[0] == "--version") {
+    std::cout << "ruvello-sim " << RUVELLO_VERSION << '\n';
+    return 0;
+  }
   std::cerr << "ruvello-sim: unknown command '" << words[0] << "'\n" << kUsage;
   return ruvello::sim::kUsageError;
 }

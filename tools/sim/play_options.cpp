@@ -1,13 +1,13 @@
 #include "tools/sim/play_options.h"
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "tools/common/options.h"
+#include "tools/sim/input_file.h"
 
 namespace ruvello::sim {
 
@@ -68,11 +68,18 @@ std::optional<std::vector<int>> ReadDiceFaces(std::istream& in, const std::strin
 }
 
 std::optional<std::vector<int>> ReadDiceFile(const std::string& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "ruvello-sim play: cannot open dice file " << path << '\n';
+  // A game takes at most 1,440 faces (four seats, twenty turns of three throws of six dice),
+  // 2,880 bytes as "F " pairs: 32 MiB holds over 11,000 such games, more than anyone replays,
+  // and its faces fit in memory many times over.
+  constexpr std::size_t kMaxDiceFileBytes = std::size_t{32} * 1024 * 1024;
+  std::string problem;
+  const std::optional<std::string> text =
+      ReadInputFile("dice file", path, kMaxDiceFileBytes, problem);
+  if (!text) {
+    err << "ruvello-sim play: " << problem << '\n';
     return std::nullopt;
   }
+  std::istringstream in(*text);
   return ReadDiceFaces(in, path, err);
 }
 

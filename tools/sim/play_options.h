@@ -29,7 +29,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
 // 1..6 is reported on one line of `err` with its place. `path` names the file in messages.
 std::optional<std::vector<int>> ReadDiceFaces(std::istream& in, const std::string& path,
                                               std::ostream& err);
-// ReadDiceFaces of the file at `path`, or one line on `err` when it cannot be opened.
+// ReadDiceFaces of the file at `path`, or one line on `err` when it is no file, is larger than
+// a dice file may be, or cannot be read.
 std::optional<std::vector<int>> ReadDiceFile(const std::string& path, std::ostream& err);
 
 }  // namespace ruvello::sim
