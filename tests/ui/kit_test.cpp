@@ -378,5 +378,38 @@ TEST_F(KitTest, ListTouchesOnlyTheLinesThatDiffer) {
   EXPECT_EQ(list.count(), 0);
 }
 
+// Dark pixels of the image inside `area`.
+int InkIn(const QImage& image, const QRect& area) {
+  const QRect inside = area & image.rect();
+  int ink = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 128) ++ink;
+    }
+  }
+  return ink;
+}
+
+TEST_F(KitTest, ListLineStaysInItsRow) {
+  window.resize(300, 200);
+  ListBox list(&window);
+  list.setGeometry(0, 0, 250, 150);
+  list.setTabStops({64, 128});
+  // A letter with long runs of marks piling up above and below it, as hi.dat may hold.
+  const QString piled =
+      QStringLiteral("e") + QString(1300, QChar(0x0301)) + QString(1300, QChar(0x0323));
+  list.setLines(
+      {QString(), QStringLiteral("1      \t") + piled + QStringLiteral("    \t250"), QString()});
+  list.show();
+  const QImage image = list.grab().toImage();
+  const QPoint viewport = list.viewport()->pos();
+  const QRect row = list.visualItemRect(list.item(1)).translated(viewport);
+  EXPECT_GT(InkIn(image, row), 0);
+  for (const int neighbour : {0, 2}) {
+    SCOPED_TRACE(neighbour);
+    EXPECT_EQ(InkIn(image, list.visualItemRect(list.item(neighbour)).translated(viewport)), 0);
+  }
+}
+
 }  // namespace
 }  // namespace ruvello
