@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace ruvello {
 
 namespace {
 
 struct CodeRange {
+  // cppcheck-suppress unusedStructMember ; read through the iterator that lower_bound finds
   char32_t first;
   char32_t last;
 };
@@ -111,8 +113,7 @@ constexpr std::array<CodeRange, 21> kFormatCharacters{{
     {0xE0020, 0xE007F},
 }};
 
-template <std::size_t N>
-bool InRanges(const std::array<CodeRange, N>& ranges, char32_t character) {
+bool InRanges(std::span<const CodeRange> ranges, char32_t character) {
   // The first range that does not end before the character holds it, or none does.
   const auto range = std::lower_bound(
       ranges.begin(), ranges.end(), character,
