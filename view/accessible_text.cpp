@@ -5,6 +5,7 @@
 #include "game/categories.h"
 #include "game/scoring.h"
 #include "game/sheet.h"
+#include "view/one_line_text.h"
 #include "view/sheet_view.h"
 
 namespace ruvello {
@@ -70,7 +71,8 @@ ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
   const ScoreSheet* sheet = SheetOf(state, seat);
   if (sheet == nullptr) return names;
   const std::string& playerName = state.playerNames[seat];
-  const std::string player = playerName.empty() ? "Player " + std::to_string(seat) : playerName;
+  const std::string player =
+      playerName.empty() ? "Player " + std::to_string(seat) : OneLineText(playerName);
   const ScoreColumnTexts cells = ScoreColumnOf(*sheet);
   for (int row = 1; row <= kSheetRows; ++row) {
     const std::string& cell = cells[static_cast<std::size_t>(row)];

@@ -2,6 +2,7 @@
 
 #include "game/categories.h"
 #include "game/sheet.h"
+#include "view/one_line_text.h"
 
 namespace ruvello {
 
@@ -10,8 +11,8 @@ namespace {
 std::string Points(const HiScoreTable& rows, int place) {
   return PointsText(rows[place]);
 }
-const std::string& Name(const HiScoreTable& rows, int place) {
-  return rows[place].name;
+std::string Name(const HiScoreTable& rows, int place) {
+  return OneLineText(rows[place].name);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ std::array<NamePanelView, kMaxPlayers> NamePanelsOf(const GameState& state) {
   std::array<NamePanelView, kMaxPlayers> panels{};
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     NamePanelView& panel = panels[static_cast<std::size_t>(seat - 1)];
-    panel.caption = state.playerNames[seat];
+    panel.caption = OneLineText(state.playerNames[seat]);
     if (seat == state.currentPlayer) panel.backColour = kCyan;
   }
   return panels;

@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "game/constants.h"
+#include "game/game.h"
 #include "game/windows.h"
+#include "tests/support/fake_host.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/announcement_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/window_set.h"
 
 namespace ruvello {
 namespace {
@@ -154,6 +162,78 @@ TEST_F(DrawingTest, PreviewShowsSmallDiceAndEmptiesAgain) {
   state.previewFaces[1] = 0;
   form.sync(model, state);
   EXPECT_EQ(Centre(form.previewDice[0]), 0xC0C0C0u);
+}
+
+// The height in pixels of the rows of `widget`'s drawing, inside its edges, that hold text.
+int InkHeight(QWidget* widget) {
+  const QImage image = Grab(widget);
+  constexpr int kEdge = 3;
+  int top = -1;
+  int bottom = -1;
+  for (int y = kEdge; y < image.height() - kEdge; ++y) {
+    for (int x = kEdge; x < image.width() - kEdge; ++x) {
+      if (image.pixelColor(x, y).lightness() >= 64) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      break;
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Names as hi.dat or the set-up may hold them, drawn where the windows show names.
+class NameDrawingTest : public ::testing::Test {
+ protected:
+  void show(const std::string& name) {
+    game.state.hiScores[1] = {250, name};
+    game.state.playerNames[1] = name;
+    game.windows.announcementWindow.message = "Player:" + name + " reached the 1 place!";
+    forms.sync(game);
+  }
+  std::array<Panel3D*, 3> panels() {
+    return {forms.mainWindow().topTenPanels[0], forms.mainWindow().namePanels[0],
+            forms.announcementWindow().message};
+  }
+
+  FakeHost host;
+  Game game{host};
+  WindowSet forms;
+};
+
+TEST_F(NameDrawingTest, NamesKeepToOneLine) {
+  const std::string nextLine = "\xC2\x85";
+  const std::string lineSeparator = "\xE2\x80\xA8";
+  const std::string paragraphSeparator = "\xE2\x80\xA9";
+  const std::string names[] = {"Ann\fBo",
+                               "Ann\vBo",
+                               "Ann\r\nBo",
+                               "Ann" + nextLine + "Bo",
+                               "Ann" + lineSeparator + "Bo",
+                               "Ann" + paragraphSeparator + "Bo",
+                               "Ann Bo Cy Di"};
+  for (const std::string& name : names) {
+    show(name);
+    for (Panel3D* panel : panels()) {
+      SCOPED_TRACE(testing::Message() << panel->objectName().toStdString() << ": " << name);
+      EXPECT_LE(InkHeight(panel), QFontMetrics(panel->font()).height());
+    }
+  }
+}
+
+TEST_F(NameDrawingTest, PiledMarksDrawAsTheFewThatShow) {
+  const std::string acute = "\xCC\x81";
+  std::string few = "e";
+  for (int i = 0; i < 4; ++i) few += acute;
+  std::string piled = "e";
+  for (int i = 0; i < 1300; ++i) piled += acute;
+  show(few);
+  std::vector<int> heights;
+  for (Panel3D* panel : panels()) heights.push_back(InkHeight(panel));
+  show(piled);
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    SCOPED_TRACE(panels()[i]->objectName().toStdString());
+    EXPECT_EQ(InkHeight(panels()[i]), heights[i]);
+  }
 }
 
 }  // namespace

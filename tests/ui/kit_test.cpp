@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -376,6 +378,79 @@ TEST_F(KitTest, ListTouchesOnlyTheLinesThatDiffer) {
   EXPECT_EQ(list.item(0), kept);
   list.setLines({});
   EXPECT_EQ(list.count(), 0);
+}
+
+// Dark pixels of the image inside `area`.
+int InkIn(const QImage& image, const QRect& area) {
+  const QRect inside = area & image.rect();
+  int ink = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 128) ++ink;
+    }
+  }
+  return ink;
+}
+
+TEST_F(KitTest, ListLineStaysInItsRow) {
+  window.resize(300, 200);
+  ListBox list(&window);
+  list.setGeometry(0, 0, 250, 150);
+  list.setTabStops({64, 128});
+  // A letter with long runs of marks piling up above and below it, as hi.dat may hold.
+  const QString piled =
+      QStringLiteral("e") + QString(1300, QChar(0x0301)) + QString(1300, QChar(0x0323));
+  list.setLines(
+      {QString(), QStringLiteral("1      \t") + piled + QStringLiteral("    \t250"), QString()});
+  list.show();
+  const QImage image = list.grab().toImage();
+  const QPoint viewport = list.viewport()->pos();
+  const QRect row = list.visualItemRect(list.item(1)).translated(viewport);
+  EXPECT_GT(InkIn(image, row), 0);
+  for (const int neighbour : {0, 2}) {
+    SCOPED_TRACE(neighbour);
+    EXPECT_EQ(InkIn(image, list.visualItemRect(list.item(neighbour)).translated(viewport)), 0);
+  }
+}
+
+// The rows of `image` that hold ink.
+int InkRows(const QImage& image) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    if (InkIn(image, QRect(0, y, image.width(), 1)) > 0) ++rows;
+  }
+  return rows;
+}
+
+TEST_F(KitTest, OneLinePanelNeverWrapsAndKeepsToItsRectangle) {
+  const QRect place(10, 10, 60, 40);
+  const int line = QFontMetrics(window.font()).height();
+  const auto drawn = [&](Panel3D& panel) {
+    panel.setGeometry(place);
+    panel.setBevels(Bevel::Flat, Bevel::Flat);
+    // Wider than the panel, with spaces to wrap at and characters that break a line.
+    panel.setCaption(QStringLiteral("Ann Bo\fCy\vDi Ed") + QChar(QChar::LineSeparator) +
+                     QStringLiteral("Fy") + QChar(QChar::ParagraphSeparator) +
+                     QStringLiteral("Gu\u0085Hal 250"));
+    panel.show();
+    return window.grab().toImage();
+  };
+  {
+    Panel3D wrapping(&window);
+    EXPECT_GT(InkRows(drawn(wrapping)), line) << "the caption is one to wrap";
+  }
+  for (const Qt::TextElideMode elision : {Qt::ElideNone, Qt::ElideMiddle}) {
+    SCOPED_TRACE(elision);
+    Panel3D panel(&window);
+    panel.setOneLine(elision);
+    QImage image = drawn(panel);
+    EXPECT_LE(InkRows(image), line);
+    EXPECT_GT(InkIn(image, place), 0);
+    QPainter outside(&image);
+    outside.fillRect(place, Qt::white);
+    outside.end();
+    EXPECT_EQ(InkIn(image, image.rect()), 0) << "nothing outside the panel";
+  }
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class TabStopDelegate : public QStyledItemDelegate {
     textOption.setWrapMode(QTextOption::NoWrap);
     textOption.setTabArray(stops);
     painter->save();
+    // Marks piled on a letter would otherwise reach into the rows around.
+    painter->setClipRect(item.rect, Qt::IntersectClip);
     painter->setFont(item.font);
     const bool selected = item.state & QStyle::State_Selected;
     painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));

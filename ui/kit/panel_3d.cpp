@@ -13,6 +13,19 @@ namespace {
 // Room between the bevels and a caption that sits at an edge.
 constexpr int kCaptionMargin = 2;
 
+// The caption with a space for each character that breaks a line even when drawn as a single
+// line (the line and paragraph separators, form feed, vertical tab and the like).
+QString OnOneLine(QString caption) {
+  for (QChar& character : caption) {
+    const QChar::Category category = character.category();
+    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph) {
+      character = QLatin1Char(' ');
+    }
+  }
+  return caption;
+}
+
 }  // namespace
 
 Panel3D::Panel3D(QWidget* parent, int index) : QWidget(parent), index_(index) {
@@ -28,6 +41,11 @@ void Panel3D::setCaption(const QString& caption) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+void Panel3D::setOneLine(Qt::TextElideMode elision) {
+  oneLine_ = elision;
+  update();
 }
 
 void Panel3D::setCaptionAlignment(Qt::Alignment alignment) {
@@ -80,7 +98,14 @@ void Panel3D::paintEvent(QPaintEvent*) {
   painter.setClipRect(captionRect());
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(text, static_cast<int>(captionAlignment_) | Qt::TextWordWrap, caption_);
+  const int alignment = static_cast<int>(captionAlignment_);
+  if (oneLine_) {
+    const QString line = painter.fontMetrics().elidedText(OnOneLine(caption_), *oneLine_,
+                                                          text.width(), Qt::TextSingleLine);
+    painter.drawText(text, alignment | Qt::TextSingleLine, line);
+  } else {
+    painter.drawText(text, alignment | Qt::TextWordWrap, caption_);
+  }
 }
 
 void Panel3D::mouseMoveEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "ui/kit/bevel.h"
 #include "ui/kit/control_index.h"
@@ -21,6 +22,11 @@ class Panel3D : public QWidget {
 
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
+
+  // A one-line caption never wraps; one wider than the panel gives way to "…" where `elision`
+  // says, or with Qt::ElideNone is cut at the panel's edges. Otherwise the caption wraps at its
+  // spaces.
+  void setOneLine(Qt::TextElideMode elision);
 
   Qt::Alignment captionAlignment() const { return captionAlignment_; }
   void setCaptionAlignment(Qt::Alignment alignment);
@@ -50,6 +56,7 @@ class Panel3D : public QWidget {
 
   int index_;
   QString caption_;
+  std::optional<Qt::TextElideMode> oneLine_;  // how a one-line caption gives way
   Qt::Alignment captionAlignment_ = Qt::AlignCenter;
   QColor backColour_{0xC0, 0xC0, 0xC0};
   Bevel bevelOuter_ = Bevel::Raised;

@@ -4,6 +4,7 @@
 #include "ui/kit/panel_3d.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "view/one_line_text.h"
 
 namespace ruvello {
 
@@ -17,6 +18,7 @@ AnnouncementWindow::AnnouncementWindow(MainWindow* owner) : DialogWindow(owner) 
                       lightGrey);
   message->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
   message->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
+  message->setOneLine(Qt::ElideMiddle);  // the place shows, however long the name
   okButton =
       MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(1080, 1320, 2055, 495),
                   QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 14.25));
@@ -26,7 +28,8 @@ AnnouncementWindow::AnnouncementWindow(MainWindow* owner) : DialogWindow(owner) 
 }
 
 void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
-  message->setCaption(QString::fromStdString(model.message));
+  // The message carries a player's name.
+  message->setCaption(Text(OneLineText(model.message)));
   syncShown(model.visible);
 }
 

@@ -211,9 +211,10 @@ void MainWindow::buildScoreBoard() {
                           Twips(4440, 210, 975, 225), QStringLiteral("Name"), labelGrey);
   buildColumn(4);
   for (int index = 0; index < kMaxPlayers; ++index) {
-    namePanels[static_cast<std::size_t>(index)] =
-        MakePanel(surface, QStringLiteral("namePanels"), index,
-                  Twips(5400 + 360 * index, 210, 375, 225), {}, Colour(kDarkGrey));
+    Panel3D* name = MakePanel(surface, QStringLiteral("namePanels"), index,
+                              Twips(5400 + 360 * index, 210, 375, 225), {}, Colour(kDarkGrey));
+    name->setOneLine(Qt::ElideNone);  // a wide three-letter name is cut, not made "W…"
+    namePanels[static_cast<std::size_t>(index)] = name;
   }
 }
 
@@ -242,6 +243,7 @@ void MainWindow::buildTopTen() {
                               QStringLiteral("ABC 000"), kGrey);
     line->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, kBold));
     line->setBevels(Bevel::Flat, Bevel::Flat);
+    line->setOneLine(Qt::ElideMiddle);  // the points show, however long the name
     topTenPanels[static_cast<std::size_t>(index)] = line;
   }
 }
