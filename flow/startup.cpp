@@ -93,6 +93,7 @@ void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
 }  // namespace
 
 bool StartProgram(Game& game, const std::filesystem::path& folder) {
+  RemoveLeftoverFiles(folder);
   std::optional<FileError> error = LoadSettings(game, folder);
   if (!error) error = LoadComputerPlayers(game, folder);
   if (!error) error = LoadHiScores(game.state, folder);

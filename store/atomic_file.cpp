@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "store/file_kind.h"
+#include "store/process.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -24,10 +25,6 @@ namespace {
 
 std::error_code LastError() {
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
-
-unsigned long ProcessId() {
-  return GetCurrentProcessId();
 }
 
 // The file a save replaces, as it is before the save.
@@ -113,10 +110,6 @@ void RemoveTemporary(const std::filesystem::path& temporary) {
 
 std::error_code LastError() {
   return std::error_code(errno, std::generic_category());
-}
-
-unsigned long ProcessId() {
-  return static_cast<unsigned long>(getpid());
 }
 
 // The file a save replaces, as it is before the save.
@@ -238,10 +231,11 @@ std::error_code FindTarget(const std::filesystem::path& file, std::filesystem::p
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
-  // One name per process: two running copies of the game never share a temporary file, and a
-  // file left by a crash is simply overwritten by the next save of the same process id.
+  // One name per process: two running copies of the game never share a temporary file. A file
+  // left by a crash is overwritten by the next save of the same process id, and removed by the
+  // next start.
   std::filesystem::path temporary = file;
-  temporary += "." + std::to_string(ProcessId()) + ".tmp";
+  temporary += TemporaryFileSuffix(ProcessId());
   return temporary;
 }
 
@@ -260,6 +254,10 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
   if (!failure) return std::nullopt;
   RemoveTemporary(temporary);
   return NotWritable(file, failure);
+}
+
+std::string TemporaryFileSuffix(unsigned long processId) {
+  return "." + std::to_string(processId) + ".tmp";
 }
 
 std::optional<FileError> CheckCanReplace(const std::filesystem::path& file) {

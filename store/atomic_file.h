@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "store/file_error.h"
@@ -28,5 +29,10 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
 // searchable for this user; its Message() is the one the failed save would show. No error does
 // not promise the save: the disk may fill up, or the files change, in between.
 std::optional<FileError> CheckCanReplace(const std::filesystem::path& file);
+
+// What a save by the process `processId` appends to the file's name for the temporary file it
+// writes first, beside the file: ".1234.tmp", for "hi.dat.1234.tmp". A crash between writing and
+// renaming leaves that file behind.
+std::string TemporaryFileSuffix(unsigned long processId);
 
 }  // namespace ruvello

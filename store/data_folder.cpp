@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include "store/atomic_file.h"
+#include "store/computer_players.h"
 #include "store/file_error.h"
 #include "store/file_kind.h"
 #include "store/hiscores.h"
+#include "store/process.h"
 #include "store/settings.h"
 
 #ifdef _WIN32
@@ -28,6 +30,8 @@ namespace {
 using Native = std::filesystem::path::string_type;
 
 constexpr std::array<const char*, 2> kFilesWithDefaults = {kSettingsFileName, kHiScoreFileName};
+constexpr std::array<const char*, 3> kDataFileNames = {kSettingsFileName, kHiScoreFileName,
+                                                       kComputerPlayersFileName};
 
 #ifdef _WIN32
 
@@ -39,10 +43,6 @@ std::filesystem::path WithVariablesExpanded(const std::wstring& text) {
   if (written == 0 || written > needed) return text;
   expanded.resize(written - 1);  // without the closing null
   return expanded;
-}
-
-unsigned long ProcessId() {
-  return GetCurrentProcessId();
 }
 
 // Puts `partial` in place as `target` unless a file of that name is there by now.
@@ -60,10 +60,6 @@ std::error_code MoveInWithoutReplacing(const std::filesystem::path& partial,
 
 std::filesystem::path WithVariablesExpanded(const std::string& folder) {
   return folder;  // the shell has expanded them already
-}
-
-unsigned long ProcessId() {
-  return static_cast<unsigned long>(getpid());
 }
 
 std::error_code MoveInWithoutReplacing(const std::filesystem::path& partial,
@@ -103,6 +99,49 @@ std::string CannotWrite(const std::filesystem::path& target, const std::string& 
          PathText(target.parent_path()) + " (" + reason + ").";
 }
 
+// The name a default is copied in under before it takes its own: ".hi.dat.1234.new".
+std::string PartialCopyName(const std::string& fileName, unsigned long processId) {
+  return "." + fileName + "." + std::to_string(processId) + ".new";
+}
+
+bool IsDataFileName(std::string_view name) {
+  return std::ranges::any_of(kDataFileNames, [&](const char* file) { return name == file; });
+}
+
+// The process id in `name` when it is "<base>.<id><ending>", a decimal id as a process writes
+// it; `base` is then what comes before.
+std::optional<unsigned long> IdBefore(std::string_view name, std::string_view ending,
+                                      std::string& base) {
+  if (!name.ends_with(ending)) return std::nullopt;
+  name.remove_suffix(ending.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == name.size() || name.size() - dot > 11) {
+    return std::nullopt;
+  }
+  unsigned long id = 0;
+  for (const char digit : name.substr(dot + 1)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    id = id * 10 + static_cast<unsigned long>(digit - '0');
+  }
+  base = std::string(name.substr(0, dot));
+  return id;
+}
+
+// The process that left `name` in the data folder, when it is what an interrupted save or copy
+// of a data file leaves: "hi.dat.1234.tmp", ".hi.dat.1234.new" or ".hi.dat.1234.new.1234.tmp".
+std::optional<unsigned long> LeftBy(const std::string& name) {
+  std::string base;
+  if (const std::optional<unsigned long> id = IdBefore(name, ".tmp", base)) {
+    if (name != base + TemporaryFileSuffix(*id)) return std::nullopt;
+    if (IsDataFileName(base) || LeftBy(base)) return id;
+    return std::nullopt;
+  }
+  if (!name.starts_with('.')) return std::nullopt;
+  const std::optional<unsigned long> id = IdBefore(std::string_view(name).substr(1), ".new", base);
+  if (id && name == PartialCopyName(base, *id) && IsDataFileName(base)) return id;
+  return std::nullopt;
+}
+
 // Why `folder` could not be made: what its name, or a name on the way to it, is, where that is
 // the cause, rather than the system's "File exists" or "Not a directory".
 std::string WhyNoFolder(const std::filesystem::path& folder, const std::error_code& failure) {
@@ -139,8 +178,8 @@ std::optional<std::string> CopyInDefault(const std::filesystem::path& folder,
 
   // Written in full under a name of this process's own first, so that the data file appears
   // whole or not at all.
-  const std::filesystem::path partial = folder / ("." + PathText(defaultFile.filename()) + "." +
-                                                  std::to_string(ProcessId()) + ".new");
+  const std::filesystem::path partial =
+      folder / PartialCopyName(PathText(defaultFile.filename()), ProcessId());
   if (const std::optional<FileError> error = WriteFileAtomically(partial, contents)) {
     return CannotWrite(target, error->reason);
   }
@@ -174,6 +213,18 @@ DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments) {
     read.folder = WithVariablesExpanded(folder);
   }
   return read;
+}
+
+void RemoveLeftoverFiles(const std::filesystem::path& folder) {
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    const std::optional<unsigned long> id = LeftBy(PathText(entry.path().filename()));
+    if (id && (*id == ProcessId() || !ProcessIsRunning(*id))) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
 }
 
 bool HasInstalledDefault(const std::filesystem::path& fileName) {

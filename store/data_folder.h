@@ -25,6 +25,11 @@ using ProgramArguments = std::vector<std::filesystem::path>;
 // "%APPDATA%\Ruvello".
 DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments);
 
+// Removes from `folder` what saves and copies of the data files that were cut short (by a crash,
+// a kill, a power cut) left there: their temporary files, named after a process that is no
+// longer running. A running process's files may be a save in progress, and stay.
+void RemoveLeftoverFiles(const std::filesystem::path& folder);
+
 // Whether the game installs a default of the data file `fileName` (cfg.dat and hi.dat; not
 // players.dat, which the game does without).
 bool HasInstalledDefault(const std::filesystem::path& fileName);

@@ -120,13 +120,14 @@ TEST_F(StartupTest, ADataFileLinkedToADeviceIsRefusedAndTheDeviceStays) {
   const std::filesystem::path device =
       std::filesystem::is_symlink(node) ? std::filesystem::path("/dev/null") : node;
 
+  FileError playersError;
+  playersError.file = folder.path() / "players.dat";
   EXPECT_FALSE(StartProgram(game, folder.path()));
   ASSERT_EQ(host.fileErrors.size(), 1U);
   EXPECT_EQ(host.fileErrors[0],
             "The data file \"players.dat\" could not be loaded: it is a link to " +
                 PathText(device) + ", which is a device, not a file.\nFull path: " +
-                PathText(folder.path() / "players.dat") + "\n" +
-                HowToRecover(FileError{.file = folder.path() / "players.dat"}, {}));
+                PathText(folder.path() / "players.dat") + "\n" + HowToRecover(playersError, {}));
   EXPECT_FALSE(SaveOnExit(game, folder.path()));
   EXPECT_TRUE(std::filesystem::is_character_file(device));
 }
@@ -253,6 +254,14 @@ TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   for (const std::string& line : TopTenOf(next.state)) EXPECT_EQ(line, "ABC 0");
   ShowHiScoreList(next);
   EXPECT_EQ(HiScoreListLines(next.windows.hiScoreListWindow)[0], "1      \tABC    \t0");
+}
+
+TEST_F(StartupTest, TheStartRemovesWhatAnInterruptedSaveLeft) {
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", DefaultFile("hi.dat"));
+  folder.Write("hi.dat.4294967291.tmp", "000\r\nABC\r\n");
+  ASSERT_TRUE(StartProgram(game, folder.path()));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"cfg.dat", "hi.dat"}));
 }
 
 TEST_F(StartupTest, ExitSavesHiScoresThenSettings) {

@@ -14,6 +14,10 @@
 #include "temp_folder.h"
 #include "tests/support/child_process.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace ruvello {
 namespace {
 
@@ -253,6 +257,32 @@ TEST(PrepareDataFolder, AFolderThePlayerMayNotWriteIsFineWhenItHasBothFiles) {
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_EQ(RunAsPlayer(root.path(), [&] { return Outcome(PrepareDataFolder(folder, defaults)); }),
             "no error");
+}
+
+// What saves and copies cut short left is removed; what a running process may still be writing,
+// and whatever else the player keeps in the folder, stays.
+TEST(RemoveLeftoverFiles, RemovesOnlyTheTemporaryFilesOfProcessesThatAreGone) {
+  // No process has an id this large, on any system; one that runs for sure is the test's parent
+  // (on Windows, the system's own process).
+  const std::string gone = "4294967291";
+#ifdef _WIN32
+  const std::string running = "4";
+#else
+  const std::string running = std::to_string(getppid());
+#endif
+  TempFolder folder;
+  const std::vector<std::string> leftovers = {
+      "hi.dat." + gone + ".tmp", "cfg.dat." + gone + ".tmp", "players.dat." + gone + ".tmp",
+      ".hi.dat." + gone + ".new", ".cfg.dat." + gone + ".new." + gone + ".tmp"};
+  const std::vector<std::string> kept = {
+      "cfg.dat",    "hi.dat." + running + ".tmp", "notes." + gone + ".tmp",     "hi.dat.12a.tmp",
+      "hi.dat.tmp", ".hi.dat." + gone + ".old",   "hi.dat." + gone + ".tmp.txt"};
+  for (const std::string& name : leftovers) folder.Write(name, "part of a save");
+  for (const std::string& name : kept) folder.Write(name, "the player's");
+  RemoveLeftoverFiles(folder.path());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Entries(), expected);
 }
 
 // --- the command line -------------------------------------------------------------------------
