@@ -55,9 +55,9 @@ std::string KindText(std::filesystem::file_type type) {
 }
 
 std::string WhatItIs(const FileKind& kind, std::string_view wanted) {
-  const std::string what = kind.isMissing()
-                               ? "does not exist"
-                               : "is " + KindText(kind.type) + ", not a " + std::string(wanted);
+  std::string what = kind.isMissing()
+                         ? "does not exist"
+                         : "is " + KindText(kind.type) + ", not a " + std::string(wanted);
   if (!kind.isLink) return what;
   return "is a link to " + PathText(kind.linkTarget.lexically_normal()) + ", which " + what;
 }

@@ -107,7 +107,9 @@ LockOutcome DataFolderLock::tryLock() {
       return LockOutcome::Unusable;
     }
     struct stat info {};
-    if (fstat(descriptor, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) {
+    const bool lockable =
+        fstat(descriptor, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+    if (!lockable) {
       FileKind kind;
       KindOf(file_, kind);
       problem_ = "it " + WhatItIs(kind, "file");

@@ -146,7 +146,7 @@ std::optional<std::string> ReadInputFile(const std::string& what, const std::str
     return std::nullopt;
   }
   std::string text;
-  std::array<char, 64 * 1024> buffer{};
+  std::array<char, std::size_t{64} * 1024> buffer{};
   // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
   while (text.size() <= limit) {
     const std::size_t wanted = std::min(buffer.size(), limit + 1 - text.size());
