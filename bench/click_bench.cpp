@@ -26,7 +26,7 @@ void CategoryClick(benchmark::State& state) {
   ConfirmSetup(game);
   for (auto _ : state) {
     if (!game.windows.mainWindow.throwButton.visible) ConfirmSetup(game);  // the last game is over
-    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game);
     open.clear();
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {
       if (CategoryButtonsOf(game.state)[button].visible) open.push_back(button);

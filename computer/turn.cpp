@@ -35,8 +35,7 @@ void ApplyHolds(Game& game, const Holds& held) {
 
 void Enter(Game& game, Category category, const Faces& faces) {
   const std::int16_t player = game.state.currentPlayer;
-  RecordScore(game, player, Score(category, faces),
-              static_cast<std::int16_t>(RowOfCategory(category)));
+  RecordScore(game, player, Score(category, faces), category);
   UpdateSums(game, player);
 }
 

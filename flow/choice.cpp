@@ -27,14 +27,17 @@ bool EntryDeclined(Game& game) {
 void ChooseCategory(Game& game, int button) {
   MainWindowModel& form = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
+  if (game.state.phase != Phase::AfterThrow) return;
   const CategoryInfo& category = kCategories[static_cast<std::size_t>(button)];
   const std::optional<Faces> faces = ThrownFaces(game.state.dice);
   const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
   if (!faces || sheet == nullptr || !sheet->isOpen(category.id)) return;
-  RecordScore(game, game.state.currentPlayer, Score(category.id, *faces),
-              static_cast<std::int16_t>(category.number));
+  const int seat = game.state.currentPlayer;
+  const DiceFaces dice = game.state.dice;
+  if (!RecordScore(game, seat, Score(category.id, *faces), category.id)) return;
   UpdateSums(game, game.state.currentPlayer);
-  form.undoButton.visible = true;
+  // A human's entry may be taken back until the next throw; a computer's never is.
+  game.state.lastEntry = LastEntry{seat, category.id, dice};
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.settings.undoWithComputer;

@@ -35,7 +35,7 @@ CoachPosition PositionOf(const GameState& state) {
   CoachPosition position;
   position.sheet = *SheetOf(state, seat);
   position.throwsLeft = state.throwsLeft[seat];
-  if (state.diceThrown) position.faces = ThrownFaces(state.dice);
+  if (state.phase == Phase::AfterThrow) position.faces = ThrownFaces(state.dice);
   for (int die = 1; die <= kDiceCount; ++die) {
     position.held[static_cast<std::size_t>(die - 1)] = state.held[die];
   }

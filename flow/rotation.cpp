@@ -71,6 +71,7 @@ void StartGame(Game& game, int playerCount) {
   game.windows.hintWindow = {};
   form.throwButton.enabled = true;
   state.playerCount = playerCount;
+  state.phase = Phase::BeforeThrow;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
   form.throwButton.visible = true;
@@ -79,7 +80,7 @@ void StartGame(Game& game, int playerCount) {
 void NextPlayer(Game& game) {
   GameState& state = game.state;
   state.marked.fill(false);
-  state.diceThrown = false;
+  state.phase = Phase::BeforeThrow;
   ++state.currentPlayer;
   if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
@@ -87,7 +88,8 @@ void NextPlayer(Game& game) {
   if (GameIsOver(game)) {
     MainWindowModel& form = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
-    form.undoButton.visible = false;
+    state.phase = Phase::GameOver;
+    state.lastEntry.reset();
     EndGame(game);
     form.throwButton.visible = false;
     form.newGameItem.enabled = true;

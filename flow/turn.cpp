@@ -8,23 +8,19 @@
 
 namespace ruvello {
 
-void HumanThrow(Game& game, ThrowRequest request) {
+void HumanThrow(Game& game) {
   if (game.busy > 0) return;
-  MainWindowModel& form = game.windows.mainWindow;
-  if (request == ThrowRequest::Key && (!form.throwButton.visible || !form.throwButton.enabled)) {
-    return;
-  }
-  // Before the first game no seat is on turn, and nobody has a stock.
-  const int seat = game.state.currentPlayer;
-  if (seat < 1 || game.state.throwsLeft[seat] <= 0) return;
-  form.resetHoldButton.enabled = true;
+  const GameState& state = game.state;
+  const bool onTurn = state.phase == Phase::BeforeThrow || state.phase == Phase::AfterThrow;
+  if (!onTurn || state.throwsLeft[state.currentPlayer] <= 0) return;
+  game.windows.mainWindow.resetHoldButton.enabled = true;
   ThrowFromStock(game);
 }
 
 void ToggleHold(Game& game, int die) {
   if (game.busy > 0 || die < 1 || die > kDiceCount) return;
   GameState& state = game.state;
-  if (!state.diceThrown) return;
+  if (state.phase != Phase::AfterThrow) return;
   state.held[die] = !state.held[die];
 }
 
@@ -35,21 +31,22 @@ void ResetHolds(Game& game) {
 
 void UndoLastEntry(Game& game) {
   GameState& state = game.state;
-  if (game.busy > 0 || SheetOf(state, state.undoPlayer) == nullptr) return;
-  MainWindowModel& form = game.windows.mainWindow;
-  form.undoButton.visible = false;
+  if (game.busy > 0 || !state.lastEntry) return;
+  const LastEntry entry = *state.lastEntry;
+  state.lastEntry.reset();
   game.windows.hintWindow = {};
+  // The seat that got the turn gives back the throws it got with it.
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
-  state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
-  SheetOf(state, state.undoPlayer)->takeBack(CategoryOfRow(state.undoCategory));
+  state.currentPlayer = static_cast<std::int16_t>(entry.seat);
+  SheetOf(state, entry.seat)->takeBack(entry.category);
   UpdateSums(game, state.currentPlayer);
-  state.diceThrown = true;
-  state.dice = state.undoDice;
+  state.phase = Phase::AfterThrow;
+  state.dice = entry.dice;
 }
 
 void KeyTyped(Game& game, char character) {
   if (character == 'k' || character == 'K') {
-    HumanThrow(game, ThrowRequest::Key);
+    HumanThrow(game);
   } else if (character >= '1' && character <= '6') {
     ToggleHold(game, character - '0');
   } else if (character == 'h' || character == 'H') {

@@ -4,11 +4,9 @@ namespace ruvello {
 
 struct Game;
 
-enum class ThrowRequest { Button, Key };
-
-// The human player's throw, by the Throw button or the key "k"; refused while the throws-left
-// display reads 0.
-void HumanThrow(Game& game, ThrowRequest request);
+// The human player's throw, by the Throw button or the key "k": refused outside a seat's turn
+// and while the seat's stock is used up.
+void HumanThrow(Game& game);
 
 // Holds or releases die 1..6 after the first throw of the turn.
 void ToggleHold(Game& game, int die);
@@ -16,7 +14,8 @@ void ToggleHold(Game& game, int die);
 // "Reset hold": releases all dice.
 void ResetHolds(Game& game);
 
-// Takes back the last category entry and gives the turn back to the player who made it.
+// Takes back the last category entry and gives the turn back to the player who made it; only
+// while the state keeps it for Undo (until the next throw), so never twice.
 void UndoLastEntry(Game& game);
 
 // A character typed on the main window: "k"/"K" throws, "1".."6" hold, "h"/"H" asks for a hint;

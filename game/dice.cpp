@@ -29,7 +29,7 @@ void ThrowDice(Game& game) {
   GameState& state = game.state;
   state.marked.fill(false);
   game.host.processEvents();
-  state.diceThrown = true;
+  state.phase = Phase::AfterThrow;
   const double frameDelay = FrameDelay(state.settings.diceSpeed);
   // Frames nobody sees are not drawn; the dice end on the same cells either way.
   const bool animate = game.host.showsFrames();
@@ -48,9 +48,11 @@ void ThrowDice(Game& game) {
 }
 
 bool ThrowFromStock(Game& game) {
-  int& stock = game.state.throwsLeft[game.state.currentPlayer];
+  GameState& state = game.state;
+  if (state.phase != Phase::BeforeThrow && state.phase != Phase::AfterThrow) return false;
+  int& stock = state.throwsLeft[state.currentPlayer];
   if (stock <= 0) return false;
-  game.windows.mainWindow.undoButton.visible = false;
+  state.lastEntry.reset();       // a throw keeps the entry before it
   game.windows.hintWindow = {};  // the advice was for the dice before this throw
   ThrowDice(game);
   --stock;

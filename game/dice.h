@@ -12,8 +12,8 @@ namespace ruvello {
 void ThrowDice(Game& game);
 
 // A throw from the stock of the seat on turn, for a human and a computer seat alike: Undo goes,
-// the free dice roll, the stock counts one down. Refused (false) when the stock is used up, so
-// that it never goes below 0.
+// the free dice roll, the stock counts one down. Refused (false) outside a seat's turn and when
+// the stock is used up, so that it never goes below 0.
 bool ThrowFromStock(Game& game);
 
 // Blanks and frees all dice at the end of a turn; a full sheet for the new current player

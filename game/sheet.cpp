@@ -14,13 +14,12 @@ const ScoreSheet* SheetOf(const GameState& state, int player) {
   return SheetOf(const_cast<GameState&>(state), player);
 }
 
-void RecordScore(Game& game, int player, int score, std::int16_t category) {
-  GameState& state = game.state;
-  state.undoPlayer = player;
-  state.undoCategory = category;
-  state.undoDice = state.dice;
+bool RecordScore(Game& game, int player, int score, Category category) {
+  ScoreSheet* sheet = SheetOf(game.state, player);
+  if (sheet == nullptr || !sheet->isOpen(category)) return false;
   game.windows.hintWindow = {};
-  if (ScoreSheet* sheet = SheetOf(state, player)) sheet->enter(CategoryOfRow(category), score);
+  sheet->enter(category, score);
+  return true;
 }
 
 void UpdateSums(Game& game, std::int16_t player) {
@@ -38,7 +37,8 @@ bool GameIsOver(const Game& game) {
 
 void ClearSheet(Game& game) {
   GameState& state = game.state;
-  state.diceThrown = false;
+  state.phase = Phase::NoGame;
+  state.lastEntry.reset();
   state.held.fill(false);
   for (int player = 1; player <= kMaxPlayers; ++player) state.throwsLeft[player] = 0;
   for (ScoreSheet& sheet : state.sheets) sheet.clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/categories.h"
 #include "game/score_sheet.h"
 #include "game/windows.h"
 
@@ -14,8 +15,9 @@ struct GameState;
 ScoreSheet* SheetOf(GameState& state, int player);
 const ScoreSheet* SheetOf(const GameState& state, int player);
 
-// Enters a score in the player's sheet (category as its row number) and remembers it for Undo.
-void RecordScore(Game& game, int player, int score, std::int16_t category);
+// Enters a score in an open category of the player's sheet; refused (false) for a filled one or
+// a seat that plays no sheet.
+bool RecordScore(Game& game, int player, int score, Category category);
 
 // Puts the player's Sum, Bonus and Total sum on the sheet.
 void UpdateSums(Game& game, std::int16_t player);
@@ -26,7 +28,7 @@ std::int16_t CountUsedCategories(const Game& game);
 // The seat whose turn it is has filled all its categories: the game is over.
 bool GameIsOver(const Game& game);
 
-// Empties every seat's sheet and resets holds, throws and the thrown flag.
+// Empties every seat's sheet and resets holds and throws: no game is on.
 void ClearSheet(Game& game);
 
 }  // namespace ruvello

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "game/categories.h"
 #include "game/constants.h"
 #include "game/hi_score_table.h"
 #include "game/numbered.h"
@@ -16,6 +18,23 @@ namespace ruvello {
 // last game's end, four since "Reset".
 enum class TopTenSpacing : std::uint8_t { OneBlank, FourBlanks };
 
+// What may happen next in the game; every operation asks this, never a control.
+enum class Phase : std::uint8_t {
+  NoGame,       // none has been started since the program started
+  BeforeThrow,  // a seat is on turn and has not thrown yet this turn
+  AfterThrow,   // the seat on turn has dice on the table: it may hold, throw again or enter
+  GameOver,     // the last game has ended; its sheets stay up until the next one starts
+};
+
+// The last entry, for as long as Undo may take it back: until the next throw or the game's end.
+struct LastEntry {
+  int seat = 0;
+  Category category = Category::Ones;
+  DiceFaces dice{};  // as they lay when the entry was made
+
+  bool operator==(const LastEntry&) const = default;
+};
+
 // The one shared state of the program: the truth that the windows show.
 struct GameState {
   HiScoreTable hiScores = DesignedHiScoreTable();
@@ -23,12 +42,10 @@ struct GameState {
   // The table as hi.dat holds it: loaded with it, and given every place won since, so that a
   // game's end can keep its places without keeping a "Reset" that only "&Exit" may keep.
   HiScoreTable hiScoresOnDisk;
-  int undoPlayer = 0;
-  std::int16_t undoCategory = 0;
-  DiceFaces undoDice{};
   bool entryDeclined = false;  // the confirmation's last answer: "No" (true) or "Yes"
   int playerCount = 0;
-  bool diceThrown = false;  // the turn's first throw is made
+  Phase phase = Phase::NoGame;
+  std::optional<LastEntry> lastEntry;
   DiceFaces dice{};
   ByDie<bool> held{};
   DiceFaces previewFaces{};  // the Tip's example, left to right

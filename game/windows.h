@@ -43,13 +43,12 @@ struct CheckBox {
 
 struct MainWindowModel {
   bool visible = false;
-  CommandButton resetHoldButton{};               // "Reset hold"
-  CommandButton throwButton{kBlue};              // "Throw", blue caption
-  CommandButton undoButton{false, false, true};  // hidden at start
-  bool throwFocusRequested = false;              // "Throw" should take the keyboard focus
-  Label undoHint{"Undo", false};                 // under the Undo button
-  Label resetHoldHint{"Reset hold", false};      // under "Reset hold"
-  MenuItem newGameItem{};                        // "&New game": not while a game is played
+  CommandButton resetHoldButton{};           // "Reset hold"
+  CommandButton throwButton{kBlue};          // "Throw", blue caption
+  bool throwFocusRequested = false;          // "Throw" should take the keyboard focus
+  Label undoHint{"Undo", false};             // under the Undo button
+  Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
+  MenuItem newGameItem{};                    // "&New game": not while a game is played
 };
 
 struct SetupWindowModel {  // player set-up

@@ -91,4 +91,8 @@ std::vector<std::string> HiScoreListLines(const HiScoreListWindowModel& window) 
   return lines;
 }
 
+CommandButton UndoButtonOf(const GameState& state) {
+  return {kBlack, state.lastEntry.has_value(), true};
+}
+
 }  // namespace ruvello

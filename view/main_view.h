@@ -32,6 +32,9 @@ std::array<int, kDiceCount> DiceCellsOf(const GameState& state, const ByDie<bool
 // The cells of the small-die strip the Tip's six preview dice show, left to right.
 std::array<int, kDiceCount> PreviewCellsOf(const GameState& state);
 
+// Undo is shown for as long as the state keeps an entry that it may take back.
+CommandButton UndoButtonOf(const GameState& state);
+
 // The top-ten lines, place 1 first.
 std::array<std::string, kTopTenRows> TopTenOf(const GameState& state);
 std::string TopTenLine(const GameState& state, int place);

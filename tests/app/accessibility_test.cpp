@@ -190,7 +190,7 @@ TEST_F(AccessibilityTest, APressActsAsTheMouseWouldAndOnlyWhereItCould) {
 
   // Hidden (Undo before any entry) or disabled: no press offered, and none acts.
   ASSERT_TRUE(form.undoButton->isHidden());
-  game.state.undoPlayer = 1;
+  game.state.lastEntry = LastEntry{1, Category::Chance, game.state.dice};
   PressAction(form.undoButton);
   form.resetHoldButton->setEnabled(false);
   EXPECT_FALSE(Actions(form.resetHoldButton).contains(QAccessibleActionInterface::pressAction()));

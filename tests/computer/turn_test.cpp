@@ -35,6 +35,7 @@ class TurnTest : public GameTest {
       game.state.held[die] = 0;
     }
     game.state.throwsLeft[game.state.currentPlayer] = static_cast<std::int16_t>(throws);
+    game.state.phase = Phase::BeforeThrow;
   }
 
   // Dice as a throw leaves them, none held.
@@ -121,7 +122,7 @@ TEST_F(TurnTest, ThePlayerSeesEachThrowWithTheHoldsInForceAndItsHoldsAreApplied)
   EXPECT_EQ(Cell(1, kSixes), "6");
   EXPECT_EQ(Cell(1, kSumRow), "6");
   EXPECT_EQ(Cell(1, kTotalRow), "6");
-  EXPECT_EQ(game.state.undoCategory, kSixes);
+  EXPECT_EQ(game.state.lastEntry, std::nullopt) << "a computer's entry is not Undo's";
   EXPECT_EQ(FilledCategories(1).size(), kCategoriesPerPlayer - 2);
 }
 
@@ -188,7 +189,7 @@ TEST_F(TurnTest, AnEarlyEntryOfTheClassicPlayerKeepsTheThrowsLeft) {
     if (c.entered != 0) {
       EXPECT_EQ(game.state.throwsLeft[1], 2);
       EXPECT_EQ(Cell(1, c.entered), c.score);
-      EXPECT_EQ(game.state.undoCategory, c.entered);
+      EXPECT_FALSE(Sheet(1).isOpen(CategoryOfRow(c.entered)));
     } else {
       EXPECT_LT(game.state.throwsLeft[1], 2);
     }
@@ -288,25 +289,24 @@ TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
   EXPECT_EQ(Cell(3, kTotalRow), "22");
   EXPECT_EQ(Cell(1, kChance), "");
   EXPECT_EQ(Cell(2, kChance), "");
-  EXPECT_EQ(game.state.undoPlayer, 3);
-  EXPECT_EQ(game.state.undoCategory, kChance);
+  EXPECT_EQ(game.state.lastEntry, std::nullopt);
   EXPECT_EQ(game.state.throwsLeft[3], 0);
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
   MainWindowModel& form = game.windows.mainWindow;
-  form.undoButton.visible = true;
+  game.state.lastEntry = LastEntry{2, Category::Chance, {}};
   StartTurn(3);
   int checks = 0;
   host.onProcessEvents = [&] {
     ++checks;
     EXPECT_FALSE(form.throwButton.enabled);
-    EXPECT_FALSE(form.undoButton.visible);
+    EXPECT_FALSE(UndoButtonOf(game.state).visible);
   };
   PlayComputerTurn(game, classic);
   EXPECT_GT(checks, 0);
   EXPECT_TRUE(form.throwButton.enabled);
-  EXPECT_FALSE(form.undoButton.visible);
+  EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
 
 TEST_F(TurnTest, PausesForTheDelayOnlyWhenItIsAboveZero) {

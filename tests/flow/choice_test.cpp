@@ -88,8 +88,8 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   ASSERT_EQ(game.state.throwsLeft[2], 5);
   UndoLastEntry(game);
   EXPECT_TRUE(Take() == before);
-  EXPECT_FALSE(form.undoButton.visible);
-  EXPECT_TRUE(game.state.diceThrown);
+  EXPECT_FALSE(UndoButtonOf(game.state).visible);
+  EXPECT_EQ(game.state.phase, Phase::AfterThrow);
   EXPECT_EQ(game.state.held, ByDie<bool>{}) << "restored dice are all free";
   EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(1, kPlainVariant));
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
@@ -124,10 +124,10 @@ TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
   ChooseCategory(game, 14);
-  EXPECT_TRUE(form.undoButton.visible);
+  EXPECT_TRUE(UndoButtonOf(game.state).visible);
   EXPECT_TRUE(form.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
-  EXPECT_FALSE(form.undoButton.visible);
+  EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
 
 TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
@@ -151,7 +151,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
       EXPECT_EQ(Cell(1, kFull), "25");
       EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
       EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer entered";
-      EXPECT_FALSE(form.undoButton.visible) << "the computer's first throw hid Undo";
+      EXPECT_FALSE(UndoButtonOf(game.state).visible) << "the computer's first throw hid Undo";
     } else {
       EXPECT_EQ(Cell(1, kFull), "");
       EXPECT_EQ(game.state.currentPlayer, 1);
@@ -184,7 +184,7 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);
   EXPECT_FALSE(form.throwButton.visible);
   EXPECT_FALSE(form.throwButton.enabled);
-  EXPECT_FALSE(form.undoButton.visible) << "a finished game cannot be undone";
+  EXPECT_FALSE(UndoButtonOf(game.state).visible) << "a finished game cannot be undone";
   EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
@@ -210,12 +210,12 @@ SeatsAfterTheClick ComputerTurnsAfterOneClick(bool interfere) {
   for (int seat = 1; seat <= 4; ++seat)
     game.windows.setupWindow.nameBoxes[seat].text = names[seat - 1];
   ConfirmSetup(game);
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   int fired = 0;
   auto storm = [&] {
     if (!interfere || game.state.currentPlayer == 1) return;
     ++fired;
-    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game);
     KeyTyped(game, 'k');
     KeyTyped(game, static_cast<char>('1' + fired % 6));
     ToggleHold(game, fired % 6 + 1);

@@ -24,7 +24,7 @@ class FlowTest : public GameTest {
 
   void Throw(std::initializer_list<int> faces) {
     host.scriptFaces(faces);
-    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game);
   }
 };
 

@@ -43,6 +43,7 @@ TEST_F(HintTest, TheLinesAndMarksAreTheCoachsAdvice) {
   for (const DiceFaces& faces :
        {DiceFaces{2, 3, 4, 5, 5, 1}, DiceFaces{6, 6, 1, 6, 6, 6}, DiceFaces{1, 1, 2, 2, 3, 4}}) {
     ClearSheet(game);
+    game.state.phase = Phase::BeforeThrow;  // the same seat's turn, on a fresh sheet
     game.state.throwsLeft[1] = 3;
     Throw({faces[1], faces[2], faces[3], faces[4], faces[5], faces[6]});
     const GameState before = game.state;

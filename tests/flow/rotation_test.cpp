@@ -91,7 +91,7 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   Fields({"Ann", "Bo", "Cid", ""});
   ConfirmSetup(game);
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   ChooseCategory(game, 18);
   EXPECT_EQ(game.state.currentPlayer, 2);
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kDarkGrey);
@@ -99,7 +99,7 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_EQ(game.state.dice, DiceFaces{});
   for (int turn = 0; turn < 2; ++turn) {
-    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game);
     ChooseCategory(game, 18);
   }
   EXPECT_EQ(game.state.currentPlayer, 1);
@@ -113,7 +113,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   for (int turn = 1; turn <= 20; ++turn) {
     ASSERT_EQ(game.state.currentPlayer, 1);
     ASSERT_EQ(game.state.throwsLeft[1], 3 * turn - (turn - 1)) << "turn " << turn;
-    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game);
     for (int b = 0; b < 20; ++b) {
       if (CategoryButtonsOf(game.state)[b].visible) {
         ChooseCategory(game, b);
@@ -133,7 +133,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_TRUE(form.throwButton.visible);
   EXPECT_TRUE(form.throwButton.enabled);
   EXPECT_FALSE(form.resetHoldButton.enabled) << "until the first throw";
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   EXPECT_TRUE(form.resetHoldButton.enabled);
 }
 

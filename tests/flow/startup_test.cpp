@@ -53,7 +53,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   Enter(2, 5, 15);
   game.state.throwsLeft[3] = 4;
   game.state.held[2] = 1;
-  game.state.diceThrown = true;
+  game.state.phase = Phase::AfterThrow;
 
   ASSERT_TRUE(ConfirmStartWindow(game, folder.path()));
 
@@ -73,7 +73,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_EQ(Cell(2, 5), "");
   EXPECT_EQ(game.state.throwsLeft[3], 0);
   EXPECT_EQ(game.state.held[2], 0);
-  EXPECT_FALSE(game.state.diceThrown);
+  EXPECT_EQ(game.state.phase, Phase::NoGame);
   EXPECT_TRUE(host.modalsShown.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "flow/hover.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/sheet.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
 
@@ -25,7 +26,7 @@ class TurnTest : public GameTest {
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   host.scriptFaces({1, 2, 3, 4, 5, 6});
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
@@ -34,34 +35,35 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
 }
 
 TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
-  HumanThrow(game, ThrowRequest::Button);
-  HumanThrow(game, ThrowRequest::Key);
-  HumanThrow(game, ThrowRequest::Button);
-  form.undoButton.visible = true;
+  HumanThrow(game);
+  KeyTyped(game, 'k');
+  HumanThrow(game);
+  game.state.lastEntry = LastEntry{2, Category::Chance, {}};
   const DiceFaces dice = game.state.dice;
-  HumanThrow(game, ThrowRequest::Button);
-  HumanThrow(game, ThrowRequest::Key);
+  HumanThrow(game);
+  KeyTyped(game, 'k');
   EXPECT_EQ(game.state.dice, dice);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
-  EXPECT_TRUE(form.undoButton.visible) << "a refused throw leaves Undo alone";
+  EXPECT_TRUE(UndoButtonOf(game.state).visible) << "a refused throw leaves Undo alone";
 }
 
 // Whatever the front end sends, a stock never goes below 0.
 TEST_F(TurnTest, NoThrowForASeatWithoutStock) {
   game.state.throwsLeft[1] = 0;
   const DiceFaces dice = game.state.dice;
-  HumanThrow(game, ThrowRequest::Button);
-  HumanThrow(game, ThrowRequest::Key);
+  HumanThrow(game);
+  KeyTyped(game, 'k');
   EXPECT_EQ(game.state.dice, dice);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
 }
 
 // The Throw button shows before the first game; no seat is on turn then.
 TEST_F(TurnTest, NoThrowBeforeTheFirstGame) {
+  ClearSheet(game);
   game.state.currentPlayer = 0;
-  HumanThrow(game, ThrowRequest::Button);
-  HumanThrow(game, ThrowRequest::Key);
+  HumanThrow(game);
+  KeyTyped(game, 'k');
   EXPECT_EQ(game.state.dice, DiceFaces{});
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
 }
@@ -75,7 +77,7 @@ TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
   for (const Case& c : {Case{'k', 1, 0}, Case{'K', 1, 0}, Case{'1', 2, 1}, Case{'6', 2, 6},
                         Case{'7', 2, 0}, Case{'0', 2, 0}, Case{'j', 2, 0}, Case{' ', 2, 0}}) {
     StartGame(game, 2);
-    HumanThrow(game, ThrowRequest::Button);
+    HumanThrow(game);
     KeyTyped(game, c.key);
     EXPECT_EQ(game.state.throwsLeft[1], c.throwsLeft) << "key '" << c.key << "'";
     for (int die = 1; die <= 6; ++die) {
@@ -84,21 +86,20 @@ TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
   }
 }
 
-TEST_F(TurnTest, KeyDoesNotThrowWhileTheThrowButtonIsUnavailable) {
-  form.throwButton.enabled = false;
+// A finished game leaves the next seat a stock, but no turn to use it in.
+TEST_F(TurnTest, NoThrowAfterTheGame) {
+  game.state.phase = Phase::GameOver;
   KeyTyped(game, 'k');
+  HumanThrow(game);
   EXPECT_EQ(game.state.throwsLeft[1], 3);
-  form.throwButton.enabled = true;
-  form.throwButton.visible = false;
-  KeyTyped(game, 'k');
-  EXPECT_EQ(game.state.throwsLeft[1], 3);
+  EXPECT_EQ(game.state.dice, DiceFaces{});
 }
 
 TEST_F(TurnTest, HoldTogglesBetweenHeldAndPlainPicture) {
   ToggleHold(game, 2);
   EXPECT_EQ(game.state.held[2], 0) << "no hold before the first throw";
   host.scriptFaces({4, 5, 6, 1, 2, 3});
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   ToggleHold(game, 2);
   EXPECT_EQ(game.state.held[2], 1);
   EXPECT_EQ(DiceCellsOf(game.state)[2 - 1], DieCell(5, kHeldVariant));
@@ -111,7 +112,7 @@ TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
   ResetHolds(game);
   for (int die = 1; die <= 6; ++die) EXPECT_EQ(DiceCellsOf(game.state)[die - 1], kNoPicture);
   host.scriptFaces({4, 5, 6, 1, 2, 3});
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   for (const char key : {'1', '3', '6'}) KeyTyped(game, key);
   ResetHolds(game);
   EXPECT_EQ(game.state.held, ByDie<bool>{});
@@ -133,11 +134,11 @@ TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   game.state.settings.diceSpeed = DiceSpeed::Slow;
   host.scriptFaces({2, 2, 5, 5, 6, 1, 3, 3, 3, 3, 3, 3});
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   const ScoreColumnTexts sheetBefore = ScoreColumnOf(game.state.sheets[0]);
   auto interfere = [this] {
-    HumanThrow(game, ThrowRequest::Button);
-    HumanThrow(game, ThrowRequest::Key);
+    HumanThrow(game);
+    KeyTyped(game, 'k');
     ToggleHold(game, 1);
     ResetHolds(game);
     UndoLastEntry(game);
@@ -147,7 +148,7 @@ TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
   host.onProcessEvents = interfere;
   host.onRepaintDie = [&](int) { interfere(); };
   KeyTyped(game, '3');
-  HumanThrow(game, ThrowRequest::Button);
+  HumanThrow(game);
   EXPECT_EQ(game.state.throwsLeft[1], 1) << "only the one throw counted";
   EXPECT_EQ(game.state.held, (ByDie<bool>{false, false, true, false, false, false}));
   EXPECT_EQ(game.state.currentPlayer, 1);

@@ -28,7 +28,7 @@ class WholeGame {
       if (window == WindowId::ConfirmationWindow) {
         game_.state.entryDeclined = choices_() % 2 == 1;
         game_.windows.confirmationWindow.visible = false;
-        if (game_.state.entryDeclined) --turns_[game_.state.undoPlayer];
+        if (game_.state.entryDeclined) --turns_[game_.state.lastEntry->seat];
       } else {
         game_.windows.announcementWindow.visible = false;
       }
@@ -53,7 +53,7 @@ class WholeGame {
     MainWindowModel& form = game_.windows.mainWindow;
     const int seat = game_.state.currentPlayer;
     ASSERT_FALSE(IsComputerSeat(game_, seat));
-    if (game_.state.dice[1] == 0) HumanThrow(game_, ThrowRequest::Button);
+    if (game_.state.dice[1] == 0) HumanThrow(game_);
     while (choices_() % 3 == 0) {
       KeyTyped(game_, static_cast<char>('1' + choices_() % 6));
       KeyTyped(game_, 'k');
@@ -66,7 +66,7 @@ class WholeGame {
     ChooseCategory(game_, open[choices_() % open.size()]);
     EntryMade(seat);
     CheckStock();
-    if (form.undoButton.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
+    if (UndoButtonOf(game_.state).visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
         choices_() % 8 == 0) {
       UndoLastEntry(game_);
       --turns_[seat];

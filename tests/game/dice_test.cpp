@@ -20,7 +20,7 @@ TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
   ThrowDice(game);
 
   EXPECT_EQ(game.state.dice, (DiceFaces{2, 4, 2, 6, 2, 2}));
-  EXPECT_TRUE(game.state.diceThrown);
+  EXPECT_EQ(game.state.phase, Phase::AfterThrow);
   std::vector<FakeHost::Repaint> expected;
   for (const int die : {2, 4}) {
     for (int face = 1; face <= 6; ++face) expected.push_back({die, face});
@@ -125,7 +125,7 @@ TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   EXPECT_TRUE(host.repaints.empty());
   EXPECT_TRUE(host.waits.empty());
   EXPECT_EQ(host.facesDrawn(), 0u);
-  EXPECT_TRUE(game.state.diceThrown);
+  EXPECT_EQ(game.state.phase, Phase::AfterThrow);
   EXPECT_EQ(CategoryButtonsOf(game.state)[19].captionColour, kDarkRed) << "Zumbo is marked";
   EXPECT_EQ(CategoryButtonsOf(game.state)[18].captionColour, kBlack) << "old marks are removed";
 }

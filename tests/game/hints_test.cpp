@@ -45,7 +45,7 @@ TEST_F(HintsTest, MarkingEntersNothing) {
   SetDice({3, 3, 3, 3, 3, 3});
   MarkScoringCategories(game);
   for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(1, row), "");
-  EXPECT_EQ(game.state.undoPlayer, 0);
+  EXPECT_EQ(game.state.lastEntry, std::nullopt);
 }
 
 TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {

@@ -149,16 +149,15 @@ TEST(Scoring, EdgeCasesInEveryOrderOfTheDice) {
   }
 }
 
-TEST_F(GameTest, EnteringWritesTheCurrentPlayersCellAndUndoRecord) {
+TEST_F(GameTest, EnteringWritesTheSeatsCellOnceOnly) {
   SetDice({6, 6, 6, 5, 5, 1});
   const Faces faces = *ThrownFaces(game.state.dice);
-  RecordScore(game, 3, Score(Category::House, faces), kHouse);
+  EXPECT_TRUE(RecordScore(game, 3, Score(Category::House, faces), Category::House));
   EXPECT_EQ(Cell(3, kHouse), "28");
-  EXPECT_EQ(game.state.undoPlayer, 3);
-  EXPECT_EQ(game.state.undoCategory, kHouse);
-  EXPECT_EQ(game.state.undoDice, game.state.dice);
-  RecordScore(game, 3, Score(Category::Small, faces), kSmall);
+  EXPECT_TRUE(RecordScore(game, 3, Score(Category::Small, faces), Category::Small));
   EXPECT_EQ(Cell(3, kSmall), "0") << "a combination not formed is entered as 0";
+  EXPECT_FALSE(RecordScore(game, 3, 5, Category::House)) << "a filled category is refused";
+  EXPECT_EQ(Cell(3, kHouse), "28");
 }
 
 TEST(Scoring, ThrownFacesNeedEveryDieThrown) {

@@ -53,7 +53,7 @@ TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
 }
 
 TEST_F(SheetTest, FirstEntryShowsSumAndTotalButNoBonus) {
-  RecordScore(game, 1, 2, kOnePair);
+  RecordScore(game, 1, 2, Category::OnePair);
   UpdateSums(game, 1);
   EXPECT_EQ(Cell(1, kOnePair), "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
@@ -63,7 +63,7 @@ TEST_F(SheetTest, FirstEntryShowsSumAndTotalButNoBonus) {
 
 TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {
   for (const int player : {0, 5, -1}) {
-    RecordScore(game, player, 12, kOnePair);
+    EXPECT_FALSE(RecordScore(game, player, 12, Category::OnePair));
     UpdateSums(game, static_cast<std::int16_t>(player));
   }
   for (int player = 1; player <= 4; ++player) {
@@ -90,7 +90,8 @@ TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
     UpdateSums(game, static_cast<std::int16_t>(player));
     game.state.throwsLeft[player] = 5;
   }
-  game.state.diceThrown = true;
+  game.state.phase = Phase::AfterThrow;
+  game.state.lastEntry = LastEntry{1, Category::Chance, {}};
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 1, 1, 1, 1});
   ClearSheet(game);
@@ -98,7 +99,8 @@ TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
     for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(player, row), "");
     EXPECT_EQ(game.state.throwsLeft[player], 0);
   }
-  EXPECT_FALSE(game.state.diceThrown);
+  EXPECT_EQ(game.state.phase, Phase::NoGame);
+  EXPECT_EQ(game.state.lastEntry, std::nullopt);
   EXPECT_EQ(game.state.held, ByDie<bool>{});
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6})) << "the dice are not touched";
 }

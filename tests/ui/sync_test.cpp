@@ -39,8 +39,8 @@ class SyncTest : public ::testing::Test {
 TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   game.state.playerNames[1] = "EVA";
   game.state.playerNames[2] = "D2";
-  RecordScore(game, 1, 24, kSixes);
-  RecordScore(game, 2, 0, kZumbo);
+  RecordScore(game, 1, 24, Category::Sixes);
+  RecordScore(game, 2, 0, Category::Zumbo);
   UpdateSums(game, 1);
   game.state.hiScores[1] = {312, "EVA"};
   sync();
@@ -70,7 +70,7 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
   game.state.held[3] = 1;
   MarkScoringCategories(game);
   ShowExample(game, ButtonOfCategory(kHouse));
-  model.undoButton.visible = true;
+  game.state.lastEntry = LastEntry{1, Category::Chance, {}};
   model.throwButton = {kBlue, false, false};
   model.resetHoldButton.enabled = false;
   game.state.currentPlayer = 2;

@@ -72,8 +72,7 @@ void Controller::on(const Sender* sender, Signal signal, Operation operation) {
 
 void Controller::connectMainWindow() {
   const MainWindow& form = forms_.mainWindow();
-  on(form.throwButton, &Button3D::clicked,
-     [](Game& game) { HumanThrow(game, ThrowRequest::Button); });
+  on(form.throwButton, &Button3D::clicked, [](Game& game) { HumanThrow(game); });
   on(form.resetHoldButton, &Button3D::clicked, ResetHolds);
   on(form.undoButton, &Button3D::clicked, UndoLastEntry);
   for (int die = 1; die <= kDiceCount; ++die) {

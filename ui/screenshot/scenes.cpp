@@ -71,7 +71,7 @@ struct Entry {
 
 void Enter(Game& game, std::int16_t player, std::initializer_list<Entry> entries) {
   for (const Entry& entry : entries) {
-    RecordScore(game, player, entry.score, static_cast<std::int16_t>(entry.category));
+    RecordScore(game, player, entry.score, CategoryOfRow(entry.category));
     UpdateSums(game, player);
   }
 }
@@ -79,7 +79,7 @@ void Enter(Game& game, std::int16_t player, std::initializer_list<Entry> entries
 void ShowDice(Game& game, const DiceFaces& faces, const ByDie<bool>& held) {
   game.state.dice = faces;
   game.state.held = held;
-  game.state.diceThrown = true;
+  game.state.phase = Phase::AfterThrow;
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void SetUpGameInProgress(Game& game) {
   ShowDice(game, {6, 5, 6, 5, 6, 1}, {false, false, true, false, false, false});
   MarkScoringCategories(game);
   ShowExample(game, ButtonOfCategory(kHouse));
-  game.windows.mainWindow.undoButton.visible = true;
+  game.state.lastEntry = LastEntry{2, Category::Chance, {}};  // Undo on offer
   game.windows.mainWindow.undoHint.visible = true;
   game.windows.mainWindow.resetHoldHint.visible = true;
   game.windows.mainWindow.newGameItem.enabled = false;

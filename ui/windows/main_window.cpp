@@ -360,7 +360,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
   }
   SyncCommand(resetHoldButton, model.resetHoldButton);
   SyncCommand(throwButton, model.throwButton);
-  SyncCommand(undoButton, model.undoButton);
+  SyncCommand(undoButton, UndoButtonOf(state));
   for (std::size_t seat = 0; seat < scoreColumns.size(); ++seat) {
     const ScoreColumnTexts texts = ScoreColumnOf(state.sheets[seat]);
     const ScorePanels& panels = scoreColumns[seat];
