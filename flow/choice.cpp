@@ -13,17 +13,6 @@
 
 namespace ruvello {
 
-namespace {
-
-// Asks the human whether to keep his entry; true when he answers "No".
-bool EntryDeclined(Game& game) {
-  game.windows.confirmationWindow.visible = true;
-  game.host.showModal(WindowId::ConfirmationWindow);
-  return game.state.entryDeclined;
-}
-
-}  // namespace
-
 void ChooseCategory(Game& game, int button) {
   MainWindowModel& form = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
@@ -41,7 +30,7 @@ void ChooseCategory(Game& game, int button) {
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.settings.undoWithComputer;
-  if (confirm && EntryDeclined(game)) {
+  if (confirm && !game.host.confirmEntry()) {
     UndoLastEntry(game);
   } else {
     RunComputerSeats(game);

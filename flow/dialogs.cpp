@@ -41,16 +41,6 @@ void ChangeSetupCheckBox(Game& game, int player, bool checked) {
   setup.nameBoxes[player].text = checked ? "D" + std::to_string(player) : "";
 }
 
-void AnswerYes(Game& game) {
-  game.state.entryDeclined = false;
-  game.windows.confirmationWindow.visible = false;
-}
-
-void AnswerNo(Game& game) {
-  game.state.entryDeclined = true;
-  game.windows.confirmationWindow.visible = false;
-}
-
 void ShowAbout(Game& game) {
   game.windows.aboutWindow.visible = true;
 }

@@ -9,11 +9,6 @@ struct Game;
 // seat is a computer follows from the name alone, so the box does nothing else.
 void ChangeSetupCheckBox(Game& game, int player, bool checked);
 
-// The answers of the confirmation window: each records entryDeclined ("No" declines) and
-// hides the window, which returns control to the category choice that showed it.
-void AnswerYes(Game& game);
-void AnswerNo(Game& game);
-
 // "About" of the main window's menu: shows the About window beside it.
 void ShowAbout(Game& game);
 // A click on the swap picture of the About window passes the pictures round swap picture <-

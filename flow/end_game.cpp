@@ -75,15 +75,8 @@ void EndGame(Game& game) {
     if (!seat.total) continue;
     const int place = PlaceOf(game.state.hiScores, *seat.total);
     if (place == 0) continue;
-    game.windows.announcementWindow.message =
-        "Player:" + seat.name + " reached the " + std::to_string(place) + " place!";
-    game.windows.announcementWindow.visible = true;
-    game.host.showModal(WindowId::AnnouncementWindow);
+    game.host.announce("Player:" + seat.name + " reached the " + std::to_string(place) + " place!");
   }
-}
-
-void CloseAnnouncement(Game& game) {
-  game.windows.announcementWindow.visible = false;
 }
 
 }  // namespace ruvello

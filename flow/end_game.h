@@ -9,7 +9,4 @@ struct Game;
 // each placed player's place.
 void EndGame(Game& game);
 
-// "Ok" of the announcement: hides it, so the next player's announcement can follow.
-void CloseAnnouncement(Game& game);
-
 }  // namespace ruvello

@@ -25,6 +25,11 @@ class Host {
   virtual void repaintDie(int die) = 0;         // show die `die` now, mid-animation
   virtual void wait(double seconds) = 0;        // block on a monotonic clock, no events
   virtual void showModal(WindowId window) = 0;  // returns when the window has been hidden
+  // The question before a computer seat plays on after a human's entry: true keeps the entry
+  // ("Yes"), false takes it back ("No"). Returns the player's answer.
+  virtual bool confirmEntry() = 0;
+  // Tells the players of a place won in the hi-score list; returns once it has been read.
+  virtual void announce(const std::string& message) = 0;
   virtual void showFileError(const std::string& message) = 0;  // a data file cannot be used
   // The program goes on, but the player should know (the data files cannot be kept).
   virtual void showFileWarning(const std::string& message) = 0;

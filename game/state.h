@@ -42,7 +42,6 @@ struct GameState {
   // The table as hi.dat holds it: loaded with it, and given every place won since, so that a
   // game's end can keep its places without keeping a "Reset" that only "&Exit" may keep.
   HiScoreTable hiScoresOnDisk;
-  bool entryDeclined = false;  // the confirmation's last answer: "No" (true) or "Yes"
   int playerCount = 0;
   Phase phase = Phase::NoGame;
   std::optional<LastEntry> lastEntry;

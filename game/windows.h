@@ -66,15 +66,6 @@ struct HiScoreListWindowModel {  // hi-score list
   HiScoreListForm form = HiScoreListForm::AsOpened;
 };
 
-struct AnnouncementWindowModel {  // hi-score announcement
-  bool visible = false;
-  std::string message;
-};
-
-struct ConfirmationWindowModel {  // confirmation; the answer is GameState::entryDeclined
-  bool visible = false;
-};
-
 // The pictures that the About window exchanges between its images.
 enum class AboutPicture { None, PictureA, PictureB };
 
@@ -114,8 +105,6 @@ struct Windows {
   MainWindowModel mainWindow;
   SetupWindowModel setupWindow;
   HiScoreListWindowModel hiScoreListWindow;
-  AnnouncementWindowModel announcementWindow;
-  ConfirmationWindowModel confirmationWindow;
   AboutWindowModel aboutWindow;
   StartWindowModel startWindow;
   HintWindowModel hintWindow;

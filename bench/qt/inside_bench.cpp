@@ -153,7 +153,7 @@ class Program {
     QTimer answerer;
     answerer.setInterval(0);
     QObject::connect(&answerer, &QTimer::timeout, &answerer, [this] {
-      if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
+      if (forms.announcementWindow().isVisible()) {
         QTest::mouseClick(forms.announcementWindow().okButton, Qt::LeftButton);
       }
     });

@@ -259,7 +259,7 @@ TEST_F(AccessibilityTest, TheHiScoreListAndTheDialogsExposeTheirText) {
   EXPECT_EQ(Name(confirmation.question), "Are you satisfied with your selection?");
   EXPECT_EQ(Name(confirmation.yesButton), "Yes");
   EXPECT_EQ(Name(confirmation.noButton), "No");
-  game.windows.announcementWindow.message = "Ann reached place 1";
+  forms.announcementWindow().setText("Ann reached place 1");
   host.sync();
   EXPECT_EQ(Name(forms.announcementWindow().message), "Ann reached place 1");
   EXPECT_EQ(Name(forms.aboutWindow().okButton), "Ok");

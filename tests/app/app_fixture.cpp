@@ -108,11 +108,11 @@ void Program::AnswerAll(bool confirmYes) {
   answerer_.reset(timer);
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, timer, [this, confirmYes] {
-    if (game.windows.announcementWindow.visible && forms.announcementWindow().isVisible()) {
-      announcements.push_back(game.windows.announcementWindow.message);
+    if (forms.announcementWindow().isVisible()) {
+      announcements.push_back(forms.announcementWindow().message->caption().toStdString());
       Click(forms.announcementWindow().okButton);
     }
-    if (game.windows.confirmationWindow.visible && forms.confirmationWindow().isVisible()) {
+    if (forms.confirmationWindow().isVisible()) {
       ++confirmations;
       Click(confirmYes ? forms.confirmationWindow().yesButton
                        : forms.confirmationWindow().noButton);
@@ -142,18 +142,18 @@ void Program::WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& wh
       lookAndClose(&window);
       return;
     case WindowId::AnnouncementWindow:
-      game.windows.announcementWindow.visible = true;
-      break;
+      WhenModal(lookAndClose);
+      host.announce("Player:EVA reached the 1 place!");
+      return;
     case WindowId::ConfirmationWindow:
-      game.windows.confirmationWindow.visible = true;
-      break;
+      WhenModal(lookAndClose);
+      lastAnswerKept = host.confirmEntry();
+      return;
     case WindowId::MainWindow:
     case WindowId::StartWindow:
       ADD_FAILURE() << "not a dialog";
       return;
   }
-  WhenModal(lookAndClose);
-  host.showModal(dialog);
 }
 
 bool Program::BecomesActive(const QWidget& window) {

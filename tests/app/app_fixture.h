@@ -61,6 +61,7 @@ class Program {
   Controller controller;
   std::vector<std::string> announcements;
   int confirmations = 0;
+  bool lastAnswerKept = true;  // what the confirmation that WhileOpen opened answered
 
  private:
   std::deque<int> faces_;

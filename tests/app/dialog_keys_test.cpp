@@ -88,24 +88,22 @@ TEST_F(DialogKeysTest, ConfirmationAnswersByReturnAndKeepsItsAnswerOnEscape) {
   struct Answer {
     const char* keys;
     std::vector<Qt::Key> typed;
-    bool declinedBefore;
-    bool declinedAfter;
+    bool kept;  // each answer follows the one before
   };
   const Answer answers[] = {
-      {"Return", {Qt::Key_Return}, true, false},
-      {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false, true},
-      {"Escape after a Yes", {Qt::Key_Escape}, false, false},
-      {"Escape after a No", {Qt::Key_Escape}, true, true},
+      {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false},
+      {"Escape after a No", {Qt::Key_Escape}, false},
+      {"Return", {Qt::Key_Return}, true},
+      {"Escape after a Yes", {Qt::Key_Escape}, true},
   };
   for (const Answer& answer : answers) {
     SCOPED_TRACE(answer.keys);
-    game.state.entryDeclined = answer.declinedBefore;
     WhileOpen(WindowId::ConfirmationWindow, [this, &answer](QWidget& opened) {
       for (const Qt::Key key : answer.typed) Press(opened, key);
       EXPECT_FALSE(opened.isVisible());
     });
     EXPECT_FALSE(confirmation.isVisible());
-    EXPECT_EQ(game.state.entryDeclined, answer.declinedAfter);
+    EXPECT_EQ(lastAnswerKept, answer.kept);
   }
 }
 
@@ -122,7 +120,7 @@ TEST_F(DialogKeysTest, ReturnAndEscapeCloseTheOtherDialogs) {
         Press(opened, key);
         EXPECT_FALSE(opened.isVisible());
       });
-      EXPECT_FALSE(game.windows.announcementWindow.visible);
+      EXPECT_FALSE(forms.announcementWindow().isVisible());
       EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
       EXPECT_FALSE(game.windows.aboutWindow.visible);
       EXPECT_TRUE(BecomesActive(form));

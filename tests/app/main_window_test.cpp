@@ -175,8 +175,7 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
 
   WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });
   Click(form.categoryButtons[17]);
-  EXPECT_TRUE(game.state.entryDeclined) << "closing keeps the last answer";
-  EXPECT_EQ(Cell(1, kTower), "");
+  EXPECT_EQ(Cell(1, kTower), "") << "closing keeps the last answer, No";
 
   WhenModal([this](QWidget*) { Click(forms.confirmationWindow().yesButton); });  // "Yes"
   Click(form.categoryButtons[17]);

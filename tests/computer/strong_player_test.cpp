@@ -113,7 +113,6 @@ Tally PlayGames(ComputerLevel level, std::uint64_t seed, int games) {
   game.state.settings.computerDelay = ComputerDelay::Short;
   game.state.settings.computerLevel = level;
   FillDesignedHiScores(game.state);
-  host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   game.windows.setupWindow.nameBoxes[1].text = "D1";
   Tally tally;
   for (int number = 0; number < games; ++number) {

@@ -17,14 +17,7 @@ class ChoiceTest : public FlowTest {
  protected:
   ChoiceTest() {
     game.state.settings.diceSpeed = DiceSpeed::Fast;
-    host.onModal = [this](WindowId window) {
-      modals.push_back(window);
-      if (window == WindowId::ConfirmationWindow) {
-        game.state.entryDeclined = answerNo;
-        game.windows.confirmationWindow.visible = false;
-      }
-      if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
-    };
+    host.onConfirmEntry = [this] { return !answerNo; };
   }
 
   // Everything Undo must restore, as one comparable snapshot.
@@ -47,7 +40,6 @@ class ChoiceTest : public FlowTest {
   }
 
   MainWindowModel& form = game.windows.mainWindow;
-  std::vector<WindowId> modals;
   bool answerNo = false;
 };
 
@@ -139,14 +131,14 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
   };
   for (const Case& c :
        {Case{1, true, true, false}, Case{1, false, true, true}, Case{0, false, false, true}}) {
-    modals.clear();
+    host.confirmationsAsked = 0;
     game.state.settings.undoWithComputer = c.setting == 1;
     answerNo = c.answerNo;
     Start({"Ann", "D2"});
     Throw({1, 2, 3, 4, 5, 6});
     const DiceFaces entered = game.state.dice;
     ChooseCategory(game, 14);
-    EXPECT_EQ(modals.size(), c.asked ? 1u : 0u) << "setting " << c.setting;
+    EXPECT_EQ(host.confirmationsAsked, c.asked ? 1 : 0) << "setting " << c.setting;
     if (c.computerPlayed) {
       EXPECT_EQ(Cell(1, kFull), "25");
       EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
@@ -181,7 +173,7 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   }
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
-  EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);
+  EXPECT_EQ(host.confirmationsAsked, 0);
   EXPECT_FALSE(form.throwButton.visible);
   EXPECT_FALSE(form.throwButton.enabled);
   EXPECT_FALSE(UndoButtonOf(game.state).visible) << "a finished game cannot be undone";

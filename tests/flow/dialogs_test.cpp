@@ -31,18 +31,6 @@ TEST_F(DialogsTest, SetupCheckBoxesWriteAndClearTheComputerNames) {
   EXPECT_EQ(setup.nameBoxes[0].text, "");
 }
 
-TEST_F(DialogsTest, ConfirmationAnswerStaysUntilTheNextAnswer) {
-  game.windows.confirmationWindow.visible = true;
-  AnswerNo(game);
-  EXPECT_TRUE(game.state.entryDeclined);
-  EXPECT_FALSE(game.windows.confirmationWindow.visible);
-  game.windows.confirmationWindow.visible = true;  // shown again: the last answer still stands
-  EXPECT_TRUE(game.state.entryDeclined);
-  AnswerYes(game);
-  EXPECT_FALSE(game.state.entryDeclined);
-  EXPECT_FALSE(game.windows.confirmationWindow.visible);
-}
-
 TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
   const AboutWindowModel& about = game.windows.aboutWindow;
   ShowAbout(game);

@@ -20,12 +20,6 @@ class EndGameTest : public GameTest {
   EndGameTest() {
     game.state.hiScores = DesignedHiScoreTable();
     game.state.hiScoresOnDisk = game.state.hiScores;
-    host.onModal = [this](WindowId window) {
-      EXPECT_EQ(window, WindowId::AnnouncementWindow);
-      EXPECT_TRUE(game.windows.announcementWindow.visible);
-      announcements.push_back(game.windows.announcementWindow.message);
-      game.windows.announcementWindow.visible = false;
-    };
   }
   void Seat(int seat, const char* name, const char* total) {
     game.state.playerNames[seat] = name;
@@ -46,7 +40,7 @@ class EndGameTest : public GameTest {
     }
     return CrlfLines(lines);
   }
-  std::vector<std::string> announcements;
+  const std::vector<std::string>& announcements = host.announcements;
 };
 
 TEST_F(EndGameTest, FreshTableOnePlayer) {

@@ -17,10 +17,7 @@ using testing::FlowTest;
 
 class HintTest : public FlowTest {
  protected:
-  HintTest() {
-    game.state.settings.diceSpeed = DiceSpeed::Fast;
-    host.onModal = [this](WindowId) { game.windows.announcementWindow.visible = false; };
-  }
+  HintTest() { game.state.settings.diceSpeed = DiceSpeed::Fast; }
 
   const HintWindowModel& hint() const { return game.windows.hintWindow; }
 };

@@ -14,12 +14,7 @@ using testing::GameTest;
 
 class RotationTest : public GameTest {
  protected:
-  RotationTest() {
-    game.state.settings.diceSpeed = DiceSpeed::Fast;
-    host.onModal = [this](WindowId window) {
-      if (window == WindowId::AnnouncementWindow) game.windows.announcementWindow.visible = false;
-    };
-  }
+  RotationTest() { game.state.settings.diceSpeed = DiceSpeed::Fast; }
   void Fields(std::array<const char*, 4> texts) {
     for (int seat = 1; seat <= 4; ++seat)
       game.windows.setupWindow.nameBoxes[seat].text = texts[seat - 1];

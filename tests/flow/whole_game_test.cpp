@@ -24,14 +24,10 @@ class WholeGame {
     game_.state.hiScores = DesignedHiScoreTable();
     host_.onProcessEvents = [this] { CheckStock(); };
     host_.onWait = [this](double) { EntryMade(game_.state.currentPlayer); };
-    host_.onModal = [this](WindowId window) {
-      if (window == WindowId::ConfirmationWindow) {
-        game_.state.entryDeclined = choices_() % 2 == 1;
-        game_.windows.confirmationWindow.visible = false;
-        if (game_.state.entryDeclined) --turns_[game_.state.lastEntry->seat];
-      } else {
-        game_.windows.announcementWindow.visible = false;
-      }
+    host_.onConfirmEntry = [this] {
+      const bool keep = choices_() % 2 == 0;
+      if (!keep) --turns_[game_.state.lastEntry->seat];
+      return keep;
     };
   }
 

@@ -38,6 +38,15 @@ void FakeHost::showModal(WindowId window) {
   if (onModal) onModal(window);
 }
 
+bool FakeHost::confirmEntry() {
+  ++confirmationsAsked;
+  return onConfirmEntry ? onConfirmEntry() : true;
+}
+
+void FakeHost::announce(const std::string& message) {
+  if (recordRepaints) announcements.push_back(message);
+}
+
 void FakeHost::showFileError(const std::string& message) {
   fileErrors.push_back(message);
 }

@@ -45,6 +45,8 @@ class FakeHost : public Host {
   void repaintDie(int die) override;
   void wait(double seconds) override;
   void showModal(WindowId window) override;
+  bool confirmEntry() override;  // counted; answered by onConfirmEntry, else "Yes"
+  void announce(const std::string& message) override;  // kept while recording
   void showFileError(const std::string& message) override;
   void showFileWarning(const std::string& message) override;
   // Frames are seen while recording or while any callback that a throw reaches is set.
@@ -58,6 +60,8 @@ class FakeHost : public Host {
   std::vector<double> waits;
   std::vector<Repaint> repaints;
   std::vector<WindowId> modalsShown;
+  int confirmationsAsked = 0;
+  std::vector<std::string> announcements;
   std::vector<std::string> fileErrors;
   std::vector<std::string> fileWarnings;
   int eventsProcessed = 0;
@@ -66,6 +70,7 @@ class FakeHost : public Host {
   std::function<void()> onProcessEvents;
   std::function<void(int die)> onRepaintDie;
   std::function<void(WindowId)> onModal;
+  std::function<bool()> onConfirmEntry;
   std::function<void(double seconds)> onWait;
 
  private:

@@ -187,7 +187,7 @@ class NameDrawingTest : public ::testing::Test {
   void show(const std::string& name) {
     game.state.hiScores[1] = {250, name};
     game.state.playerNames[1] = name;
-    game.windows.announcementWindow.message = "Player:" + name + " reached the 1 place!";
+    forms.announcementWindow().setText("Player:" + name + " reached the 1 place!");
     forms.sync(game);
   }
   std::array<Panel3D*, 3> panels() {

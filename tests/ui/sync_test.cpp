@@ -149,15 +149,12 @@ TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
 }
 
 TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
-  QWidget* windows[] = {&forms.mainWindow(),         &forms.setupWindow(),
-                        &forms.hiScoreListWindow(),  &forms.announcementWindow(),
-                        &forms.confirmationWindow(), &forms.aboutWindow(),
-                        &forms.startWindow()};
-  bool* flags[] = {
-      &game.windows.mainWindow.visible,         &game.windows.setupWindow.visible,
-      &game.windows.hiScoreListWindow.visible,  &game.windows.announcementWindow.visible,
-      &game.windows.confirmationWindow.visible, &game.windows.aboutWindow.visible,
-      &game.windows.startWindow.visible};
+  // The announcement and the confirmation are the host's questions, not the model's.
+  QWidget* windows[] = {&forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
+                        &forms.aboutWindow(), &forms.startWindow()};
+  bool* flags[] = {&game.windows.mainWindow.visible, &game.windows.setupWindow.visible,
+                   &game.windows.hiScoreListWindow.visible, &game.windows.aboutWindow.visible,
+                   &game.windows.startWindow.visible};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     SCOPED_TRACE(i + 1);
     *flags[i] = true;
@@ -197,7 +194,7 @@ TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
   list.rows = DesignedHiScoreTable();
   list.rows[1] = {312, "EVA"};
   list.rows[2] = {0, "ABC"};
-  game.windows.announcementWindow.message = "Player:EVA reached the 1 place!";
+  forms.announcementWindow().setText("Player:EVA reached the 1 place!");
   AboutWindowModel& about = game.windows.aboutWindow;
   about.swapPicture = about.nextPictureStore;  // one click: picture B in front
   sync();

@@ -112,7 +112,6 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   game.state.settings.computerDelay = ComputerDelay::Short;
   game.state.settings.computerLevel = options->computer;
   FillDesignedHiScores(game.state);
-  host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
   std::vector<std::string> names;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     game.windows.setupWindow.nameBoxes[seat].text =

@@ -139,14 +139,15 @@ int Run(const Options& options) {
     ++midTurnChecks;
     checkStock();
   };
-  host.onModal = [&game](WindowId) { game.windows.announcementWindow.visible = false; };
 
   std::optional<std::uint64_t> warmBytes;
   const auto started = std::chrono::steady_clock::now();
   for (long long number = 1; number <= options.games; ++number) {
     ConfirmSetup(game);
-    // The fake host keeps a record of every modal window; a real one keeps none.
+    // The fake host keeps a record of every modal window and announcement; a real one keeps
+    // none.
     host.modalsShown.clear();
+    host.announcements.clear();
     std::optional<std::string> fault = midTurnFault ? midTurnFault : BrokenInvariant(game);
     if (fault) {
       std::cerr << "ruvello-soak: game " << number << ": " << *fault << '\n';

@@ -147,10 +147,6 @@ void Controller::connectDialogs() {
   on(list.backButton, &Button3D::clicked, CloseHiScoreList);
   connect(list.backButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
 
-  on(forms_.announcementWindow().okButton, &Button3D::clicked, CloseAnnouncement);
-  on(forms_.confirmationWindow().yesButton, &Button3D::clicked, AnswerYes);
-  on(forms_.confirmationWindow().noButton, &Button3D::clicked, AnswerNo);
-
   const AboutWindow& about = forms_.aboutWindow();
   on(about.okButton, &Button3D::clicked, CloseAbout);
   connect(about.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
@@ -231,8 +227,6 @@ bool Controller::closeWindow(QObject* window) {
   }
   if (window == &forms_.setupWindow()) windows.setupWindow.visible = false;
   if (window == &forms_.hiScoreListWindow()) windows.hiScoreListWindow.visible = false;
-  if (window == &forms_.announcementWindow()) windows.announcementWindow.visible = false;
-  if (window == &forms_.confirmationWindow()) windows.confirmationWindow.visible = false;
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
   if (window == &forms_.hintWindow()) CloseHint(game_);
   if (forms_.isRulesWindow(window)) CloseRules(game_);

@@ -88,9 +88,9 @@ bool QtHost::isShown(WindowId window) const {
     case WindowId::HiScoreListWindow:
       return game_->windows.hiScoreListWindow.visible;
     case WindowId::AnnouncementWindow:
-      return game_->windows.announcementWindow.visible;
+      return forms_.announcementWindow().isVisible();
     case WindowId::ConfirmationWindow:
-      return game_->windows.confirmationWindow.visible;
+      return forms_.confirmationWindow().isVisible();
     case WindowId::AboutWindow:
       return game_->windows.aboutWindow.visible;
     case WindowId::StartWindow:
@@ -105,6 +105,19 @@ void QtHost::showModal(WindowId window) {
   // and gives the focus back to the main window. Until then only it takes input.
   sync();
   while (isShown(window)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  sync();
+}
+
+bool QtHost::confirmEntry() {
+  sync();
+  const bool keep = forms_.confirmationWindow().ask();
+  sync();
+  return keep;
+}
+
+void QtHost::announce(const std::string& message) {
+  sync();
+  forms_.announcementWindow().tell(message);
   sync();
 }
 

@@ -32,6 +32,8 @@ class QtHost : public Host {
   void repaintDie(int die) override;
   void wait(double seconds) override;
   void showModal(WindowId window) override;
+  bool confirmEntry() override;
+  void announce(const std::string& message) override;
   void showFileError(const std::string& message) override;
   void showFileWarning(const std::string& message) override;
 

@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
   {
     FakeHost host;
     Game game(host);
-    screenshot::SetUpGameOver(game);
+    forms.announcementWindow().setText(screenshot::SetUpGameOver(game));
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-end"));
     shoot.window(forms.announcementWindow(), QStringLiteral("announcement-window"));

@@ -114,7 +114,7 @@ void SetUpHint(Game& game) {
   ShowHint(game);
 }
 
-void SetUpGameOver(Game& game) {
+std::string SetUpGameOver(Game& game) {
   SetUpStart(game);
   SeatPlayers(game, 1);
   Enter(game, 1, {{kOnes, 3},        {kTwos, 8},          {kThrees, 12},      {kFours, 16},
@@ -134,8 +134,7 @@ void SetUpGameOver(Game& game) {
   const int evaPlace = PlaceInHiScores(game, "EVA", game.state.sheets[0].total());
   PlaceInHiScores(game, "BOB", game.state.sheets[1].total());
   game.windows.hiScoreListWindow.rows = game.state.hiScores;
-  game.windows.announcementWindow.message =
-      "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
+  return "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
 }
 
 }  // namespace ruvello::screenshot

@@ -9,7 +9,8 @@ namespace ruvello::screenshot {
 // would have left it.
 void SetUpStart(Game& game);           // after start-up, no game yet
 void SetUpGameInProgress(Game& game);  // a two-player game in the second player's turn
-void SetUpGameOver(Game& game);        // the same game at its end, with the announcement
-void SetUpHint(Game& game);            // the game in progress with the coach's advice shown
+// The same game at its end; returns its announcement.
+std::string SetUpGameOver(Game& game);
+void SetUpHint(Game& game);  // the game in progress with the coach's advice shown
 
 }  // namespace ruvello::screenshot

@@ -25,12 +25,17 @@ AnnouncementWindow::AnnouncementWindow(MainWindow* owner) : DialogWindow(owner) 
   ApplyClassicLook(this, lightGrey);
   placeAt(Twips(1275, 2040, 4380, 1935));
   setDefaultButton(okButton);
+  connect(okButton, &Button3D::clicked, this, [this] { syncShown(false); });
 }
 
-void AnnouncementWindow::sync(const AnnouncementWindowModel& model) {
+void AnnouncementWindow::setText(const std::string& text) {
   // The message carries a player's name.
-  message->setCaption(Text(OneLineText(model.message)));
-  syncShown(model.visible);
+  message->setCaption(Text(OneLineText(text)));
+}
+
+void AnnouncementWindow::tell(const std::string& text) {
+  setText(text);
+  runModal();
 }
 
 }  // namespace ruvello

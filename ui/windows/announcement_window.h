@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/windows.h"
+#include <string>
+
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/windows/dialog_window.h"
@@ -14,7 +15,11 @@ class AnnouncementWindow : public DialogWindow {
  public:
   explicit AnnouncementWindow(MainWindow* owner);
 
-  void sync(const AnnouncementWindowModel& model);
+  // Shows `text` modally and returns once the player has read it ("Ok", Return, Escape or the
+  // close box).
+  void tell(const std::string& text);
+  // The text it shows (also while hidden, for its pictures and its screen-reader name).
+  void setText(const std::string& text);
 
   Button3D* okButton = nullptr;  // "Ok"
   Panel3D* message = nullptr;    // who reached which place

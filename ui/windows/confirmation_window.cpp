@@ -30,10 +30,18 @@ ConfirmationWindow::ConfirmationWindow(MainWindow* owner) : DialogWindow(owner) 
   ApplyClassicLook(this, lightGrey);
   placeAt(Twips(765, 2175, 4380, 1935));
   setDefaultButton(yesButton);
+  connect(yesButton, &Button3D::clicked, this, [this] { answer(true); });
+  connect(noButton, &Button3D::clicked, this, [this] { answer(false); });
 }
 
-void ConfirmationWindow::sync(const ConfirmationWindowModel& model) {
-  syncShown(model.visible);
+bool ConfirmationWindow::ask() {
+  runModal();
+  return keep_;
+}
+
+void ConfirmationWindow::answer(bool keep) {
+  keep_ = keep;
+  syncShown(false);
 }
 
 }  // namespace ruvello

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/windows/dialog_window.h"
@@ -16,12 +15,19 @@ class ConfirmationWindow : public DialogWindow {
  public:
   explicit ConfirmationWindow(MainWindow* owner);
 
-  void sync(const ConfirmationWindowModel& model);
+  // Asks modally and returns the answer: "Yes" keeps the entry (true), "No" takes it back; the
+  // close box and Escape give the last answer again.
+  bool ask();
 
   QLabel* settingsHint = nullptr;
   Button3D* yesButton = nullptr;  // "Yes"
   Button3D* noButton = nullptr;   // "No"
   Panel3D* question = nullptr;
+
+ private:
+  void answer(bool keep);
+
+  bool keep_ = true;  // the last answer
 };
 
 }  // namespace ruvello

@@ -1,6 +1,8 @@
 #include "ui/windows/dialog_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -48,6 +50,17 @@ void DialogWindow::syncShown(bool shown) {
   } else {
     shut();
   }
+}
+
+void DialogWindow::runModal() {
+  setWindowModality(Qt::ApplicationModal);
+  syncShown(true);
+  while (!isHidden()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  syncShown(false);
+  QWidget::closeEvent(event);
 }
 
 void DialogWindow::open() {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QCloseEvent;
 class QKeyEvent;
 
 namespace ruvello {
@@ -42,6 +43,11 @@ class DialogWindow : public QWidget {
   // active window with its opening focus, also with no window manager to activate it; closing,
   // it hands the focus back to its owner if it had it.
   void syncShown(bool shown);
+  // Opens the window modally and returns once it is hidden again: by one of its buttons, its
+  // close box or Escape. Only it takes input meanwhile.
+  void runModal();
+  // The close box and Escape hide it as its buttons do, handing the focus back.
+  void closeEvent(QCloseEvent* event) override;
 
   void keyPressEvent(QKeyEvent* event) override;
 

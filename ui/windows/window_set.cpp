@@ -7,8 +7,6 @@ void WindowSet::sync(const Game& game) {
   mainWindow().sync(windows.mainWindow, game.state, windows.hintWindow.holds);
   setupWindow().sync(windows.setupWindow);
   hiScoreListWindow().sync(windows.hiScoreListWindow);
-  announcementWindow().sync(windows.announcementWindow);
-  confirmationWindow().sync(windows.confirmationWindow);
   aboutWindow().sync(windows.aboutWindow);
   if (hintWindow_ || windows.hintWindow.visible) {
     hintWindow().sync(windows.hintWindow, mainWindow());
