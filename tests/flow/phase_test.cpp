@@ -139,7 +139,9 @@ TEST(GamePhase, EachOperationActsOnlyInItsPhaseAndNoStockGoesBelowZero) {
       }
       const bool refused = std::find(situation.refused.begin(), situation.refused.end(),
                                      operation.name) != situation.refused.end();
-      if (refused) EXPECT_TRUE(table.Take() == before) << "the operation acted";
+      if (refused) {
+        EXPECT_TRUE(table.Take() == before) << "the operation acted";
+      }
     }
   }
 }
