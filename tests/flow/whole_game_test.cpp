@@ -46,7 +46,6 @@ class WholeGame {
 
  private:
   void PlayHumanTurn() {
-    MainWindowModel& form = game_.windows.mainWindow;
     const int seat = game_.state.currentPlayer;
     ASSERT_FALSE(IsComputerSeat(game_, seat));
     if (game_.state.dice[1] == 0) HumanThrow(game_);
