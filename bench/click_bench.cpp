@@ -23,9 +23,9 @@ void CategoryClick(benchmark::State& state) {
   Game& game = seated.game;
   std::mt19937 choices(1);
   std::vector<int> open;
-  ConfirmSetup(game);
+  seated.start();
   for (auto _ : state) {
-    if (!game.windows.mainWindow.throwButton.visible) ConfirmSetup(game);  // the last game is over
+    if (!game.windows.mainWindow.throwButton.visible) seated.start();  // the last game is over
     HumanThrow(game);
     open.clear();
     for (int button = 0; button < kCategoriesPerPlayer; ++button) {

@@ -9,7 +9,7 @@ namespace {
 // One complete game of four computer seats, from "OK" of the set-up to the last placing.
 void FourSeatComputerGame(benchmark::State& state) {
   SeatedGame seated(1, {"D1", "D2", "D3", "D4"});
-  for (auto _ : state) ConfirmSetup(seated.game);
+  for (auto _ : state) seated.start();
   if (seated.game.windows.mainWindow.throwButton.visible)
     state.SkipWithError("the game did not end");
   state.SetItemsProcessed(state.iterations());  // games per second

@@ -10,10 +10,7 @@ SeatedGame::SeatedGame(std::uint64_t seed, const std::vector<std::string>& names
   state.settings.diceSpeed = DiceSpeed::Fast;
   state.settings.computerDelay = ComputerDelay::Short;
   FillDesignedHiScores(state);
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    const std::size_t index = static_cast<std::size_t>(seat) - 1;
-    game.windows.setupWindow.nameBoxes[seat].text = index < names.size() ? names[index] : "";
-  }
+  players = names;
 }
 
 }  // namespace ruvello::bench

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/rotation.h"
 #include "game/game.h"
 #include "tests/support/fake_host.h"
 
@@ -11,14 +12,17 @@ namespace ruvello::bench {
 
 // A game as ruvello-sim plays it: seeded faces, nothing recorded, no animation frames or pauses
 // waited for, an empty hi-score list, placings acknowledged at once. The seats take the names
-// given (empty for an unused seat); "OK" of the set-up (ConfirmSetup) starts each game.
+// given; start() starts each game, as the set-up's "OK" does.
 struct SeatedGame {
   SeatedGame(std::uint64_t seed, const std::vector<std::string>& names);
   SeatedGame(const SeatedGame&) = delete;
   SeatedGame& operator=(const SeatedGame&) = delete;
 
+  void start() { StartGameOf(game, players); }
+
   FakeHost host;
   Game game{host};
+  std::vector<std::string> players;
 };
 
 }  // namespace ruvello::bench

@@ -34,13 +34,6 @@ void ShowPicture(AboutImage& image, AboutPicture picture) {
 
 }  // namespace
 
-void ChangeSetupCheckBox(Game& game, int player, bool checked) {
-  if (player < 1 || player > kMaxPlayers) return;
-  SetupWindowModel& setup = game.windows.setupWindow;
-  setup.computerBoxes[player].value = checked ? 1 : 0;
-  setup.nameBoxes[player].text = checked ? "D" + std::to_string(player) : "";
-}
-
 void ShowAbout(Game& game) {
   game.windows.aboutWindow.visible = true;
 }

@@ -4,11 +4,6 @@ namespace ruvello {
 
 struct Game;
 
-// The "Computer" box of seat `player` in the player set-up took the value `checked`: a checked
-// box writes "D<player>" into the player's name box, an unchecked one empties it. Whether the
-// seat is a computer follows from the name alone, so the box does nothing else.
-void ChangeSetupCheckBox(Game& game, int player, bool checked);
-
 // "About" of the main window's menu: shows the About window beside it.
 void ShowAbout(Game& game);
 // A click on the swap picture of the About window passes the pictures round swap picture <-

@@ -1,7 +1,9 @@
 #include "flow/rotation.h"
 
 #include <array>
-#include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "flow/choice.h"
 #include "flow/end_game.h"
@@ -28,34 +30,42 @@ std::string FirstCharacters(const std::string& text, std::size_t count) {
   return text.substr(0, end);
 }
 
+std::string ComputerSeatName(int seat) {
+  return "D" + std::to_string(seat);
+}
+
 bool IsComputerSeat(const Game& game, int player) {
   if (player < 1 || player > kMaxPlayers) return false;
   const std::string& name = game.state.playerNames[player];
-  for (const std::string_view computer : {"D1", "D2", "D3", "D4"}) {
-    if (name == computer) return true;
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    if (name == ComputerSeatName(seat)) return true;
   }
   return false;
 }
 
 void OpenSetup(Game& game) {
-  game.windows.setupWindow.visible = true;
-  game.host.showModal(WindowId::SetupWindow);
+  if (const std::optional<std::vector<std::string>> names = game.host.askPlayers()) {
+    StartGameOf(game, *names);
+  }
 }
 
-void ConfirmSetup(Game& game) {
-  GameState& state = game.state;
-  const SetupWindowModel& setup = game.windows.setupWindow;
-  int players = 0;
-  BySeat<std::string> names{};
-  // The players are the filled fields from the top down to the first empty one.
-  while (players < kMaxPlayers && !setup.nameBoxes[players + 1].text.empty()) {
-    ++players;
-    names[players] = FirstCharacters(setup.nameBoxes[players].text, kNameLength);
+std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPlayers>& fields) {
+  std::vector<std::string> names;
+  for (const std::string& field : fields) {
+    if (field.empty()) break;
+    names.push_back(FirstCharacters(field, kNameLength));
   }
+  return names;
+}
+
+void StartGameOf(Game& game, const std::vector<std::string>& names) {
   // No names start no game, and the last game's names stay on its sheet.
-  if (players == 0) return;
-  state.playerNames = names;
-  game.windows.setupWindow.visible = false;
+  if (names.empty() || names.size() > static_cast<std::size_t>(kMaxPlayers)) return;
+  const int players = static_cast<int>(names.size());
+  BySeat<std::string> seats{};
+  for (int seat = 1; seat <= players; ++seat)
+    seats[seat] = names[static_cast<std::size_t>(seat - 1)];
+  game.state.playerNames = seats;
   game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);

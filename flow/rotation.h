@@ -1,17 +1,29 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "game/constants.h"
 
 namespace ruvello {
 
 struct Game;
 
-// "&New game": shows the player set-up modally; its "OK" starts the game.
+// "&New game": asks for the players (the set-up) and starts their game.
 void OpenSetup(Game& game);
 
-// "OK" of the player set-up: the filled name fields from the top make the players.
-void ConfirmSetup(Game& game);
+// The players the set-up's name fields make: the filled fields from the top down to the first
+// empty one, each cut to its first three characters. None when the first field is empty.
+std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPlayers>& fields);
+
+// Starts a game of these players, seat 1 first (1 to 4 names), and plays the computer seats up
+// to the first human's turn.
+void StartGameOf(Game& game, const std::vector<std::string>& names);
+
+// The name that makes seat 1..4 a computer seat: "D<seat>".
+std::string ComputerSeatName(int seat);
 
 // Starts a game of n players, seat 1 first.
 void StartGame(Game& game, int playerCount);

@@ -1,18 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvello {
-
-enum class WindowId {
-  MainWindow = 1,
-  SetupWindow,
-  HiScoreListWindow,
-  AnnouncementWindow,
-  ConfirmationWindow,
-  AboutWindow,
-  StartWindow
-};
 
 // Everything platform-like the core needs. The desktop program implements it with Qt; tests
 // and the simulation tool use FakeHost.
@@ -20,11 +12,13 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  virtual double random() = 0;                  // uniform in [0, 1)
-  virtual void processEvents() = 0;             // let pending window events through (and draw)
-  virtual void repaintDie(int die) = 0;         // show die `die` now, mid-animation
-  virtual void wait(double seconds) = 0;        // block on a monotonic clock, no events
-  virtual void showModal(WindowId window) = 0;  // returns when the window has been hidden
+  virtual double random() = 0;            // uniform in [0, 1)
+  virtual void processEvents() = 0;       // let pending window events through (and draw)
+  virtual void repaintDie(int die) = 0;   // show die `die` now, mid-animation
+  virtual void wait(double seconds) = 0;  // block on a monotonic clock, no events
+  // The player set-up: the names of the seats that play, from seat 1 (a computer seat is named
+  // "D<seat>"), once the player has given at least one; nothing when it was closed without.
+  virtual std::optional<std::vector<std::string>> askPlayers() = 0;
   // The question before a computer seat plays on after a human's entry: true keeps the entry
   // ("Yes"), false takes it back ("No"). Returns the player's answer.
   virtual bool confirmEntry() = 0;

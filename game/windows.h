@@ -51,13 +51,6 @@ struct MainWindowModel {
   MenuItem newGameItem{};                    // "&New game": not while a game is played
 };
 
-struct SetupWindowModel {  // player set-up
-  bool visible = false;
-  // By seat 1..4, slot 0 unused.
-  std::array<TextBox, kMaxPlayers + 1> nameBoxes{};
-  std::array<CheckBox, kMaxPlayers + 1> computerBoxes{};
-};
-
 struct HiScoreListWindowModel {  // hi-score list
   bool visible = false;
   // The table as it was when the list was opened or reset: a place won meanwhile shows when
@@ -103,7 +96,6 @@ struct RulesWindowModel {  // the Rules, beside the game
 
 struct Windows {
   MainWindowModel mainWindow;
-  SetupWindowModel setupWindow;
   HiScoreListWindowModel hiScoreListWindow;
   AboutWindowModel aboutWindow;
   StartWindowModel startWindow;

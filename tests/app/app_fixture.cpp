@@ -121,8 +121,24 @@ void Program::AnswerAll(bool confirmYes) {
   timer->start();
 }
 
+QWidget& Program::Widget(WindowId dialog) {
+  switch (dialog) {
+    case WindowId::SetupWindow:
+      return forms.setupWindow();
+    case WindowId::HiScoreListWindow:
+      return forms.hiScoreListWindow();
+    case WindowId::AnnouncementWindow:
+      return forms.announcementWindow();
+    case WindowId::ConfirmationWindow:
+      return forms.confirmationWindow();
+    case WindowId::AboutWindow:
+      break;
+  }
+  return forms.aboutWindow();
+}
+
 void Program::WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& whileOpen) {
-  QWidget& window = host.widget(dialog);
+  QWidget& window = Widget(dialog);
   const auto lookAndClose = [&window, &whileOpen](QWidget*) {
     whileOpen(window);
     if (window.isVisible()) window.close();
@@ -148,10 +164,6 @@ void Program::WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& wh
     case WindowId::ConfirmationWindow:
       WhenModal(lookAndClose);
       lastAnswerKept = host.confirmEntry();
-      return;
-    case WindowId::MainWindow:
-    case WindowId::StartWindow:
-      ADD_FAILURE() << "not a dialog";
       return;
   }
 }

@@ -18,6 +18,15 @@ class QWidget;
 
 namespace ruvello::testing {
 
+// The dialogs a test opens by name.
+enum class WindowId {
+  SetupWindow,
+  HiScoreListWindow,
+  AnnouncementWindow,
+  ConfirmationWindow,
+  AboutWindow
+};
+
 // The program as main() builds it, in a temporary data folder seeded with the default files,
 // with scripted faces and the end of the program recorded instead of performed.
 class Program {
@@ -45,6 +54,7 @@ class Program {
   // the modal loop the game runs) and runs `whileOpen` on it; a dialog still open afterwards is
   // closed by its close box.
   void WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& whileOpen);
+  QWidget& Widget(WindowId dialog);
   // Whether `window` is, or soon becomes, the active window. (Qt counts a window active also
   // while a dialog it owns has the focus; this does not.)
   static bool BecomesActive(const QWidget& window);

@@ -11,6 +11,8 @@
 namespace ruvello {
 namespace {
 
+using testing::WindowId;
+
 using testing::AppTest;
 
 class DialogKeysTest : public AppTest {

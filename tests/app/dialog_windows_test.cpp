@@ -13,6 +13,8 @@
 namespace ruvello {
 namespace {
 
+using testing::WindowId;
+
 using testing::AppTest;
 
 struct Dialog {
@@ -50,7 +52,7 @@ TEST_F(DialogWindowsTest, DialogsAreOwnedByTheMainWindowTheStartWindowIsNot) {
   EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint) << "its dialogs go with it";
   for (const Dialog& dialog : kDialogs) {
     SCOPED_TRACE(dialog.name);
-    QWidget& window = host.widget(dialog.id);
+    QWidget& window = Widget(dialog.id);
     EXPECT_EQ(window.parentWidget(), &form);
     EXPECT_EQ(window.windowType(), Qt::Dialog);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);

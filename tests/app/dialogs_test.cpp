@@ -43,6 +43,24 @@ TEST_F(DialogsTest, SetupCheckBoxesWriteComputerNamesAndKeepThemBetweenGames) {
   EXPECT_EQ(forms.mainWindow().namePanels[0]->caption(), "Eva");
 }
 
+// "OK" with the first name box empty makes no players: the set-up stays open for them.
+TEST_F(DialogsTest, SetupOkWithoutAFirstNameStaysOpen) {
+  ASSERT_TRUE(Start());
+  SetupWindow& setup = forms.setupWindow();
+  WhenModal([this, &setup](QWidget*) {
+    setup.nameBoxes[2]->setText(QStringLiteral("Bo"));
+    Click(setup.okButton);
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_EQ(game.state.phase, Phase::NoGame);
+    setup.nameBoxes[1]->setText(QStringLiteral("Eva"));
+    Click(setup.okButton);
+  });
+  forms.mainWindow().newGameItem->trigger();
+  EXPECT_FALSE(setup.isVisible());
+  EXPECT_EQ(game.state.playerCount, 2);
+  EXPECT_EQ(game.state.playerNames[2], "Bo");
+}
+
 // A click anywhere on a "Computer" box's designed 73 x 43 px counts, as the window hands the
 // click on; where two boxes overlap, the upper seat's lies in front.
 TEST_F(DialogsTest, SetupComputerBoxesTakeClicksOnTheirWholeRectangle) {

@@ -113,10 +113,9 @@ Tally PlayGames(ComputerLevel level, std::uint64_t seed, int games) {
   game.state.settings.computerDelay = ComputerDelay::Short;
   game.state.settings.computerLevel = level;
   FillDesignedHiScores(game.state);
-  game.windows.setupWindow.nameBoxes[1].text = "D1";
   Tally tally;
   for (int number = 0; number < games; ++number) {
-    ConfirmSetup(game);
+    StartGameOf(game, {"D1"});
     const ScoreSheet& sheet = *SheetOf(game.state, 1);
     EXPECT_EQ(sheet.usedCount(), kCategoriesPerPlayer);
     tally.meanTotal += static_cast<double>(sheet.total()) / games;

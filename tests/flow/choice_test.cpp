@@ -198,10 +198,7 @@ SeatsAfterTheClick ComputerTurnsAfterOneClick(bool interfere) {
   Game game(host);
   game.state.settings.diceSpeed = DiceSpeed::Slow;
   game.state.settings.computerDelay = ComputerDelay::Medium;
-  const char* names[] = {"Ann", "D2", "D3", "D4"};
-  for (int seat = 1; seat <= 4; ++seat)
-    game.windows.setupWindow.nameBoxes[seat].text = names[seat - 1];
-  ConfirmSetup(game);
+  StartGameOf(game, {"Ann", "D2", "D3", "D4"});
   HumanThrow(game);
   int fired = 0;
   auto storm = [&] {

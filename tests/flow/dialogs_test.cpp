@@ -9,28 +9,6 @@ namespace {
 
 class DialogsTest : public testing::GameTest {};
 
-TEST_F(DialogsTest, SetupCheckBoxesWriteAndClearTheComputerNames) {
-  SetupWindowModel& setup = game.windows.setupWindow;
-  for (int player = 1; player <= kMaxPlayers; ++player) {
-    setup.nameBoxes[player].text = "Eva";
-    ChangeSetupCheckBox(game, player, true);
-    EXPECT_EQ(setup.computerBoxes[player].value, 1);
-    EXPECT_EQ(setup.nameBoxes[player].text, "D" + std::to_string(player));
-  }
-  ChangeSetupCheckBox(game, 3, false);
-  EXPECT_EQ(setup.computerBoxes[3].value, 0);
-  EXPECT_EQ(setup.nameBoxes[3].text, "") << "the name typed before is not restored";
-  EXPECT_EQ(setup.nameBoxes[2].text, "D2") << "other seats keep theirs";
-
-  // Only the text is written: a name typed over "D2" keeps the box checked.
-  setup.nameBoxes[2].text = "Bo";
-  EXPECT_EQ(setup.computerBoxes[2].value, 1);
-
-  ChangeSetupCheckBox(game, 0, true);
-  ChangeSetupCheckBox(game, 5, true);
-  EXPECT_EQ(setup.nameBoxes[0].text, "");
-}
-
 TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
   const AboutWindowModel& about = game.windows.aboutWindow;
   ShowAbout(game);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,11 +17,9 @@ namespace ruvello::testing {
 class FlowTest : public GameTest {
  protected:
   void Start(const std::vector<std::string>& names) {
-    for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-      game.windows.setupWindow.nameBoxes[seat].text =
-          seat <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(seat - 1)] : "";
-    }
-    ConfirmSetup(game);
+    std::array<std::string, kMaxPlayers> fields;
+    std::copy(names.begin(), names.end(), fields.begin());
+    StartGameOf(game, PlayersFromFields(fields));
   }
 
   void Throw(std::initializer_list<int> faces) {

@@ -25,11 +25,7 @@ class Table {
   explicit Table(const std::vector<std::string>& names) {
     host_.attach(game.state);
     game.state.settings = {false, true, DiceSpeed::Fast, ComputerDelay::Short};
-    for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-      const auto index = static_cast<std::size_t>(seat - 1);
-      game.windows.setupWindow.nameBoxes[seat].text = index < names.size() ? names[index] : "";
-    }
-    if (!names.empty()) ConfirmSetup(game);
+    if (!names.empty()) StartGameOf(game, names);
   }
 
   void Throw() {

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@ using testing::GameTest;
 class RotationTest : public GameTest {
  protected:
   RotationTest() { game.state.settings.diceSpeed = DiceSpeed::Fast; }
+  // The set-up's name fields as typed, and its "OK".
   void Fields(std::array<const char*, 4> texts) {
-    for (int seat = 1; seat <= 4; ++seat)
-      game.windows.setupWindow.nameBoxes[seat].text = texts[seat - 1];
+    for (std::size_t seat = 0; seat < texts.size(); ++seat) fields_[seat] = texts[seat];
   }
+  void ConfirmSetup() { StartGameOf(game, PlayersFromFields(fields_)); }
+  std::array<std::string, kMaxPlayers> fields_;
   MainWindowModel& form = game.windows.mainWindow;
 };
 
@@ -33,11 +36,9 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
            Case{{"Ann", "", "Cid", ""}, 1, {"Ann", "", "", ""}},
            Case{{"Åsa", "Örjan", "日本語です", "x"}, 4, {"Åsa", "Örj", "日本語", "x"}},
        }) {
-    game.windows.setupWindow.visible = true;
     Fields(c.fields);
-    ConfirmSetup(game);
+    ConfirmSetup();
     EXPECT_EQ(game.state.playerCount, c.players);
-    EXPECT_FALSE(game.windows.setupWindow.visible);
     EXPECT_FALSE(form.newGameItem.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
@@ -47,24 +48,24 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
   }
 }
 
-TEST_F(RotationTest, NewGameShowsTheSetupWhoseOkStartsTheGame) {
-  Fields({"Ann", "D2", "", ""});
-  host.onModal = [this](WindowId window) {
-    ASSERT_EQ(window, WindowId::SetupWindow);
-    ASSERT_TRUE(game.windows.setupWindow.visible);
-    ConfirmSetup(game);
-  };
+TEST_F(RotationTest, NewGameAsksForThePlayersAndStartsTheirGame) {
+  OpenSetup(game);  // closed without "OK"
+  EXPECT_EQ(host.setupsShown, 1);
+  EXPECT_EQ(game.state.phase, Phase::NoGame);
+  EXPECT_TRUE(form.newGameItem.enabled);
+  host.players = {"D1", "Bo"};
   OpenSetup(game);
-  EXPECT_FALSE(game.windows.setupWindow.visible);
   EXPECT_EQ(game.state.playerCount, 2);
-  EXPECT_EQ(game.windows.setupWindow.nameBoxes[1].text, "Ann") << "the set-up keeps its names";
+  EXPECT_EQ(game.state.playerNames[2], "Bo");
+  EXPECT_FALSE(Cell(1, kTotalRow).empty()) << "the computer seat played its turn";
+  EXPECT_EQ(game.state.currentPlayer, 2);
+  EXPECT_FALSE(form.newGameItem.enabled);
 }
 
 TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
-  game.windows.setupWindow.visible = true;
   Fields({"", "Bo", "Cid", "Dan"});
-  ConfirmSetup(game);
-  EXPECT_TRUE(game.windows.setupWindow.visible);
+  EXPECT_TRUE(PlayersFromFields(fields_).empty());
+  ConfirmSetup();
   EXPECT_TRUE(form.newGameItem.enabled);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(NamePanelsOf(game.state)[1].caption, "");
@@ -72,7 +73,7 @@ TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
 
 TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   Fields({"Ann", "Bo", "", ""});
-  ConfirmSetup(game);
+  ConfirmSetup();
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
@@ -85,7 +86,7 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
 
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   Fields({"Ann", "Bo", "Cid", ""});
-  ConfirmSetup(game);
+  ConfirmSetup();
   HumanThrow(game);
   ChooseCategory(game, 18);
   EXPECT_EQ(game.state.currentPlayer, 2);
@@ -104,7 +105,7 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
 TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   game.state.hiScores = DesignedHiScoreTable();
   Fields({"Ann", "", "", ""});
-  ConfirmSetup(game);
+  ConfirmSetup();
   for (int turn = 1; turn <= 20; ++turn) {
     ASSERT_EQ(game.state.currentPlayer, 1);
     ASSERT_EQ(game.state.throwsLeft[1], 3 * turn - (turn - 1)) << "turn " << turn;
@@ -121,7 +122,7 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_EQ(CountUsedCategories(game), 20);
   EXPECT_EQ(game.state.hiScores[1].name, "Ann") << "placed in a fresh table";
 
-  ConfirmSetup(game);
+  ConfirmSetup();
   EXPECT_EQ(Cell(1, kTotalRow), "");
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
@@ -149,7 +150,7 @@ TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
 
 TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   Fields({"D3", "D2", "", ""});
-  ConfirmSetup(game);
+  ConfirmSetup();
   EXPECT_FALSE(form.throwButton.visible);
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {

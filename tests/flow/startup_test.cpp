@@ -74,7 +74,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
   EXPECT_EQ(game.state.throwsLeft[3], 0);
   EXPECT_EQ(game.state.held[2], 0);
   EXPECT_EQ(game.state.phase, Phase::NoGame);
-  EXPECT_TRUE(host.modalsShown.empty());
+  EXPECT_EQ(host.setupsShown, 0);
 }
 
 struct StartErrorCase {

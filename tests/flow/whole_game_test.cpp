@@ -36,10 +36,7 @@ class WholeGame {
   void Play(const std::vector<std::string>& names, bool askBeforeComputer) {
     game_.state.settings.undoWithComputer = askBeforeComputer;
     players_ = static_cast<int>(names.size());
-    for (int seat = 1; seat <= 4; ++seat) {
-      game_.windows.setupWindow.nameBoxes[seat].text = seat <= players_ ? names[seat - 1] : "";
-    }
-    ConfirmSetup(game_);
+    StartGameOf(game_, names);
     while (game_.windows.mainWindow.throwButton.visible) PlayHumanTurn();
     CheckEnd();
   }

@@ -33,9 +33,9 @@ void FakeHost::wait(double seconds) {
   if (onWait) onWait(seconds);
 }
 
-void FakeHost::showModal(WindowId window) {
-  modalsShown.push_back(window);
-  if (onModal) onModal(window);
+std::optional<std::vector<std::string>> FakeHost::askPlayers() {
+  ++setupsShown;
+  return onAskPlayers ? onAskPlayers() : players;
 }
 
 bool FakeHost::confirmEntry() {

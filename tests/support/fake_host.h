@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -22,7 +23,7 @@ class OutOfFaces : public std::runtime_error {
 };
 
 // A host for tests and the simulation tool: faces from a script or a seeded generator,
-// waits and repaints recorded instead of performed, modal windows answered by a callback.
+// waits and repaints recorded instead of performed, the host's questions answered by a script.
 class FakeHost : public Host {
  public:
   struct Repaint {
@@ -44,7 +45,8 @@ class FakeHost : public Host {
   void processEvents() override;
   void repaintDie(int die) override;
   void wait(double seconds) override;
-  void showModal(WindowId window) override;
+  // Answered by onAskPlayers, else by `players` (nothing: the set-up closed without "OK").
+  std::optional<std::vector<std::string>> askPlayers() override;
   bool confirmEntry() override;  // counted; answered by onConfirmEntry, else "Yes"
   void announce(const std::string& message) override;  // kept while recording
   void showFileError(const std::string& message) override;
@@ -59,7 +61,8 @@ class FakeHost : public Host {
 
   std::vector<double> waits;
   std::vector<Repaint> repaints;
-  std::vector<WindowId> modalsShown;
+  int setupsShown = 0;
+  std::optional<std::vector<std::string>> players;
   int confirmationsAsked = 0;
   std::vector<std::string> announcements;
   std::vector<std::string> fileErrors;
@@ -69,7 +72,7 @@ class FakeHost : public Host {
 
   std::function<void()> onProcessEvents;
   std::function<void(int die)> onRepaintDie;
-  std::function<void(WindowId)> onModal;
+  std::function<std::optional<std::vector<std::string>>()> onAskPlayers;
   std::function<bool()> onConfirmEntry;
   std::function<void(double seconds)> onWait;
 

@@ -149,12 +149,12 @@ TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
 }
 
 TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
-  // The announcement and the confirmation are the host's questions, not the model's.
-  QWidget* windows[] = {&forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
-                        &forms.aboutWindow(), &forms.startWindow()};
-  bool* flags[] = {&game.windows.mainWindow.visible, &game.windows.setupWindow.visible,
-                   &game.windows.hiScoreListWindow.visible, &game.windows.aboutWindow.visible,
-                   &game.windows.startWindow.visible};
+  // The set-up, the announcement and the confirmation are the host's questions, not the
+  // model's.
+  QWidget* windows[] = {&forms.mainWindow(), &forms.hiScoreListWindow(), &forms.aboutWindow(),
+                        &forms.startWindow()};
+  bool* flags[] = {&game.windows.mainWindow.visible, &game.windows.hiScoreListWindow.visible,
+                   &game.windows.aboutWindow.visible, &game.windows.startWindow.visible};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     SCOPED_TRACE(i + 1);
     *flags[i] = true;
@@ -164,28 +164,6 @@ TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
     sync();
     EXPECT_FALSE(windows[i]->isVisible());
   }
-  // A hidden window keeps what it showed.
-  game.windows.setupWindow.nameBoxes[3].text = "KIM";
-  sync();
-  game.windows.setupWindow.visible = true;
-  sync();
-  EXPECT_EQ(forms.setupWindow().nameBoxes[3]->text(), QStringLiteral("KIM"));
-}
-
-TEST_F(SyncTest, SetUpWindowShowsNamesAndComputerMarks) {
-  game.windows.setupWindow.nameBoxes[1].text = "EVA";
-  game.windows.setupWindow.nameBoxes[4].text = "D4";
-  game.windows.setupWindow.computerBoxes[4].value = 1;
-  sync();
-  SetupWindow& form = forms.setupWindow();
-  EXPECT_EQ(form.nameBoxes[1]->text(), QStringLiteral("EVA"));
-  EXPECT_EQ(form.nameBoxes[2]->text(), QString());
-  EXPECT_EQ(form.nameBoxes[4]->text(), QStringLiteral("D4"));
-  EXPECT_TRUE(form.computerBoxes[4]->isChecked());
-  EXPECT_FALSE(form.computerBoxes[1]->isChecked());
-  game.windows.setupWindow.computerBoxes[4].value = 0;
-  sync();
-  EXPECT_FALSE(form.computerBoxes[4]->isChecked());
 }
 
 TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {

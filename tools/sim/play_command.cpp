@@ -113,17 +113,13 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   game.state.settings.computerLevel = options->computer;
   FillDesignedHiScores(game.state);
   std::vector<std::string> names;
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    game.windows.setupWindow.nameBoxes[seat].text =
-        seat <= options->seats ? "D" + std::to_string(seat) : "";
-    if (seat <= options->seats) names.push_back("D" + std::to_string(seat));
-  }
+  for (int seat = 1; seat <= options->seats; ++seat) names.push_back(ComputerSeatName(seat));
 
   std::vector<Tally> tallies(names.size() + 1);
   const auto started = std::chrono::steady_clock::now();
   for (long long number = 1; number <= options->games; ++number) {
     try {
-      ConfirmSetup(game);
+      StartGameOf(game, names);
     } catch (const OutOfFaces&) {
       err << "ruvello-sim play: " << *options->diceFile << ": ran out of faces after face "
           << host.facesDrawn() - 1 << ", in game " << number << '\n';

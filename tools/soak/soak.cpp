@@ -115,9 +115,8 @@ int Run(const Options& options) {
   game.state.settings.diceSpeed = DiceSpeed::Fast;
   game.state.settings.computerDelay = ComputerDelay::Short;
   FillDesignedHiScores(game.state);
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    game.windows.setupWindow.nameBoxes[seat].text = "D" + std::to_string(seat);
-  }
+  std::vector<std::string> players;
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) players.push_back(ComputerSeatName(seat));
 
   // The stock is checked whenever the game hands control to the host in the middle of a turn.
   std::optional<std::string> midTurnFault;
@@ -143,11 +142,7 @@ int Run(const Options& options) {
   std::optional<std::uint64_t> warmBytes;
   const auto started = std::chrono::steady_clock::now();
   for (long long number = 1; number <= options.games; ++number) {
-    ConfirmSetup(game);
-    // The fake host keeps a record of every modal window and announcement; a real one keeps
-    // none.
-    host.modalsShown.clear();
-    host.announcements.clear();
+    StartGameOf(game, players);
     std::optional<std::string> fault = midTurnFault ? midTurnFault : BrokenInvariant(game);
     if (fault) {
       std::cerr << "ruvello-soak: game " << number << ": " << *fault << '\n';

@@ -127,20 +127,14 @@ void Controller::connectMenus() {
 }
 
 void Controller::connectDialogs() {
-  const SetupWindow& setup = forms_.setupWindow();
+  // Whether a seat is a computer follows from its name alone, so its box writes the name and
+  // does nothing else: a name typed over "D2" keeps the box checked.
+  SetupWindow& setup = forms_.setupWindow();
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    const QLineEdit* nameBox = setup.nameBoxes[seat];
-    on(nameBox, &QLineEdit::textChanged, [nameBox, seat](Game& game) {
-      game.windows.setupWindow.nameBoxes[seat].text = nameBox->text().toStdString();
-    });
-    const QCheckBox* computerBox = setup.computerBoxes[seat];
-    on(computerBox, &QCheckBox::clicked, [computerBox, seat](Game& game) {
-      const bool checked = computerBox->isChecked();
-      game.windows.setupWindow.computerBoxes[seat].value = checked ? 1 : 0;
-      ChangeSetupCheckBox(game, seat, checked);
+    connect(setup.computerBoxes[seat], &QCheckBox::clicked, this, [&setup, seat](bool checked) {
+      setup.setComputerName(seat, checked ? ComputerSeatName(seat) : "");
     });
   }
-  on(setup.okButton, &Button3D::clicked, ConfirmSetup);
 
   const HiScoreListWindow& list = forms_.hiScoreListWindow();
   on(list.resetButton, &Button3D::clicked, ResetHiScores);
@@ -225,7 +219,6 @@ bool Controller::closeWindow(QObject* window) {
     endProgram_(0);
     return false;
   }
-  if (window == &forms_.setupWindow()) windows.setupWindow.visible = false;
   if (window == &forms_.hiScoreListWindow()) windows.hiScoreListWindow.visible = false;
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
   if (window == &forms_.hintWindow()) CloseHint(game_);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "flow/rotation.h"
 #include "game/game.h"
 #include "game/windows.h"
 #include "ui/app/program_message.h"
@@ -59,53 +60,11 @@ void QtHost::wait(double seconds) {
   std::this_thread::sleep_until(deadline);
 }
 
-QWidget& QtHost::widget(WindowId window) {
-  switch (window) {
-    case WindowId::MainWindow:
-      return forms_.mainWindow();
-    case WindowId::SetupWindow:
-      return forms_.setupWindow();
-    case WindowId::HiScoreListWindow:
-      return forms_.hiScoreListWindow();
-    case WindowId::AnnouncementWindow:
-      return forms_.announcementWindow();
-    case WindowId::ConfirmationWindow:
-      return forms_.confirmationWindow();
-    case WindowId::AboutWindow:
-      return forms_.aboutWindow();
-    case WindowId::StartWindow:
-      break;
-  }
-  return forms_.startWindow();
-}
-
-bool QtHost::isShown(WindowId window) const {
-  switch (window) {
-    case WindowId::MainWindow:
-      return game_->windows.mainWindow.visible;
-    case WindowId::SetupWindow:
-      return game_->windows.setupWindow.visible;
-    case WindowId::HiScoreListWindow:
-      return game_->windows.hiScoreListWindow.visible;
-    case WindowId::AnnouncementWindow:
-      return forms_.announcementWindow().isVisible();
-    case WindowId::ConfirmationWindow:
-      return forms_.confirmationWindow().isVisible();
-    case WindowId::AboutWindow:
-      return game_->windows.aboutWindow.visible;
-    case WindowId::StartWindow:
-      break;
-  }
-  return game_->windows.startWindow.visible;
-}
-
-void QtHost::showModal(WindowId window) {
-  widget(window).setWindowModality(Qt::ApplicationModal);
-  // Opened, the window takes the focus; its answer (or its close box) hides it in the model
-  // and gives the focus back to the main window. Until then only it takes input.
+std::optional<std::vector<std::string>> QtHost::askPlayers() {
   sync();
-  while (isShown(window)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  std::optional<std::vector<std::string>> players = forms_.setupWindow().ask(PlayersFromFields);
   sync();
+  return players;
 }
 
 bool QtHost::confirmEntry() {

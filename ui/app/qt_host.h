@@ -31,7 +31,7 @@ class QtHost : public Host {
   void processEvents() override;
   void repaintDie(int die) override;
   void wait(double seconds) override;
-  void showModal(WindowId window) override;
+  std::optional<std::vector<std::string>> askPlayers() override;
   bool confirmEntry() override;
   void announce(const std::string& message) override;
   void showFileError(const std::string& message) override;
@@ -40,10 +40,7 @@ class QtHost : public Host {
   // Brings every window in line with the window model.
   void sync();
 
-  QWidget& widget(WindowId window);
-
  private:
-  bool isShown(WindowId window) const;
   void showFileMessage(QMessageBox::Icon icon, const std::string& message);
 
   WindowSet& forms_;

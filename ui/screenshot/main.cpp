@@ -176,7 +176,9 @@ int main(int argc, char** argv) {
     MainWindow& mainWindow = forms.mainWindow();
     shoot.tip(mainWindow, *mainWindow.categoryButtons[ButtonOfCategory(kHouse)],
               QStringLiteral("main-window-tip"));
-    game.windows.setupWindow.computerBoxes[2].value = 0;
+    // The set-up as the players of the game typed themselves in.
+    forms.setupWindow().nameBoxes[1]->setText(QStringLiteral("EVA"));
+    forms.setupWindow().nameBoxes[2]->setText(QStringLiteral("BOB"));
     shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
     HideAll(forms);
   }

@@ -60,8 +60,6 @@ void SeatPlayers(Game& game, std::int16_t current) {
     game.state.playerNames[player] = names[static_cast<std::size_t>(player - 1)];
   }
   game.state.currentPlayer = current;
-  game.windows.setupWindow.nameBoxes[1].text = "EVA";
-  game.windows.setupWindow.nameBoxes[2].text = "BOB";
 }
 
 struct Entry {

@@ -65,21 +65,33 @@ SetupWindow::SetupWindow(MainWindow* owner) : DialogWindow(owner) {
   setDefaultButton(okButton);
   // A player types the first name at once after "&New game".
   setOpeningFocus(nameBoxes[1]);
+  connect(okButton, &Button3D::clicked, this, [this] {
+    std::vector<std::string> players =
+        playersOf_ ? playersOf_(fields()) : std::vector<std::string>{};
+    if (players.empty()) return;
+    players_ = std::move(players);
+    syncShown(false);
+  });
 }
 
-void SetupWindow::sync(const SetupWindowModel& model) {
+SetupWindow::Fields SetupWindow::fields() const {
+  Fields texts;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    const auto slot = static_cast<std::size_t>(seat);
-    const QString text = QString::fromStdString(model.nameBoxes[slot].text);
-    if (nameBoxes[slot]->text() != text) {
-      // The model's own text going in is no edit to report back.
-      const QSignalBlocker quiet(nameBoxes[slot]);
-      nameBoxes[slot]->setText(text);
-    }
-    const bool checked = model.computerBoxes[slot].value == 1;
-    if (computerBoxes[slot]->isChecked() != checked) computerBoxes[slot]->setChecked(checked);
+    texts[static_cast<std::size_t>(seat - 1)] =
+        nameBoxes[static_cast<std::size_t>(seat)]->text().toStdString();
   }
-  syncShown(model.visible);
+  return texts;
+}
+
+std::optional<std::vector<std::string>> SetupWindow::ask(const PlayersOf& playersOf) {
+  playersOf_ = playersOf;
+  players_.reset();
+  runModal();
+  return std::exchange(players_, std::nullopt);
+}
+
+void SetupWindow::setComputerName(int seat, const std::string& name) {
+  nameBoxes[static_cast<std::size_t>(seat)]->setText(QString::fromStdString(name));
 }
 
 }  // namespace ruvello

@@ -5,7 +5,6 @@ namespace ruvello {
 void WindowSet::sync(const Game& game) {
   const Windows& windows = game.windows;
   mainWindow().sync(windows.mainWindow, game.state, windows.hintWindow.holds);
-  setupWindow().sync(windows.setupWindow);
   hiScoreListWindow().sync(windows.hiScoreListWindow);
   aboutWindow().sync(windows.aboutWindow);
   if (hintWindow_ || windows.hintWindow.visible) {
