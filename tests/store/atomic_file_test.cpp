@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return folder.path() / "cfg.dat";
                          },
                          "Permission denied", kNoLinksOnWindows},
+#ifndef _WIN32  // nor devices, pipes and sockets a test could make
          // Only a regular file is ever replaced: a device at the end of a link may be the
          // machine's own /dev/null.
          SaveFailureCase{"LinkToADevice",
@@ -191,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return folder.path() / "cfg.dat";
                          },
                          nullptr, "Windows has no sockets in folders"},
+#endif
          SaveFailureCase{"LinksInACircle",
                          [](const TempFolder& folder) {
                            std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
