@@ -4,18 +4,6 @@
 
 namespace ruvello {
 
-double FakeHost::random() {
-  ++facesDrawn_;
-  if (!faces_.empty()) {
-    const int face = faces_.front();
-    faces_.pop_front();
-    return (face - 1 + 0.5) / 6.0;  // the middle of the face's sixth of [0, 1)
-  }
-  if (strict_) throw OutOfFaces();
-  // 53 random bits: the same doubles on every platform, unlike std's distributions.
-  return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
-}
-
 void FakeHost::processEvents() {
   ++eventsProcessed;
   if (onProcessEvents) onProcessEvents();
@@ -35,7 +23,7 @@ void FakeHost::wait(double seconds) {
 
 void FakeHost::showModal(WindowId window) {
   modalsShown.push_back(window);
-  if (onModal) onModal(window);
+  HeadlessHost::showModal(window);
 }
 
 void FakeHost::showFileError(const std::string& message) {

@@ -1,46 +1,31 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/host.h"
 #include "game/state.h"
+#include "tools/headless/headless_host.h"
 
 namespace ruvello {
 
 struct Windows;
 
-// Thrown by a FakeHost in strict mode when the game draws more faces than were scripted.
-class OutOfFaces : public std::runtime_error {
- public:
-  OutOfFaces() : std::runtime_error("no scripted faces left") {}
-};
-
-// A host for tests and the simulation tool: faces from a script or a seeded generator,
-// waits and repaints recorded instead of performed, modal windows answered by a callback.
-class FakeHost : public Host {
+// A host for tests: the headless host's faces, with waits and repaints recorded instead of
+// performed and every modal window, file message and pass of the events kept.
+class FakeHost : public HeadlessHost {
  public:
   struct Repaint {
     int die;
     int face;  // the face the die showed when it was repainted
   };
 
-  explicit FakeHost(std::uint64_t seed = 1) : generator_(seed) {}
+  explicit FakeHost(std::uint64_t seed = 1) : HeadlessHost(seed) {}
 
-  // Faces to draw next, in order; after them the generator takes over unless strict.
-  void scriptFaces(const std::vector<int>& faces) {
-    faces_.insert(faces_.end(), faces.begin(), faces.end());
-  }
-  void setStrict(bool strict) { strict_ = strict; }
   // Lets repaints record the face the die shows.
   void attach(const GameState& state) { state_ = &state; }
 
-  double random() override;
   void processEvents() override;
   void repaintDie(int die) override;
   void wait(double seconds) override;
@@ -52,9 +37,6 @@ class FakeHost : public Host {
     return recordRepaints || onRepaintDie || onWait || onProcessEvents;
   }
 
-  std::size_t facesLeft() const { return faces_.size(); }
-  std::uint64_t facesDrawn() const { return facesDrawn_; }
-
   std::vector<double> waits;
   std::vector<Repaint> repaints;
   std::vector<WindowId> modalsShown;
@@ -65,14 +47,9 @@ class FakeHost : public Host {
 
   std::function<void()> onProcessEvents;
   std::function<void(int die)> onRepaintDie;
-  std::function<void(WindowId)> onModal;
   std::function<void(double seconds)> onWait;
 
  private:
-  std::mt19937_64 generator_;
-  std::deque<int> faces_;
-  bool strict_ = false;
-  std::uint64_t facesDrawn_ = 0;
   const GameState* state_ = nullptr;
 };
 
