@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,24 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   }
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(ThrowsLeftText(game.state), "5") << "2 carried over + 3";
+}
+
+// The dark red marks are the latest throw's: the next seat, or the same seat in a game of
+// one, starts its turn without any.
+TEST_F(RotationTest, TheMarksGoWhenTheTurnPasses) {
+  for (const std::array<const char*, 4>& names :
+       {std::array<const char*, 4>{"Ann", "", "", ""}, {"Ann", "Bo", "", ""}}) {
+    Fields(names);
+    ConfirmSetup(game);
+    host.scriptFaces({1, 2, 3, 4, 5, 6});
+    HumanThrow(game, ThrowRequest::Button);
+    ASSERT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << names[1];
+    ChooseCategory(game, 18);
+    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+      EXPECT_NE(CategoryButtonsOf(game.state)[button].captionColour, kDarkRed)
+          << "button " << button << ", second name '" << names[1] << "'";
+    }
+  }
 }
 
 TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {

@@ -4,6 +4,7 @@
 #include "flow/hover.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/hints.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
 
@@ -123,11 +124,13 @@ TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
   MouseOverResetHold(game);
   EXPECT_TRUE(form.undoHint.visible);
   EXPECT_TRUE(form.resetHoldHint.visible);
-  PreviewCellsOf(game.state)[0] = 3;
+  game.state.settings.tip = true;
+  ShowExample(game, ButtonOfCategory(kHouse));
+  ASSERT_NE(PreviewCellsOf(game.state)[0], kNoPicture);
   MouseOverWindow(game);
   EXPECT_FALSE(form.undoHint.visible);
   EXPECT_FALSE(form.resetHoldHint.visible);
-  EXPECT_EQ(PreviewCellsOf(game.state)[0], kNoPicture);
+  for (const int cell : PreviewCellsOf(game.state)) EXPECT_EQ(cell, kNoPicture);
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
