@@ -77,7 +77,7 @@ struct ConfirmationWindowModel {  // confirmation; the answer is GameState::entr
 };
 
 // The pictures that the About window exchanges between its images.
-enum class AboutPicture { None, PictureA, PictureB };
+enum class AboutPicture { None, DiceTower, CardTable };
 
 struct AboutImage {
   AboutPicture picture = AboutPicture::None;

@@ -199,7 +199,7 @@ TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
   list.rows[2] = {0, "ABC"};
   game.windows.announcementWindow.message = "Player:EVA reached the 1 place!";
   AboutWindowModel& about = game.windows.aboutWindow;
-  about.swapPicture = about.nextPictureStore;  // one click: picture B in front
+  about.swapPicture = about.nextPictureStore;  // one click: the card table in front
   sync();
   const QStringList lines = forms.hiScoreListWindow().list->lines();
   ASSERT_EQ(lines.size(), kHiScoreRows);
