@@ -25,7 +25,7 @@ bool EntryDeclined(Game& game) {
 }  // namespace
 
 void ChooseCategory(Game& game, int button) {
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
   const CategoryInfo& category = kCategories[static_cast<std::size_t>(button)];
   const std::optional<Faces> faces = ThrownFaces(game.state.dice);
@@ -33,8 +33,8 @@ void ChooseCategory(Game& game, int button) {
   if (!faces || sheet == nullptr || !sheet->isOpen(category.id)) return;
   RecordScore(game, game.state.currentPlayer, Score(category.id, *faces),
               static_cast<std::int16_t>(category.number));
-  UpdateSums(game, game.state.currentPlayer);
-  form.undoButton.visible = true;
+  ShowSums(game, game.state.currentPlayer);
+  mainWindow.undoButton.visible = true;
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.settings.undoWithComputer;
@@ -43,7 +43,7 @@ void ChooseCategory(Game& game, int button) {
   } else {
     RunComputerSeats(game);
   }
-  if (form.throwButton.visible) form.throwFocusRequested = true;
+  if (mainWindow.throwButton.visible) mainWindow.throwFocusRequested = true;
 }
 
 void RunComputerSeats(Game& game) {

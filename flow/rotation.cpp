@@ -18,7 +18,7 @@ constexpr std::size_t kNameLength = 3;
 
 }  // namespace
 
-std::string FirstCharacters(const std::string& text, std::size_t count) {
+std::string FirstCodePoints(const std::string& text, std::size_t count) {
   std::size_t end = 0;
   for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
     ++end;
@@ -50,7 +50,7 @@ void ConfirmSetup(Game& game) {
   // The players are the filled fields from the top down to the first empty one.
   while (players < kMaxPlayers && !setup.nameBoxes[players + 1].text.empty()) {
     ++players;
-    names[players] = FirstCharacters(setup.nameBoxes[players].text, kNameLength);
+    names[players] = FirstCodePoints(setup.nameBoxes[players].text, kNameLength);
   }
   // No names start no game, and the last game's names stay on its sheet.
   if (players == 0) return;
@@ -60,20 +60,20 @@ void ConfirmSetup(Game& game) {
   StartGame(game, players);
   RunComputerSeats(game);
   // A player who typed the names goes on with the keyboard: the next key throws.
-  MainWindowModel& form = game.windows.mainWindow;
-  if (form.throwButton.visible) form.throwFocusRequested = true;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  if (mainWindow.throwButton.visible) mainWindow.throwFocusRequested = true;
 }
 
 void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   ClearSheet(game);
   game.windows.hintWindow = {};
-  form.throwButton.enabled = true;
+  mainWindow.throwButton.enabled = true;
   state.playerCount = playerCount;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
-  form.throwButton.visible = true;
+  mainWindow.throwButton.visible = true;
 }
 
 void NextPlayer(Game& game) {
@@ -85,12 +85,12 @@ void NextPlayer(Game& game) {
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
   ClearDice(game);
   if (GameIsOver(game)) {
-    MainWindowModel& form = game.windows.mainWindow;
+    MainWindowModel& mainWindow = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
-    form.undoButton.visible = false;
+    mainWindow.undoButton.visible = false;
     EndGame(game);
-    form.throwButton.visible = false;
-    form.newGameItem.enabled = true;
+    mainWindow.throwButton.visible = false;
+    mainWindow.newGameItem.enabled = true;
   }
 }
 

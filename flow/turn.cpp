@@ -10,14 +10,15 @@ namespace ruvello {
 
 void HumanThrow(Game& game, ThrowRequest request) {
   if (game.busy > 0) return;
-  MainWindowModel& form = game.windows.mainWindow;
-  if (request == ThrowRequest::Key && (!form.throwButton.visible || !form.throwButton.enabled)) {
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  if (request == ThrowRequest::Key &&
+      (!mainWindow.throwButton.visible || !mainWindow.throwButton.enabled)) {
     return;
   }
   // Before the first game no seat is on turn, and nobody has a stock.
   const int seat = game.state.currentPlayer;
   if (seat < 1 || game.state.throwsLeft[seat] <= 0) return;
-  form.resetHoldButton.enabled = true;
+  mainWindow.resetHoldButton.enabled = true;
   ThrowFromStock(game);
 }
 
@@ -36,13 +37,13 @@ void ResetHolds(Game& game) {
 void UndoLastEntry(Game& game) {
   GameState& state = game.state;
   if (game.busy > 0 || SheetOf(state, state.undoPlayer) == nullptr) return;
-  MainWindowModel& form = game.windows.mainWindow;
-  form.undoButton.visible = false;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  mainWindow.undoButton.visible = false;
   game.windows.hintWindow = {};
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
   state.currentPlayer = static_cast<std::int16_t>(state.undoPlayer);
   SheetOf(state, state.undoPlayer)->takeBack(CategoryOfRow(state.undoCategory));
-  UpdateSums(game, state.currentPlayer);
+  ShowSums(game, state.currentPlayer);
   state.diceThrown = true;
   state.dice = state.undoDice;
 }

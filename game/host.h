@@ -4,14 +4,16 @@
 
 namespace ruvello {
 
+// The windows, in the order a player first meets them: at the start, during a game, at its end,
+// and from the menus.
 enum class WindowId {
-  MainWindow = 1,
+  StartWindow,
+  MainWindow,
   SetupWindow,
-  HiScoreListWindow,
-  AnnouncementWindow,
   ConfirmationWindow,
-  AboutWindow,
-  StartWindow
+  AnnouncementWindow,
+  HiScoreListWindow,
+  AboutWindow
 };
 
 // Everything platform-like the core needs. The desktop program implements it with Qt, the

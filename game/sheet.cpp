@@ -23,7 +23,7 @@ void RecordScore(Game& game, int player, int score, std::int16_t category) {
   if (ScoreSheet* sheet = SheetOf(state, player)) sheet->enter(CategoryOfRow(category), score);
 }
 
-void UpdateSums(Game& game, std::int16_t player) {
+void ShowSums(Game& game, std::int16_t player) {
   if (ScoreSheet* sheet = SheetOf(game.state, player)) sheet->showSums();
 }
 

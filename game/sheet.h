@@ -17,8 +17,9 @@ const ScoreSheet* SheetOf(const GameState& state, int player);
 // Enters a score in the player's sheet (category as its row number) and remembers it for Undo.
 void RecordScore(Game& game, int player, int score, std::int16_t category);
 
-// Puts the player's Sum, Bonus and Total sum on the sheet.
-void UpdateSums(Game& game, std::int16_t player);
+// From now on the player's sheet shows its Sum, Bonus and Total sum. They are worked out from
+// the entries whenever they are read: nothing is summed here.
+void ShowSums(Game& game, std::int16_t player);
 
 // The used categories of the seat whose turn it is (whose open categories the buttons show).
 std::int16_t CountUsedCategories(const Game& game);

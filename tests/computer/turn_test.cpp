@@ -294,19 +294,19 @@ TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
-  MainWindowModel& form = game.windows.mainWindow;
-  form.undoButton.visible = true;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  mainWindow.undoButton.visible = true;
   StartTurn(3);
   int checks = 0;
   host.onProcessEvents = [&] {
     ++checks;
-    EXPECT_FALSE(form.throwButton.enabled);
-    EXPECT_FALSE(form.undoButton.visible);
+    EXPECT_FALSE(mainWindow.throwButton.enabled);
+    EXPECT_FALSE(mainWindow.undoButton.visible);
   };
   PlayComputerTurn(game, classic);
   EXPECT_GT(checks, 0);
-  EXPECT_TRUE(form.throwButton.enabled);
-  EXPECT_FALSE(form.undoButton.visible);
+  EXPECT_TRUE(mainWindow.throwButton.enabled);
+  EXPECT_FALSE(mainWindow.undoButton.visible);
 }
 
 TEST_F(TurnTest, PausesForTheDelayOnlyWhenItIsAboveZero) {
@@ -395,7 +395,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
         Enter(p, order[i], static_cast<int>(states() % 30));
       }
     }
-    UpdateSums(game, static_cast<std::int16_t>(player));
+    ShowSums(game, static_cast<std::int16_t>(player));
     const int openBefore = kCategoriesPerPlayer - CountUsedCategories(game);
     StartTurn(static_cast<int>(states() % 10) + 3);
     game.state.settings.computerDelay = static_cast<ComputerDelay>(states() % 3);

@@ -46,7 +46,7 @@ class ChoiceTest : public FlowTest {
     return s;
   }
 
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   std::vector<WindowId> modals;
   bool answerNo = false;
 };
@@ -88,7 +88,7 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   ASSERT_EQ(game.state.throwsLeft[2], 5);
   UndoLastEntry(game);
   EXPECT_TRUE(Take() == before);
-  EXPECT_FALSE(form.undoButton.visible);
+  EXPECT_FALSE(mainWindow.undoButton.visible);
   EXPECT_TRUE(game.state.diceThrown);
   EXPECT_EQ(game.state.held, ByDie<bool>{}) << "restored dice are all free";
   EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(1, kPlainVariant));
@@ -124,10 +124,10 @@ TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
   ChooseCategory(game, 14);
-  EXPECT_TRUE(form.undoButton.visible);
-  EXPECT_TRUE(form.throwFocusRequested);
+  EXPECT_TRUE(mainWindow.undoButton.visible);
+  EXPECT_TRUE(mainWindow.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
-  EXPECT_FALSE(form.undoButton.visible);
+  EXPECT_FALSE(mainWindow.undoButton.visible);
 }
 
 TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
@@ -151,7 +151,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
       EXPECT_EQ(Cell(1, kFull), "25");
       EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
       EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer entered";
-      EXPECT_FALSE(form.undoButton.visible) << "the computer's first throw hid Undo";
+      EXPECT_FALSE(mainWindow.undoButton.visible) << "the computer's first throw hid Undo";
     } else {
       EXPECT_EQ(Cell(1, kFull), "");
       EXPECT_EQ(game.state.currentPlayer, 1);
@@ -182,10 +182,10 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
   EXPECT_EQ(std::count(modals.begin(), modals.end(), WindowId::ConfirmationWindow), 0);
-  EXPECT_FALSE(form.throwButton.visible);
-  EXPECT_FALSE(form.throwButton.enabled);
-  EXPECT_FALSE(form.undoButton.visible) << "a finished game cannot be undone";
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_FALSE(mainWindow.throwButton.visible);
+  EXPECT_FALSE(mainWindow.throwButton.enabled);
+  EXPECT_FALSE(mainWindow.undoButton.visible) << "a finished game cannot be undone";
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
 

@@ -25,7 +25,7 @@ class RotationTest : public GameTest {
     for (int seat = 1; seat <= 4; ++seat)
       game.windows.setupWindow.nameBoxes[seat].text = texts[seat - 1];
   }
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
 };
 
 TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
@@ -44,12 +44,12 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
     ConfirmSetup(game);
     EXPECT_EQ(game.state.playerCount, c.players);
     EXPECT_FALSE(game.windows.setupWindow.visible);
-    EXPECT_FALSE(form.newGameItem.enabled);
+    EXPECT_FALSE(mainWindow.newGameItem.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
       EXPECT_EQ(NamePanelsOf(game.state)[seat - 1].caption, c.names[seat - 1]);
     }
-    form.newGameItem.enabled = true;
+    mainWindow.newGameItem.enabled = true;
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   Fields({"", "Bo", "Cid", "Dan"});
   ConfirmSetup(game);
   EXPECT_TRUE(game.windows.setupWindow.visible);
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(NamePanelsOf(game.state)[1].caption, "");
 }
@@ -85,8 +85,8 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   for (const int other : {1, 2, 3})
     EXPECT_EQ(NamePanelsOf(game.state)[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(form.throwButton.visible);
-  EXPECT_TRUE(form.throwButton.enabled);
+  EXPECT_TRUE(mainWindow.throwButton.visible);
+  EXPECT_TRUE(mainWindow.throwButton.enabled);
 }
 
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
@@ -140,8 +140,8 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
       }
     }
   }
-  EXPECT_FALSE(form.throwButton.visible);
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_FALSE(mainWindow.throwButton.visible);
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
   EXPECT_EQ(game.state.hiScores[1].name, "Ann") << "placed in a fresh table";
 
@@ -149,11 +149,11 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_EQ(Cell(1, kTotalRow), "");
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
-  EXPECT_TRUE(form.throwButton.visible);
-  EXPECT_TRUE(form.throwButton.enabled);
-  EXPECT_FALSE(form.resetHoldButton.enabled) << "until the first throw";
+  EXPECT_TRUE(mainWindow.throwButton.visible);
+  EXPECT_TRUE(mainWindow.throwButton.enabled);
+  EXPECT_FALSE(mainWindow.resetHoldButton.enabled) << "until the first throw";
   HumanThrow(game, ThrowRequest::Button);
-  EXPECT_TRUE(form.resetHoldButton.enabled);
+  EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
 }
 
 TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
@@ -174,7 +174,7 @@ TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
 TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   Fields({"D3", "D2", "", ""});
   ConfirmSetup(game);
-  EXPECT_FALSE(form.throwButton.visible);
+  EXPECT_FALSE(mainWindow.throwButton.visible);
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {
     for (const CategoryInfo& category : kCategories) {

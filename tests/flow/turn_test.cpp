@@ -21,7 +21,7 @@ class TurnTest : public GameTest {
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
   }
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
 };
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
@@ -30,7 +30,7 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
-  EXPECT_TRUE(form.resetHoldButton.enabled);
+  EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
   EXPECT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << "Full is marked";
 }
 
@@ -38,14 +38,14 @@ TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
   HumanThrow(game, ThrowRequest::Button);
-  form.undoButton.visible = true;
+  mainWindow.undoButton.visible = true;
   const DiceFaces dice = game.state.dice;
   HumanThrow(game, ThrowRequest::Button);
   HumanThrow(game, ThrowRequest::Key);
   EXPECT_EQ(game.state.dice, dice);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
-  EXPECT_TRUE(form.undoButton.visible) << "a refused throw leaves Undo alone";
+  EXPECT_TRUE(mainWindow.undoButton.visible) << "a refused throw leaves Undo alone";
 }
 
 // Whatever the front end sends, a stock never goes below 0.
@@ -86,11 +86,11 @@ TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
 }
 
 TEST_F(TurnTest, KeyDoesNotThrowWhileTheThrowButtonIsUnavailable) {
-  form.throwButton.enabled = false;
+  mainWindow.throwButton.enabled = false;
   KeyTyped(game, 'k');
   EXPECT_EQ(game.state.throwsLeft[1], 3);
-  form.throwButton.enabled = true;
-  form.throwButton.visible = false;
+  mainWindow.throwButton.enabled = true;
+  mainWindow.throwButton.visible = false;
   KeyTyped(game, 'k');
   EXPECT_EQ(game.state.throwsLeft[1], 3);
 }
@@ -122,14 +122,14 @@ TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
 TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
   MouseOverUndo(game);
   MouseOverResetHold(game);
-  EXPECT_TRUE(form.undoHint.visible);
-  EXPECT_TRUE(form.resetHoldHint.visible);
+  EXPECT_TRUE(mainWindow.undoHint.visible);
+  EXPECT_TRUE(mainWindow.resetHoldHint.visible);
   game.state.settings.tip = true;
   ShowExample(game, ButtonOfCategory(kHouse));
   ASSERT_NE(PreviewCellsOf(game.state)[0], kNoPicture);
   MouseOverWindow(game);
-  EXPECT_FALSE(form.undoHint.visible);
-  EXPECT_FALSE(form.resetHoldHint.visible);
+  EXPECT_FALSE(mainWindow.undoHint.visible);
+  EXPECT_FALSE(mainWindow.resetHoldHint.visible);
   for (const int cell : PreviewCellsOf(game.state)) EXPECT_EQ(cell, kNoPicture);
 }
 

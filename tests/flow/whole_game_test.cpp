@@ -50,7 +50,7 @@ class WholeGame {
 
  private:
   void PlayHumanTurn() {
-    MainWindowModel& form = game_.windows.mainWindow;
+    MainWindowModel& mainWindow = game_.windows.mainWindow;
     const int seat = game_.state.currentPlayer;
     ASSERT_FALSE(IsComputerSeat(game_, seat));
     if (game_.state.dice[1] == 0) HumanThrow(game_, ThrowRequest::Button);
@@ -66,7 +66,7 @@ class WholeGame {
     ChooseCategory(game_, open[choices_() % open.size()]);
     EntryMade(seat);
     CheckStock();
-    if (form.undoButton.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
+    if (mainWindow.undoButton.visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
         choices_() % 8 == 0) {
       UndoLastEntry(game_);
       --turns_[seat];

@@ -41,7 +41,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   game.state.playerNames[2] = "D2";
   RecordScore(game, 1, 24, kSixes);
   RecordScore(game, 2, 0, kZumbo);
-  UpdateSums(game, 1);
+  ShowSums(game, 1);
   game.state.hiScores[1] = {312, "EVA"};
   sync();
   MainWindow& form = forms.mainWindow();
