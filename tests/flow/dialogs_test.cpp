@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {
