@@ -36,7 +36,7 @@ void ApplyHolds(Game& game, const Holds& held) {
 void Enter(Game& game, Category category, const Faces& faces) {
   const std::int16_t player = game.state.currentPlayer;
   RecordScore(game, player, Score(category, faces), category);
-  UpdateSums(game, player);
+  ShowSums(game, player);
 }
 
 // The throws of the turn up to its one entry.
@@ -74,13 +74,13 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
 void PlayComputerTurn(Game& game, const ComputerPlayer& player) {
   // Covers the pause too: input let through during the turn must not act for the computer.
   const BusySection busy(game);
-  MainWindowModel& form = game.windows.mainWindow;
-  form.throwButton.enabled = false;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  mainWindow.throwButton.enabled = false;
   PlayThrows(game, player);
   if (const int seconds = Seconds(game.state.settings.computerDelay); seconds > 0) {
     game.host.wait(seconds);
   }
-  form.throwButton.enabled = true;
+  mainWindow.throwButton.enabled = true;
 }
 
 }  // namespace ruvello

@@ -14,7 +14,7 @@
 namespace ruvello {
 
 void ChooseCategory(Game& game, int button) {
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
   if (game.state.phase != Phase::AfterThrow) return;
   const CategoryInfo& category = kCategories[static_cast<std::size_t>(button)];
@@ -24,7 +24,7 @@ void ChooseCategory(Game& game, int button) {
   const int seat = game.state.currentPlayer;
   const DiceFaces dice = game.state.dice;
   if (!RecordScore(game, seat, Score(category.id, *faces), category.id)) return;
-  UpdateSums(game, game.state.currentPlayer);
+  ShowSums(game, game.state.currentPlayer);
   // A human's entry may be taken back until the next throw; a computer's never is.
   game.state.lastEntry = LastEntry{seat, category.id, dice};
   NextPlayer(game);
@@ -35,7 +35,7 @@ void ChooseCategory(Game& game, int button) {
   } else {
     RunComputerSeats(game);
   }
-  if (form.throwButton.visible) form.throwFocusRequested = true;
+  if (mainWindow.throwButton.visible) mainWindow.throwFocusRequested = true;
 }
 
 void RunComputerSeats(Game& game) {

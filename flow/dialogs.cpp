@@ -15,9 +15,9 @@ struct PictureSize {
 
 PictureSize SizeOf(AboutPicture picture) {
   switch (picture) {
-    case AboutPicture::PictureA:
+    case AboutPicture::DiceTower:
       return {79, 118};
-    case AboutPicture::PictureB:
+    case AboutPicture::CardTable:
       return {150, 87};
     case AboutPicture::None:
       break;

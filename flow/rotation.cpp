@@ -20,7 +20,7 @@ constexpr std::size_t kNameLength = 3;
 
 }  // namespace
 
-std::string FirstCharacters(const std::string& text, std::size_t count) {
+std::string FirstCodePoints(const std::string& text, std::size_t count) {
   std::size_t end = 0;
   for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
     ++end;
@@ -53,7 +53,7 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
   std::vector<std::string> names;
   for (const std::string& field : fields) {
     if (field.empty()) break;
-    names.push_back(FirstCharacters(field, kNameLength));
+    names.push_back(FirstCodePoints(field, kNameLength));
   }
   return names;
 }
@@ -70,21 +70,21 @@ void StartGameOf(Game& game, const std::vector<std::string>& names) {
   StartGame(game, players);
   RunComputerSeats(game);
   // A player who typed the names goes on with the keyboard: the next key throws.
-  MainWindowModel& form = game.windows.mainWindow;
-  if (form.throwButton.visible) form.throwFocusRequested = true;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  if (mainWindow.throwButton.visible) mainWindow.throwFocusRequested = true;
 }
 
 void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   ClearSheet(game);
   game.windows.hintWindow = {};
-  form.throwButton.enabled = true;
+  mainWindow.throwButton.enabled = true;
   state.playerCount = playerCount;
   state.phase = Phase::BeforeThrow;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
-  form.throwButton.visible = true;
+  mainWindow.throwButton.visible = true;
 }
 
 void NextPlayer(Game& game) {
@@ -96,13 +96,13 @@ void NextPlayer(Game& game) {
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
   ClearDice(game);
   if (GameIsOver(game)) {
-    MainWindowModel& form = game.windows.mainWindow;
+    MainWindowModel& mainWindow = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
     state.phase = Phase::GameOver;
     state.lastEntry.reset();
     EndGame(game);
-    form.throwButton.visible = false;
-    form.newGameItem.enabled = true;
+    mainWindow.throwButton.visible = false;
+    mainWindow.newGameItem.enabled = true;
   }
 }
 

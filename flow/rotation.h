@@ -34,7 +34,7 @@ void NextPlayer(Game& game);
 // A seat is played by the computer when its name is exactly "D1".."D4".
 bool IsComputerSeat(const Game& game, int player);
 
-// The first three characters (code points, not bytes) of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, std::size_t count);
+// The first `count` characters (code points, not bytes) of a UTF-8 text.
+std::string FirstCodePoints(const std::string& text, std::size_t count);
 
 }  // namespace ruvello

@@ -39,7 +39,7 @@ void UndoLastEntry(Game& game) {
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
   state.currentPlayer = static_cast<std::int16_t>(entry.seat);
   SheetOf(state, entry.seat)->takeBack(entry.category);
-  UpdateSums(game, state.currentPlayer);
+  ShowSums(game, state.currentPlayer);
   state.phase = Phase::AfterThrow;
   state.dice = entry.dice;
 }

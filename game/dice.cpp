@@ -63,9 +63,9 @@ void ClearDice(Game& game) {
   game.state.dice.fill(0);
   game.state.held.fill(false);
   if (GameIsOver(game)) {
-    MainWindowModel& form = game.windows.mainWindow;
-    form.resetHoldButton.enabled = false;
-    form.throwButton.enabled = false;
+    MainWindowModel& mainWindow = game.windows.mainWindow;
+    mainWindow.resetHoldButton.enabled = false;
+    mainWindow.throwButton.enabled = false;
   }
 }
 

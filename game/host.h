@@ -6,8 +6,8 @@
 
 namespace ruvello {
 
-// Everything platform-like the core needs. The desktop program implements it with Qt; tests
-// and the simulation tool use FakeHost.
+// Everything platform-like the core needs. The desktop program implements it with Qt, the
+// simulation tool with HeadlessHost, and the tests with FakeHost.
 class Host {
  public:
   virtual ~Host() = default;

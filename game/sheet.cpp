@@ -22,7 +22,7 @@ bool RecordScore(Game& game, int player, int score, Category category) {
   return true;
 }
 
-void UpdateSums(Game& game, std::int16_t player) {
+void ShowSums(Game& game, std::int16_t player) {
   if (ScoreSheet* sheet = SheetOf(game.state, player)) sheet->showSums();
 }
 

@@ -19,8 +19,9 @@ const ScoreSheet* SheetOf(const GameState& state, int player);
 // a seat that plays no sheet.
 bool RecordScore(Game& game, int player, int score, Category category);
 
-// Puts the player's Sum, Bonus and Total sum on the sheet.
-void UpdateSums(Game& game, std::int16_t player);
+// From now on the player's sheet shows its Sum, Bonus and Total sum. They are worked out from
+// the entries whenever they are read: nothing is summed here.
+void ShowSums(Game& game, std::int16_t player);
 
 // The used categories of the seat whose turn it is (whose open categories the buttons show).
 std::int16_t CountUsedCategories(const Game& game);

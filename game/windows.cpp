@@ -3,8 +3,8 @@
 namespace ruvello {
 
 AboutWindowModel::AboutWindowModel()
-    : swapPicture{AboutPicture::PictureA, 79, 118},
-      nextPictureStore{AboutPicture::PictureB, 150, 87},
-      lastPictureStore{AboutPicture::PictureA, 79, 118} {}
+    : swapPicture{AboutPicture::DiceTower, 79, 118},
+      nextPictureStore{AboutPicture::CardTable, 150, 87},
+      lastPictureStore{AboutPicture::DiceTower, 79, 118} {}
 
 }  // namespace ruvello

@@ -60,7 +60,7 @@ struct HiScoreListWindowModel {  // hi-score list
 };
 
 // The pictures that the About window exchanges between its images.
-enum class AboutPicture { None, PictureA, PictureB };
+enum class AboutPicture { None, DiceTower, CardTable };
 
 struct AboutImage {
   AboutPicture picture = AboutPicture::None;

@@ -127,7 +127,7 @@ TEST_F(DialogsTest, AboutSwapsItsPictureAndKeepsItWhenShownAgain) {
   Click(about.okButton);
   EXPECT_FALSE(about.isVisible());
   forms.mainWindow().aboutItem->trigger();
-  EXPECT_EQ(about.swapPicture->size(), QSize(150, 87)) << "picture B is still shown";
+  EXPECT_EQ(about.swapPicture->size(), QSize(150, 87)) << "the card table is still shown";
   Click(about.swapPicture);
   EXPECT_EQ(about.swapPicture->size(), QSize(79, 118));
 }

@@ -294,18 +294,18 @@ TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   game.state.lastEntry = LastEntry{2, Category::Chance, {}};
   StartTurn(3);
   int checks = 0;
   host.onProcessEvents = [&] {
     ++checks;
-    EXPECT_FALSE(form.throwButton.enabled);
+    EXPECT_FALSE(mainWindow.throwButton.enabled);
     EXPECT_FALSE(UndoButtonOf(game.state).visible);
   };
   PlayComputerTurn(game, classic);
   EXPECT_GT(checks, 0);
-  EXPECT_TRUE(form.throwButton.enabled);
+  EXPECT_TRUE(mainWindow.throwButton.enabled);
   EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
 
@@ -395,7 +395,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
         Enter(p, order[i], static_cast<int>(states() % 30));
       }
     }
-    UpdateSums(game, static_cast<std::int16_t>(player));
+    ShowSums(game, static_cast<std::int16_t>(player));
     const int openBefore = kCategoriesPerPlayer - CountUsedCategories(game);
     StartTurn(static_cast<int>(states() % 10) + 3);
     game.state.settings.computerDelay = static_cast<ComputerDelay>(states() % 3);

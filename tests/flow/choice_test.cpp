@@ -39,7 +39,7 @@ class ChoiceTest : public FlowTest {
     return s;
   }
 
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
   bool answerNo = false;
 };
 
@@ -117,7 +117,7 @@ TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Throw({1, 2, 3, 4, 5, 6});
   ChooseCategory(game, 14);
   EXPECT_TRUE(UndoButtonOf(game.state).visible);
-  EXPECT_TRUE(form.throwFocusRequested);
+  EXPECT_TRUE(mainWindow.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
   EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
@@ -174,10 +174,10 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, 18);
   EXPECT_EQ(host.confirmationsAsked, 0);
-  EXPECT_FALSE(form.throwButton.visible);
-  EXPECT_FALSE(form.throwButton.enabled);
+  EXPECT_FALSE(mainWindow.throwButton.visible);
+  EXPECT_FALSE(mainWindow.throwButton.enabled);
   EXPECT_FALSE(UndoButtonOf(game.state).visible) << "a finished game cannot be undone";
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
 

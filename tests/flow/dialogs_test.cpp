@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {
@@ -13,15 +13,15 @@ TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
   const AboutWindowModel& about = game.windows.aboutWindow;
   ShowAbout(game);
   EXPECT_TRUE(about.visible);
-  EXPECT_EQ(about.swapPicture.picture, AboutPicture::PictureA);
+  EXPECT_EQ(about.swapPicture.picture, AboutPicture::DiceTower);
 
   const struct {
     AboutPicture picture;
     int width;
     int height;
-  } afterClick[] = {{AboutPicture::PictureB, 150, 87},
-                    {AboutPicture::PictureA, 79, 118},
-                    {AboutPicture::PictureB, 150, 87}};
+  } afterClick[] = {{AboutPicture::CardTable, 150, 87},
+                    {AboutPicture::DiceTower, 79, 118},
+                    {AboutPicture::CardTable, 150, 87}};
   for (const auto& expected : afterClick) {
     ClickAboutImage(game);
     EXPECT_EQ(about.swapPicture.picture, expected.picture);
@@ -30,8 +30,8 @@ TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
   }
   // The three steps: the next store took the last store's picture, the last store the new one
   // of the swap picture.
-  EXPECT_EQ(about.nextPictureStore.picture, AboutPicture::PictureA);
-  EXPECT_EQ(about.lastPictureStore.picture, AboutPicture::PictureB);
+  EXPECT_EQ(about.nextPictureStore.picture, AboutPicture::DiceTower);
+  EXPECT_EQ(about.lastPictureStore.picture, AboutPicture::CardTable);
   EXPECT_EQ(about.lastPictureStore.width, 150);
 
   game.windows.mainWindow.visible = false;
@@ -39,7 +39,7 @@ TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
   EXPECT_FALSE(about.visible);
   EXPECT_TRUE(game.windows.mainWindow.visible);
   ShowAbout(game);
-  EXPECT_EQ(about.swapPicture.picture, AboutPicture::PictureB) << "the last picture is kept";
+  EXPECT_EQ(about.swapPicture.picture, AboutPicture::CardTable) << "the last picture is kept";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class RotationTest : public GameTest {
   }
   void ConfirmSetup() { StartGameOf(game, PlayersFromFields(fields_)); }
   std::array<std::string, kMaxPlayers> fields_;
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
 };
 
 TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
@@ -39,12 +39,12 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
     Fields(c.fields);
     ConfirmSetup();
     EXPECT_EQ(game.state.playerCount, c.players);
-    EXPECT_FALSE(form.newGameItem.enabled);
+    EXPECT_FALSE(mainWindow.newGameItem.enabled);
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
       EXPECT_EQ(NamePanelsOf(game.state)[seat - 1].caption, c.names[seat - 1]);
     }
-    form.newGameItem.enabled = true;
+    mainWindow.newGameItem.enabled = true;
   }
 }
 
@@ -52,21 +52,21 @@ TEST_F(RotationTest, NewGameAsksForThePlayersAndStartsTheirGame) {
   OpenSetup(game);  // closed without "OK"
   EXPECT_EQ(host.setupsShown, 1);
   EXPECT_EQ(game.state.phase, Phase::NoGame);
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   host.players = {"D1", "Bo"};
   OpenSetup(game);
   EXPECT_EQ(game.state.playerCount, 2);
   EXPECT_EQ(game.state.playerNames[2], "Bo");
   EXPECT_FALSE(Cell(1, kTotalRow).empty()) << "the computer seat played its turn";
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_FALSE(form.newGameItem.enabled);
+  EXPECT_FALSE(mainWindow.newGameItem.enabled);
 }
 
 TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   Fields({"", "Bo", "Cid", "Dan"});
   EXPECT_TRUE(PlayersFromFields(fields_).empty());
   ConfirmSetup();
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(NamePanelsOf(game.state)[1].caption, "");
 }
@@ -80,8 +80,8 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   for (const int other : {1, 2, 3})
     EXPECT_EQ(NamePanelsOf(game.state)[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(form.throwButton.visible);
-  EXPECT_TRUE(form.throwButton.enabled);
+  EXPECT_TRUE(mainWindow.throwButton.visible);
+  EXPECT_TRUE(mainWindow.throwButton.enabled);
 }
 
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
@@ -102,6 +102,24 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   EXPECT_EQ(ThrowsLeftText(game.state), "5") << "2 carried over + 3";
 }
 
+// The dark red marks are the latest throw's: the next seat, or the same seat in a game of
+// one, starts its turn without any.
+TEST_F(RotationTest, TheMarksGoWhenTheTurnPasses) {
+  for (const std::array<const char*, 4>& names :
+       {std::array<const char*, 4>{"Ann", "", "", ""}, {"Ann", "Bo", "", ""}}) {
+    Fields(names);
+    ConfirmSetup();
+    host.scriptFaces({1, 2, 3, 4, 5, 6});
+    HumanThrow(game);
+    ASSERT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << names[1];
+    ChooseCategory(game, 18);
+    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
+      EXPECT_NE(CategoryButtonsOf(game.state)[button].captionColour, kDarkRed)
+          << "button " << button << ", second name '" << names[1] << "'";
+    }
+  }
+}
+
 TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   game.state.hiScores = DesignedHiScoreTable();
   Fields({"Ann", "", "", ""});
@@ -117,8 +135,8 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
       }
     }
   }
-  EXPECT_FALSE(form.throwButton.visible);
-  EXPECT_TRUE(form.newGameItem.enabled);
+  EXPECT_FALSE(mainWindow.throwButton.visible);
+  EXPECT_TRUE(mainWindow.newGameItem.enabled);
   EXPECT_EQ(CountUsedCategories(game), 20);
   EXPECT_EQ(game.state.hiScores[1].name, "Ann") << "placed in a fresh table";
 
@@ -126,11 +144,11 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_EQ(Cell(1, kTotalRow), "");
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
-  EXPECT_TRUE(form.throwButton.visible);
-  EXPECT_TRUE(form.throwButton.enabled);
-  EXPECT_FALSE(form.resetHoldButton.enabled) << "until the first throw";
+  EXPECT_TRUE(mainWindow.throwButton.visible);
+  EXPECT_TRUE(mainWindow.throwButton.enabled);
+  EXPECT_FALSE(mainWindow.resetHoldButton.enabled) << "until the first throw";
   HumanThrow(game);
-  EXPECT_TRUE(form.resetHoldButton.enabled);
+  EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
 }
 
 TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
@@ -151,7 +169,7 @@ TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
 TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   Fields({"D3", "D2", "", ""});
   ConfirmSetup();
-  EXPECT_FALSE(form.throwButton.visible);
+  EXPECT_FALSE(mainWindow.throwButton.visible);
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {
     for (const CategoryInfo& category : kCategories) {

@@ -4,6 +4,7 @@
 #include "flow/hover.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/hints.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
@@ -21,7 +22,7 @@ class TurnTest : public GameTest {
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
   }
-  MainWindowModel& form = game.windows.mainWindow;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
 };
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
@@ -30,7 +31,7 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
-  EXPECT_TRUE(form.resetHoldButton.enabled);
+  EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
   EXPECT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << "Full is marked";
 }
 
@@ -122,13 +123,15 @@ TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
 TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
   MouseOverUndo(game);
   MouseOverResetHold(game);
-  EXPECT_TRUE(form.undoHint.visible);
-  EXPECT_TRUE(form.resetHoldHint.visible);
-  PreviewCellsOf(game.state)[0] = 3;
+  EXPECT_TRUE(mainWindow.undoHint.visible);
+  EXPECT_TRUE(mainWindow.resetHoldHint.visible);
+  game.state.settings.tip = true;
+  ShowExample(game, ButtonOfCategory(kHouse));
+  ASSERT_NE(PreviewCellsOf(game.state)[0], kNoPicture);
   MouseOverWindow(game);
-  EXPECT_FALSE(form.undoHint.visible);
-  EXPECT_FALSE(form.resetHoldHint.visible);
-  EXPECT_EQ(PreviewCellsOf(game.state)[0], kNoPicture);
+  EXPECT_FALSE(mainWindow.undoHint.visible);
+  EXPECT_FALSE(mainWindow.resetHoldHint.visible);
+  for (const int cell : PreviewCellsOf(game.state)) EXPECT_EQ(cell, kNoPicture);
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {

@@ -35,7 +35,7 @@ TEST_F(SheetTest, BonusNeedsASumAboveEightyThree) {
                         Case{{-1, -1, -1, -1, -1, -1}, "0", "", "0"}}) {
     ClearSheet(game);
     SetUpper(2, c.upper);
-    UpdateSums(game, 2);
+    ShowSums(game, 2);
     EXPECT_EQ(Cell(2, kSumRow), c.sum);
     EXPECT_EQ(Cell(2, kBonusRow), c.bonus);
     EXPECT_EQ(Cell(2, kTotalRow), c.total);
@@ -46,7 +46,7 @@ TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
   Enter(4, kSixes, 24);
   Enter(4, kChance, 20);
   Enter(4, kZumbo, 50);
-  UpdateSums(game, 4);
+  ShowSums(game, 4);
   EXPECT_EQ(Cell(4, kSumRow), "24");
   EXPECT_EQ(Cell(4, kTotalRow), "94");
   for (const int other : {1, 2, 3}) EXPECT_EQ(Cell(other, kTotalRow), "");
@@ -54,7 +54,7 @@ TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
 
 TEST_F(SheetTest, FirstEntryShowsSumAndTotalButNoBonus) {
   RecordScore(game, 1, 2, Category::OnePair);
-  UpdateSums(game, 1);
+  ShowSums(game, 1);
   EXPECT_EQ(Cell(1, kOnePair), "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kBonusRow), "");
@@ -64,7 +64,7 @@ TEST_F(SheetTest, FirstEntryShowsSumAndTotalButNoBonus) {
 TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {
   for (const int player : {0, 5, -1}) {
     EXPECT_FALSE(RecordScore(game, player, 12, Category::OnePair));
-    UpdateSums(game, static_cast<std::int16_t>(player));
+    ShowSums(game, static_cast<std::int16_t>(player));
   }
   for (int player = 1; player <= 4; ++player) {
     for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(player, row), "");
@@ -87,7 +87,7 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
   for (int player = 1; player <= 4; ++player) {
     for (const CategoryInfo& category : kCategories) Enter(player, category.number, 7);
-    UpdateSums(game, static_cast<std::int16_t>(player));
+    ShowSums(game, static_cast<std::int16_t>(player));
     game.state.throwsLeft[player] = 5;
   }
   game.state.phase = Phase::AfterThrow;
@@ -112,7 +112,7 @@ TEST_F(SheetTest, SumsStayShownWhenTheOnlyEntryIsTakenBack) {
   EXPECT_EQ(Cell(1, kSumRow), "") << "no sums before the first entry";
   sheet.enter(Category::Fives, 20);
   EXPECT_EQ(Cell(1, kSumRow), "") << "an entry alone does not show the sums";
-  UpdateSums(game, 1);
+  ShowSums(game, 1);
   EXPECT_EQ(Cell(1, kSumRow), "20");
   sheet.takeBack(Category::Fives);
   EXPECT_EQ(Cell(1, kFives), "");

@@ -115,92 +115,94 @@ TEST_P(SaveFailureTest, ReportsTheFileAndLeavesEverythingAsItWas) {
   EXPECT_EQ(folder.Tree(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveFailureTest,
-    ::testing::ValuesIn(ForThisSystem<SaveFailureCase>(
-        {SaveFailureCase{"FolderIsARegularFile",
-                         [](const TempFolder& folder) {
-                           folder.Write("not-a-folder", "x");
-                           return folder.path() / "not-a-folder" / "cfg.dat";
-                         },
-                         nullptr, nullptr},
-         SaveFailureCase{
-             "FolderIsMissing",
-             [](const TempFolder& folder) { return folder.path() / "gone" / "cfg.dat"; }, nullptr,
-             nullptr},
-         SaveFailureCase{"NameTakenByAFolder",
-                         [](const TempFolder& folder) {
-                           std::filesystem::create_directories(folder.path() / "cfg.dat" / "x");
-                           return folder.path() / "cfg.dat";
-                         },
-                         nullptr, nullptr},
-         SaveFailureCase{"ReadOnlyFile",
-                         [](const TempFolder& folder) {
-                           folder.Write("cfg.dat", "old\r\n");
-                           MakeReadOnly(folder.path() / "cfg.dat");
-                           return folder.path() / "cfg.dat";
-                         },
-                         "Permission denied", nullptr},
-         SaveFailureCase{"ReadOnlyFolder",
-                         [](const TempFolder& folder) {
-                           folder.Write("cfg.dat", "old\r\n");
-                           MakeFolderReadOnly(folder.path());
-                           return folder.path() / "cfg.dat";
-                         },
-                         "Permission denied", "folder modes do not forbid writing on Windows"},
-         SaveFailureCase{"LinkToAReadOnlyFile",
-                         [](const TempFolder& folder) {
-                           std::filesystem::create_directory(folder.path() / "data");
-                           folder.Write("data/real.dat", "old\r\n");
-                           MakeReadOnly(folder.path() / "data" / "real.dat");
-                           std::filesystem::create_symlink("data/real.dat",
-                                                           folder.path() / "cfg.dat");
-                           return folder.path() / "cfg.dat";
-                         },
-                         "Permission denied", kNoLinksOnWindows},
-         // The link's folder is writable, the target's is not: the save goes there.
-         SaveFailureCase{"LinkIntoAReadOnlyFolder",
-                         [](const TempFolder& folder) {
-                           std::filesystem::create_directory(folder.path() / "data");
-                           folder.Write("data/real.dat", "old\r\n");
-                           MakeFolderReadOnly(folder.path() / "data");
-                           std::filesystem::create_symlink("data/real.dat",
-                                                           folder.path() / "cfg.dat");
-                           return folder.path() / "cfg.dat";
-                         },
-                         "Permission denied", kNoLinksOnWindows},
+// The cases, as this system can make them.
+std::vector<SaveFailureCase> SaveFailureCases() {
+  return ForThisSystem<SaveFailureCase>(
+      {SaveFailureCase{"FolderIsARegularFile",
+                       [](const TempFolder& folder) {
+                         folder.Write("not-a-folder", "x");
+                         return folder.path() / "not-a-folder" / "cfg.dat";
+                       },
+                       nullptr, nullptr},
+       SaveFailureCase{"FolderIsMissing",
+                       [](const TempFolder& folder) { return folder.path() / "gone" / "cfg.dat"; },
+                       nullptr, nullptr},
+       SaveFailureCase{"NameTakenByAFolder",
+                       [](const TempFolder& folder) {
+                         std::filesystem::create_directories(folder.path() / "cfg.dat" / "x");
+                         return folder.path() / "cfg.dat";
+                       },
+                       nullptr, nullptr},
+       SaveFailureCase{"ReadOnlyFile",
+                       [](const TempFolder& folder) {
+                         folder.Write("cfg.dat", "old\r\n");
+                         MakeReadOnly(folder.path() / "cfg.dat");
+                         return folder.path() / "cfg.dat";
+                       },
+                       "Permission denied", nullptr},
+       SaveFailureCase{"ReadOnlyFolder",
+                       [](const TempFolder& folder) {
+                         folder.Write("cfg.dat", "old\r\n");
+                         MakeFolderReadOnly(folder.path());
+                         return folder.path() / "cfg.dat";
+                       },
+                       "Permission denied", "folder modes do not forbid writing on Windows"},
+       SaveFailureCase{"LinkToAReadOnlyFile",
+                       [](const TempFolder& folder) {
+                         std::filesystem::create_directory(folder.path() / "data");
+                         folder.Write("data/real.dat", "old\r\n");
+                         MakeReadOnly(folder.path() / "data" / "real.dat");
+                         std::filesystem::create_symlink("data/real.dat",
+                                                         folder.path() / "cfg.dat");
+                         return folder.path() / "cfg.dat";
+                       },
+                       "Permission denied", kNoLinksOnWindows},
+       // The link's folder is writable, the target's is not: the save goes there.
+       SaveFailureCase{"LinkIntoAReadOnlyFolder",
+                       [](const TempFolder& folder) {
+                         std::filesystem::create_directory(folder.path() / "data");
+                         folder.Write("data/real.dat", "old\r\n");
+                         MakeFolderReadOnly(folder.path() / "data");
+                         std::filesystem::create_symlink("data/real.dat",
+                                                         folder.path() / "cfg.dat");
+                         return folder.path() / "cfg.dat";
+                       },
+                       "Permission denied", kNoLinksOnWindows},
 #ifndef _WIN32  // nor devices, pipes and sockets a test could make
-         // Only a regular file is ever replaced: a device at the end of a link may be the
-         // machine's own /dev/null.
-         SaveFailureCase{"LinkToADevice",
-                         [](const TempFolder& folder) {
-                           EXPECT_TRUE(MakeDeviceNode(folder.path() / "node"));
-                           std::filesystem::create_symlink(folder.path() / "node",
-                                                           folder.path() / "players.dat");
-                           return folder.path() / "players.dat";
-                         },
-                         nullptr, kNoLinksOnWindows},
-         SaveFailureCase{"Fifo",
-                         [](const TempFolder& folder) {
-                           EXPECT_TRUE(MakeFifo(folder.path() / "hi.dat"));
-                           return folder.path() / "hi.dat";
-                         },
-                         nullptr, "Windows has no named pipes in folders"},
-         SaveFailureCase{"Socket",
-                         [](const TempFolder& folder) {
-                           EXPECT_TRUE(MakeSocket(folder.path() / "cfg.dat"));
-                           return folder.path() / "cfg.dat";
-                         },
-                         nullptr, "Windows has no sockets in folders"},
+       // Only a regular file is ever replaced: a device at the end of a link may be the
+       // machine's own /dev/null.
+       SaveFailureCase{"LinkToADevice",
+                       [](const TempFolder& folder) {
+                         EXPECT_TRUE(MakeDeviceNode(folder.path() / "node"));
+                         std::filesystem::create_symlink(folder.path() / "node",
+                                                         folder.path() / "players.dat");
+                         return folder.path() / "players.dat";
+                       },
+                       nullptr, kNoLinksOnWindows},
+       SaveFailureCase{"Fifo",
+                       [](const TempFolder& folder) {
+                         EXPECT_TRUE(MakeFifo(folder.path() / "hi.dat"));
+                         return folder.path() / "hi.dat";
+                       },
+                       nullptr, "Windows has no named pipes in folders"},
+       SaveFailureCase{"Socket",
+                       [](const TempFolder& folder) {
+                         EXPECT_TRUE(MakeSocket(folder.path() / "cfg.dat"));
+                         return folder.path() / "cfg.dat";
+                       },
+                       nullptr, "Windows has no sockets in folders"},
 #endif
-         SaveFailureCase{"LinksInACircle",
-                         [](const TempFolder& folder) {
-                           std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
-                           std::filesystem::create_symlink("cfg.dat", folder.path() / "other.dat");
-                           return folder.path() / "cfg.dat";
-                         },
-                         "Too many levels of symbolic links", kNoLinksOnWindows}})),
-    [](const auto& info) { return std::string(info.param.name); });
+       SaveFailureCase{"LinksInACircle",
+                       [](const TempFolder& folder) {
+                         std::filesystem::create_symlink("other.dat", folder.path() / "cfg.dat");
+                         std::filesystem::create_symlink("cfg.dat", folder.path() / "other.dat");
+                         return folder.path() / "cfg.dat";
+                       },
+                       "Too many levels of symbolic links", kNoLinksOnWindows}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest, ::testing::ValuesIn(SaveFailureCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The player protects a file by taking away its write permission; that holds for whoever runs the
 // game, root too (CI's user), whom the system itself would let write it.

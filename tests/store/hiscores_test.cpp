@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "store/line_reader.h"
-#include "support/game_fixture.h"
 #include "temp_folder.h"
+#include "tests/support/game_fixture.h"
 #include "view/main_view.h"
 
 namespace ruvello {

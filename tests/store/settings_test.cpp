@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
 #include "temp_folder.h"
+#include "tests/support/game_fixture.h"
 
 namespace ruvello {
 namespace {

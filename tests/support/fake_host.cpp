@@ -4,18 +4,6 @@
 
 namespace ruvello {
 
-double FakeHost::random() {
-  ++facesDrawn_;
-  if (!faces_.empty()) {
-    const int face = faces_.front();
-    faces_.pop_front();
-    return (face - 1 + 0.5) / 6.0;  // the middle of the face's sixth of [0, 1)
-  }
-  if (strict_) throw OutOfFaces();
-  // 53 random bits: the same doubles on every platform, unlike std's distributions.
-  return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
-}
-
 void FakeHost::processEvents() {
   ++eventsProcessed;
   if (onProcessEvents) onProcessEvents();
@@ -35,12 +23,12 @@ void FakeHost::wait(double seconds) {
 
 std::optional<std::vector<std::string>> FakeHost::askPlayers() {
   ++setupsShown;
-  return onAskPlayers ? onAskPlayers() : players;
+  return HeadlessHost::askPlayers();
 }
 
 bool FakeHost::confirmEntry() {
   ++confirmationsAsked;
-  return onConfirmEntry ? onConfirmEntry() : true;
+  return HeadlessHost::confirmEntry();
 }
 
 void FakeHost::announce(const std::string& message) {

@@ -191,13 +191,13 @@ TEST_F(KitTest, PictureBoxClickReportsItsIndex) {
 // Pictures: every file in the resources, at its size and twice that.
 TEST(PictureTest, EveryPictureIsThereAtBothScales) {
   const std::pair<const char*, QSize> pictures[] = {
-      {"dice", {96, 192}},      {"small_dice", {17, 114}},
-      {"title", {146, 38}},     {"about_title", {181, 35}},
-      {"life_buoy", {33, 33}},  {"tumbling_dice", {96, 56}},
-      {"broom", {22, 21}},      {"warning_stripes", {70, 23}},
-      {"globe", {102, 99}},     {"picture_a", {79, 118}},
-      {"picture_b", {150, 87}}, {"start_notice", {331, 188}},
-      {"contact", {220, 120}},  {"icon", {32, 32}},
+      {"dice", {96, 192}},       {"small_dice", {17, 114}},
+      {"title", {146, 38}},      {"about_title", {181, 35}},
+      {"life_buoy", {33, 33}},   {"tumbling_dice", {96, 56}},
+      {"broom", {22, 21}},       {"warning_stripes", {70, 23}},
+      {"globe", {102, 99}},      {"dice_tower", {79, 118}},
+      {"card_table", {150, 87}}, {"start_notice", {331, 188}},
+      {"contact", {220, 120}},   {"icon", {32, 32}},
   };
   for (const auto& [name, size] : pictures) {
     SCOPED_TRACE(name);

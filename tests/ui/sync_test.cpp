@@ -41,7 +41,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   game.state.playerNames[2] = "D2";
   RecordScore(game, 1, 24, Category::Sixes);
   RecordScore(game, 2, 0, Category::Zumbo);
-  UpdateSums(game, 1);
+  ShowSums(game, 1);
   game.state.hiScores[1] = {312, "EVA"};
   sync();
   MainWindow& form = forms.mainWindow();
@@ -174,7 +174,7 @@ TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
   list.rows[2] = {0, "ABC"};
   forms.announcementWindow().setText("Player:EVA reached the 1 place!");
   AboutWindowModel& about = game.windows.aboutWindow;
-  about.swapPicture = about.nextPictureStore;  // one click: picture B in front
+  about.swapPicture = about.nextPictureStore;  // one click: the card table in front
   sync();
   const QStringList lines = forms.hiScoreListWindow().list->lines();
   ASSERT_EQ(lines.size(), kHiScoreRows);

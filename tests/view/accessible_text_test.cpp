@@ -100,7 +100,7 @@ TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {
 
   Enter(1, kHouse, 28);
   Enter(1, kThrees, 0);
-  UpdateSums(game, 1);
+  ShowSums(game, 1);
   EXPECT_EQ(CellName(1, kHouse), "Ann, House: 28");
   EXPECT_EQ(CellName(1, kThrees), "Ann, 3: 0") << "a used category that scored nothing";
   EXPECT_EQ(CellName(1, kSumRow), "Ann, Sum: 0");
@@ -109,7 +109,7 @@ TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {
   EXPECT_EQ(CellName(2, kHouse), "D2, House: open") << "another seat's column";
 
   for (const int row : {kFours, kFives, kSixes}) Enter(1, row, 6 * row);
-  UpdateSums(game, 1);
+  ShowSums(game, 1);
   EXPECT_EQ(CellName(1, kBonusRow), "Ann, Bonus: 50");
   // Every row says what its cell shows, in the column's order.
   const ScoreColumnTexts shown = ScoreColumnOf(Sheet(1));

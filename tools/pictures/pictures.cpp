@@ -233,7 +233,7 @@ void DrawGlobe(QPainter& painter) {
   painter.drawEllipse(centre, radius, radius);
 }
 
-// Picture A: a tower of three dice on black.
+// The About window's first picture: a tower of three dice on black.
 void DrawDiceTower(QPainter& painter) {
   const qreal edge = 27;
   const QPointF base(39.5, 114);
@@ -242,7 +242,7 @@ void DrawDiceTower(QPainter& painter) {
   DrawCube(painter, base + QPointF(0, -2 * edge), edge, 6, 4, 5);
 }
 
-// Picture B: a full house on a green card table.
+// Its second: a full house on a green card table.
 void DrawCardTable(QPainter& painter) {
   QLinearGradient wood(0, 0, 0, 87);
   wood.setColorAt(0, QColor(0x8A, 0x50, 0x20));
@@ -332,8 +332,8 @@ const std::vector<PictureDesign>& Designs() {
       {QStringLiteral("broom"), {22, 21}, Qt::transparent, DrawBroom},
       {QStringLiteral("warning_stripes"), {70, 23}, Qt::transparent, DrawWarningStripes},
       {QStringLiteral("globe"), {102, 99}, Qt::black, DrawGlobe},
-      {QStringLiteral("picture_a"), {79, 118}, Qt::black, DrawDiceTower},
-      {QStringLiteral("picture_b"), {150, 87}, Qt::black, DrawCardTable},
+      {QStringLiteral("dice_tower"), {79, 118}, Qt::black, DrawDiceTower},
+      {QStringLiteral("card_table"), {150, 87}, Qt::black, DrawCardTable},
       {QStringLiteral("start_notice"), {331, 188}, Qt::white, DrawStartNotice},
       {QStringLiteral("contact"), {220, 120}, Qt::white, DrawContactCard},
       {QStringLiteral("icon"), {32, 32}, Qt::transparent, DrawIcon, true},

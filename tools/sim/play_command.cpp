@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
-#include "tests/support/fake_host.h"
+#include "tools/headless/headless_host.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/play_options.h"
 #include "view/sheet_view.h"
@@ -99,8 +99,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!options) return kUsageError;
   const std::uint64_t seed = options->seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  FakeHost host(seed);
-  host.recordRepaints = false;
+  HeadlessHost host(seed);
   if (options->diceFile) {
     const std::optional<std::vector<int>> faces = ReadDiceFile(*options->diceFile, err);
     if (!faces) return kUsageError;

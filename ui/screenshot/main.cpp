@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     game.windows.aboutWindow.swapPicture =
         game.windows.aboutWindow.nextPictureStore;  // after one click on the picture
     forms.sync(game);
-    shoot.window(forms.aboutWindow(), QStringLiteral("about-window-picture-b"));
+    shoot.window(forms.aboutWindow(), QStringLiteral("about-window-card-table"));
     shoot.window(forms.rulesWindow(), QStringLiteral("rules-window"));
     HideAll(forms);
   }

@@ -70,7 +70,7 @@ struct Entry {
 void Enter(Game& game, std::int16_t player, std::initializer_list<Entry> entries) {
   for (const Entry& entry : entries) {
     RecordScore(game, player, entry.score, CategoryOfRow(entry.category));
-    UpdateSums(game, player);
+    ShowSums(game, player);
   }
 }
 
@@ -126,8 +126,8 @@ std::string SetUpGameOver(Game& game) {
                   {kSmall, 15},     {kMedium, 0},        {kFull, 25},        {kHouse, 22},
                   {kCottage, 0},    {kTower, 24},        {kChance, 23},      {kZumbo, 50}});
   ClearDice(game);
-  MainWindowModel& form = game.windows.mainWindow;
-  form.throwButton.visible = false;
+  MainWindowModel& mainWindow = game.windows.mainWindow;
+  mainWindow.throwButton.visible = false;
   game.state.throwsLeft[1] = 2;
   const int evaPlace = PlaceInHiScores(game, "EVA", game.state.sheets[0].total());
   PlaceInHiScores(game, "BOB", game.state.sheets[1].total());

@@ -11,8 +11,8 @@ namespace ruvello {
 
 AboutWindow::AboutWindow(MainWindow* owner)
     : DialogWindow(owner),
-      pictureA_(Picture::FromResource(QStringLiteral("picture_a"))),
-      pictureB_(Picture::FromResource(QStringLiteral("picture_b"))) {
+      diceTower_(Picture::FromResource(QStringLiteral("dice_tower"))),
+      cardTable_(Picture::FromResource(QStringLiteral("card_table"))) {
   setObjectName(QStringLiteral("aboutWindow"));
   setWindowTitle(QStringLiteral("About"));
   setWindowIcon(ProgramIcon());
@@ -26,15 +26,15 @@ AboutWindow::AboutWindow(MainWindow* owner)
                   QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
   swapPicture =
       MakeImage(this, QStringLiteral("swapPicture"), kNotInArray, Twips(3600, 600, 1185, 1770));
-  swapPicture->setPicture(pictureA_);
+  swapPicture->setPicture(diceTower_);
   globe = MakeImage(this, QStringLiteral("globe"), kNotInArray, Twips(0, 0, 1530, 1485));
   globe->setPicture(Picture::FromResource(QStringLiteral("globe")));
   nextPictureStore = MakeImage(this, QStringLiteral("nextPictureStore"), kNotInArray,
                                Twips(6360, 3000, 2250, 1305));
-  nextPictureStore->setPicture(pictureB_);
+  nextPictureStore->setPicture(cardTable_);
   lastPictureStore = MakeImage(this, QStringLiteral("lastPictureStore"), kNotInArray,
                                Twips(6480, 720, 1185, 1770));
-  lastPictureStore->setPicture(pictureA_);
+  lastPictureStore->setPicture(diceTower_);
   title = MakeImage(this, QStringLiteral("title"), kNotInArray, Twips(1560, 0, 2715, 525));
   title->setPicture(Picture::FromResource(QStringLiteral("about_title")));
   title->setAccessibleName(kProgramTitle);
@@ -50,10 +50,10 @@ AboutWindow::AboutWindow(MainWindow* owner)
 
 const Picture& AboutWindow::picture(AboutPicture which) const {
   switch (which) {
-    case AboutPicture::PictureA:
-      return pictureA_;
-    case AboutPicture::PictureB:
-      return pictureB_;
+    case AboutPicture::DiceTower:
+      return diceTower_;
+    case AboutPicture::CardTable:
+      return cardTable_;
     case AboutPicture::None:
       break;
   }

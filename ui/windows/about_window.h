@@ -25,15 +25,15 @@ class AboutWindow : public DialogWindow {
   PictureBox* lastPictureStore = nullptr;  // a store outside the client area
   PictureBox* nextPictureStore = nullptr;  // a store outside the client area
   PictureBox* globe = nullptr;
-  PictureBox* swapPicture = nullptr;  // picture A or B
+  PictureBox* swapPicture = nullptr;  // the dice tower or the card table
   Button3D* okButton = nullptr;       // "Ok"
 
  private:
   const Picture& picture(AboutPicture which) const;
   void syncImage(PictureBox* view, const AboutImage& model);
 
-  Picture pictureA_;
-  Picture pictureB_;
+  Picture diceTower_;
+  Picture cardTable_;
   Picture none_;
 };
 
