@@ -33,14 +33,6 @@ struct MenuItem {
   bool enabled = true;
 };
 
-struct TextBox {
-  std::string text;
-};
-
-struct CheckBox {
-  int value = 0;  // 0 unchecked, 1 checked
-};
-
 struct MainWindowModel {
   bool visible = false;
   CommandButton resetHoldButton{};           // "Reset hold"
