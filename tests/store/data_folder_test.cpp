@@ -14,7 +14,9 @@
 #include "temp_folder.h"
 #include "tests/support/child_process.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -259,17 +261,46 @@ TEST(PrepareDataFolder, AFolderThePlayerMayNotWriteIsFineWhenItHasBothFiles) {
             "no error");
 }
 
+// A process other than this one that runs while the object lives.
+#ifdef _WIN32
+class RunningProcess {
+ public:
+  RunningProcess() {
+    std::wstring program(MAX_PATH, L'\0');
+    program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    EXPECT_NE(CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                             nullptr, nullptr, &startup, &process_),
+              0);
+  }
+  ~RunningProcess() {
+    TerminateProcess(process_.hProcess, 0);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  RunningProcess(const RunningProcess&) = delete;
+  RunningProcess& operator=(const RunningProcess&) = delete;
+  unsigned long id() const { return process_.dwProcessId; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+};
+#else
+class RunningProcess {
+ public:
+  unsigned long id() const { return static_cast<unsigned long>(getppid()); }
+};
+#endif
+
 // What saves and copies cut short left is removed; what a running process may still be writing,
 // and whatever else the player keeps in the folder, stays.
 TEST(RemoveLeftoverFiles, RemovesOnlyTheTemporaryFilesOfProcessesThatAreGone) {
   // No process has an id this large, on any system; one that runs for sure is the test's parent
-  // (on Windows, the system's own process).
+  // (on Windows, a suspended copy of the test made for the purpose).
   const std::string gone = "4294967291";
-#ifdef _WIN32
-  const std::string running = "4";
-#else
-  const std::string running = std::to_string(getppid());
-#endif
+  const RunningProcess other;
+  const std::string running = std::to_string(other.id());
   TempFolder folder;
   const std::vector<std::string> leftovers = {
       "hi.dat." + gone + ".tmp", "cfg.dat." + gone + ".tmp", "players.dat." + gone + ".tmp",
