@@ -130,7 +130,7 @@ head -c 70000 /dev/zero | tr '\0' ' ' >"$work/bad.json"
 mkdir "$work/folder"
 mkfifo "$work/fifo"
 for case in "$work/folder|is a folder, not a file" "/dev/zero|is a device, not a file" \
-  "$work/fifo|is a pipe (FIFO), not a file" \
+  "$work/fifo|is a named pipe (FIFO), not a file" \
   "$work/bad.json|is larger than 64 KiB, the most a position file may hold"; do
   file=${case%%|*}
   expect_error "coach --position $file" coach --position "$file"

@@ -62,7 +62,7 @@ mkdir "$work/folder"
 mkfifo "$work/fifo"
 truncate -s 33M "$work/huge"
 for case in "$work/folder|is a folder, not a file" "/dev/zero|is a device, not a file" \
-  "$work/fifo|is a pipe (FIFO), not a file" \
+  "$work/fifo|is a named pipe (FIFO), not a file" \
   "$work/huge|is larger than 32 MiB, the most a dice file may hold"; do
   file=${case%%|*}
   expect_error "play --dice $file" play --dice "$file"

@@ -48,7 +48,7 @@ std::string KindProblem(std::filesystem::file_type type) {
     case std::filesystem::file_type::block:
       return NotAFile("a device");
     case std::filesystem::file_type::fifo:
-      return NotAFile("a pipe (FIFO)");
+      return NotAFile("a named pipe (FIFO)");
     case std::filesystem::file_type::socket:
       return NotAFile("a socket");
     default:
@@ -74,7 +74,7 @@ FileHandle OpenFile(const std::string& path, std::string& problem) {
   }
   const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream.get()))));
   if (type == FILE_TYPE_CHAR) problem = NotAFile("a device");
-  if (type == FILE_TYPE_PIPE) problem = NotAFile("a pipe");
+  if (type == FILE_TYPE_PIPE) problem = NotAFile("a named pipe");
   if (type != FILE_TYPE_DISK && problem.empty()) problem = "is not a regular file";
   if (!problem.empty()) return nullptr;
   return stream;
@@ -86,7 +86,7 @@ std::string KindProblem(mode_t mode) {
   if (S_ISREG(mode)) return {};
   if (S_ISDIR(mode)) return NotAFile("a folder");
   if (S_ISCHR(mode) || S_ISBLK(mode)) return NotAFile("a device");
-  if (S_ISFIFO(mode)) return NotAFile("a pipe (FIFO)");
+  if (S_ISFIFO(mode)) return NotAFile("a named pipe (FIFO)");
   if (S_ISSOCK(mode)) return NotAFile("a socket");
   return "is not a regular file";
 }
