@@ -9,6 +9,7 @@
 
 #include "game/categories.h"
 #include "game/constants.h"
+#include "game/dice_kinds.h"
 #include "game/scoring.h"
 
 namespace ruvello {
@@ -16,18 +17,6 @@ namespace ruvello {
 namespace {
 
 using enum Category;
-
-// How many dice show each face, by face 1..6 (slot 0 unused).
-using FaceCounts = std::array<int, kFaces + 1>;
-
-FaceCounts CountFaces(const Faces& faces) {
-  FaceCounts counts{};
-  for (const int face : faces) {
-    assert(face >= 1 && face <= kFaces);
-    ++counts[face];
-  }
-  return counts;
-}
 
 // The upper-section category that counts the face 1..6.
 Category UpperCategory(int face) {
@@ -76,7 +65,7 @@ int ScoreIn(const CategoryScores& scores, Category category) {
 }
 
 // The face whose dice are worth keeping, by the first rule that applies; none when no rule does.
-std::optional<int> FaceToKeep(const FaceCounts& counts, const OpenCategories& open) {
+std::optional<int> FaceToKeep(const FaceTally& counts, const OpenCategories& open) {
   // The upper section first: three of a face (the lowest such face), then two (the highest).
   for (int face = 1; face <= kFaces; ++face) {
     if (counts[face] == 3 && open.contains(UpperCategory(face))) return face;
@@ -128,7 +117,7 @@ Holds StraightHolds(const Faces& faces, int lowest, int highest) {
 }
 
 // The face to collect for "3/4/5 of a kind": the highest of 6..3 already on two dice, else 6.
-int KindTarget(const FaceCounts& counts) {
+int KindTarget(const FaceTally& counts) {
   for (const int face : {6, 5, 4, 3}) {
     if (counts[face] >= 2) return face;
   }
@@ -137,7 +126,7 @@ int KindTarget(const FaceCounts& counts) {
 
 // For "Cottage" and "Tower": the high faces 3..6 showing on two or three dice are kept when at
 // least two of them do; with no high face on two dice yet, the sixes and fives are.
-Holds TwinHolds(Holds held, const Faces& faces, const FaceCounts& counts) {
+Holds TwinHolds(Holds held, const Faces& faces, const FaceTally& counts) {
   constexpr std::array<int, 4> kHighFaces{6, 5, 4, 3};
   int highPairs = 0;     // high faces on two or more dice
   int twosOrThrees = 0;  // high faces on two or three dice
@@ -153,7 +142,7 @@ Holds TwinHolds(Holds held, const Faces& faces, const FaceCounts& counts) {
   return held;
 }
 
-Holds LastCategoryHolds(Category last, const TurnSituation& situation, const FaceCounts& counts) {
+Holds LastCategoryHolds(Category last, const TurnSituation& situation, const FaceTally& counts) {
   const Faces& faces = situation.faces;
   switch (last) {
     case Ones:
@@ -233,7 +222,7 @@ std::optional<Category> ClassicPlayer::earlyEntry(const TurnSituation& situation
 }
 
 Holds ClassicPlayer::holds(const TurnSituation& situation) const {
-  const FaceCounts counts = CountFaces(situation.faces);
+  const FaceTally counts = TallyOf(situation.faces);
   if (const std::optional<Category> last = OnlyOpenCategory(situation.open)) {
     return LastCategoryHolds(*last, situation, counts);
   }

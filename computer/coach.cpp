@@ -3,7 +3,7 @@
 #include <cassert>
 #include <string>
 
-#include "computer/dice_kinds.h"
+#include "game/dice_kinds.h"
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
 

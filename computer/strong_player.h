@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "computer/dice_kinds.h"
 #include "computer/player.h"
+#include "game/dice_kinds.h"
 
 namespace ruvello {
 

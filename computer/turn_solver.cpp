@@ -11,6 +11,7 @@
 
 #include "computer/future_value.h"
 #include "game/constants.h"
+#include "game/scoring.h"
 
 namespace ruvello {
 
@@ -50,7 +51,7 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
     for (int kind = sixDice; kind < allKinds; ++kind) {
       const int count = face > 0 ? kinds_.tally(kind)[Index(face)] : 0;
       entry.withDice[Index(kind - sixDice)] =
-          kinds_.scores(kind)[static_cast<std::size_t>(category.id)] + afterFaceCount[Index(count)];
+          ScoresOfKind(kind)[static_cast<std::size_t>(category.id)] + afterFaceCount[Index(count)];
     }
     for (int kept = 0; kept <= throwsInHand; ++kept) {
       entry.withStock.push_back(StockValue(rest, kept));

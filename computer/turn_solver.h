@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "computer/dice_kinds.h"
 #include "computer/player.h"
 #include "game/categories.h"
+#include "game/dice_kinds.h"
 
 namespace ruvello {
 

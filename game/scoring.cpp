@@ -1,7 +1,7 @@
 #include "game/scoring.h"
 
 #include <cassert>
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace ruvello {
@@ -11,19 +11,15 @@ namespace {
 // The rules speak of how many dice show each face; nothing depends on the order of the dice.
 // What several categories ask of the counts is worked out once for the throw.
 struct FaceCounts {
-  std::array<int, kFaces + 1> of{};               // dice by face 1..6
+  FaceTally of{};                                 // dice by face 1..6
   std::array<int, kDiceCount + 1> groupsOf{};     // faces by how many dice show them
   std::array<int, kDiceCount + 1> highestWith{};  // highest face on at least n dice; 0 for none
   int sum = 0;
   int secondPair = 0;        // highest face on two or more dice, other than highestWith[2]
   int pairBesideTriple = 0;  // highest face on two or more dice, other than highestWith[3]
 
-  explicit FaceCounts(const Faces& faces) {
-    for (const int face : faces) {
-      assert(face >= 1 && face <= kFaces);
-      ++of[face];
-      sum += face;
-    }
+  explicit FaceCounts(const FaceTally& tally) : of(tally) {
+    for (int face = 1; face <= kFaces; ++face) sum += face * of[face];
     for (int face = kFaces; face >= 1; --face) {
       ++groupsOf[of[face]];
       for (int dice = 1; dice <= of[face]; ++dice) {
@@ -104,56 +100,42 @@ CategoryScores AllScores(const FaceCounts& counts) {
   return scores;
 }
 
-// The face counts as one number: each count 0..6 is a digit in base 7.
-constexpr int kCountKeys = 7 * 7 * 7 * 7 * 7 * 7;
-using DiceByFace = std::array<int, kFaces + 1>;
-int CountKey(const DiceByFace& of) {
-  int key = 0;
-  for (int face = kFaces; face >= 1; --face) key = key * 7 + of[face];
-  return key;
-}
-
 // The marks and the computer weigh all twenty categories after every throw, and what a throw
-// scores depends only on its face counts: 462 kinds of throw. Their scores are worked out once,
-// by the rules above, and looked up by the counts.
+// scores depends only on its kind: 462 kinds of six dice. Their scores are worked out once, by
+// the rules above, and looked up by kind.
 class ScoresByKind {
  public:
-  ScoresByKind() : kindOfKey_(kCountKeys, kUnknown) {
-    Faces faces{};
-    for (int code = 0; code < kFaces * kFaces * kFaces * kFaces * kFaces * kFaces; ++code) {
-      int rest = code;
-      for (int& face : faces) {
-        face = rest % kFaces + 1;
-        rest /= kFaces;
-      }
-      const FaceCounts counts(faces);
-      std::uint16_t& kind = kindOfKey_[static_cast<std::size_t>(CountKey(counts.of))];
-      if (kind != kUnknown) continue;
-      kind = static_cast<std::uint16_t>(scores_.size());
-      scores_.push_back(AllScores(counts));
+  ScoresByKind() : kinds_(DiceKinds::Get()), sixDice_(kinds_.first(kDiceCount)) {
+    for (int kind = sixDice_; kind < kinds_.count(); ++kind) {
+      scores_.push_back(AllScores(FaceCounts(kinds_.tally(kind))));
     }
   }
 
-  const CategoryScores& of(const DiceByFace& dice) const {
-    return scores_[kindOfKey_[static_cast<std::size_t>(CountKey(dice))]];
+  const CategoryScores& ofKind(int kind) const {
+    assert(kind >= sixDice_ && kind < kinds_.count());
+    return scores_[static_cast<std::size_t>(kind - sixDice_)];
   }
+  const CategoryScores& of(const FaceTally& tally) const { return ofKind(kinds_.kindOf(tally)); }
 
  private:
-  static constexpr std::uint16_t kUnknown = 0xFFFF;
-  std::vector<std::uint16_t> kindOfKey_;
+  const DiceKinds& kinds_;
+  int sixDice_;
   std::vector<CategoryScores> scores_;
 };
+
+const ScoresByKind& Table() {
+  static const ScoresByKind table;
+  return table;
+}
 
 }  // namespace
 
 CategoryScores ScoresOf(const Faces& faces) {
-  static const ScoresByKind table;
-  DiceByFace dice{};
-  for (const int face : faces) {
-    assert(face >= 1 && face <= kFaces);
-    ++dice[static_cast<std::size_t>(face)];
-  }
-  return table.of(dice);
+  return Table().of(TallyOf(faces));
+}
+
+const CategoryScores& ScoresOfKind(int kind) {
+  return Table().ofKind(kind);
 }
 
 std::optional<Faces> ThrownFaces(const DiceFaces& dice) {

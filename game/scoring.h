@@ -5,12 +5,10 @@
 
 #include "game/categories.h"
 #include "game/constants.h"
+#include "game/dice_kinds.h"
 #include "game/numbered.h"
 
 namespace ruvello {
-
-// The faces of six thrown dice, each 1..6, in any order.
-using Faces = std::array<int, kDiceCount>;
 
 // What the faces score in the category. No side effects: the entry in a sheet is its own
 // operation (RecordScore).
@@ -19,6 +17,8 @@ int Score(Category category, const Faces& faces);
 // All twenty at once, by button index, for the callers that weigh every category of a throw.
 using CategoryScores = std::array<int, kCategoriesPerPlayer>;
 CategoryScores ScoresOf(const Faces& faces);
+// The same for a kind of six dice (dice_kinds.h), as the computer weighs them kind by kind.
+const CategoryScores& ScoresOfKind(int kind);
 
 // The faces of the dice on the table, while all six show one (after the turn's first throw).
 std::optional<Faces> ThrownFaces(const DiceFaces& dice);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "computer/dice_kinds.h"
+#include "game/dice_kinds.h"
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
 #include "game/categories.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "computer/dice_kinds.h"
 #include "computer/future_value.h"
 #include "game/categories.h"
 #include "game/constants.h"
+#include "game/dice_kinds.h"
 #include "game/scoring.h"
 
 namespace ruvello {

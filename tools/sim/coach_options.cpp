@@ -6,8 +6,9 @@
 #include <ostream>
 #include <set>
 
-#include "computer/dice_kinds.h"
 #include "game/constants.h"
+#include "game/dice_kinds.h"
+#include "game/scoring.h"
 #include "tools/common/options.h"
 #include "tools/sim/input_file.h"
 #include "tools/sim/json_reader.h"
@@ -185,7 +186,7 @@ std::set<int> PossibleScores(Category category) {
   std::set<int> scores;
   const DiceKinds& kinds = DiceKinds::Get();
   for (int kind = kinds.first(kDiceCount); kind < kinds.count(); ++kind) {
-    scores.insert(kinds.scores(kind)[static_cast<std::size_t>(category)]);
+    scores.insert(ScoresOfKind(kind)[static_cast<std::size_t>(category)]);
   }
   return scores;
 }

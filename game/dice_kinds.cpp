@@ -1,4 +1,4 @@
-#include "computer/dice_kinds.h"
+#include "game/dice_kinds.h"
 
 #include <algorithm>
 #include <cassert>
@@ -35,39 +35,21 @@ std::vector<FaceTally> AllTallies() {
   return tallies;
 }
 
-Faces FacesOf(const FaceTally& tally) {
-  Faces faces{};
-  std::size_t die = 0;
-  for (int face = 1; face <= kFaces; ++face) {
-    for (int count = 0; count < tally[static_cast<std::size_t>(face)]; ++count) faces[die++] = face;
-  }
-  assert(die == faces.size());
-  return faces;
-}
-
 }  // namespace
-
-FaceTally TallyOf(const Faces& faces) {
-  FaceTally tally{};
-  for (const int face : faces) {
-    assert(face >= 1 && face <= kFaces);
-    ++tally[static_cast<std::size_t>(face)];
-  }
-  return tally;
-}
 
 const DiceKinds& DiceKinds::Get() {
   static const DiceKinds kinds;
   return kinds;
 }
 
-DiceKinds::DiceKinds() {
+DiceKinds::DiceKinds() : kindOfKey_(kKeys, kNoKind) {
   const std::vector<FaceTally> tallies = AllTallies();
   kinds_.resize(tallies.size());
   for (std::size_t index = 0; index < tallies.size(); ++index) {
     Kind& kind = kinds_[index];
     kind.tally = tallies[index];
     for (const int onFace : kind.tally) kind.dice += onFace;
+    kindOfKey_[KeyOf(kind.tally)] = static_cast<std::uint16_t>(index);
   }
   first_.fill(count());
   for (int kind = count() - 1; kind >= 0; --kind) first_[Face(diceOf(kind))] = kind;
@@ -79,32 +61,12 @@ DiceKinds::DiceKinds() {
       other[Face(face)] -= 2;
       kind.without[Face(face)] = other[Face(face)] >= 0 ? kindOf(other) : -1;
     }
-    if (kind.dice == kDiceCount) kind.scores = ScoresOf(FacesOf(kind.tally));
   }
 }
 
 int DiceKinds::withDie(int kind, int face) const {
   assert(diceOf(kind) < kDiceCount);
   return kinds_[Index(kind)].with[Face(face)];
-}
-
-int DiceKinds::kindOf(const FaceTally& tally) const {
-  // The kinds are in the order AllTallies made them: by dice, then by the counts as a word.
-  int dice = 0;
-  for (const int onFace : tally) dice += onFace;
-  assert(tally[0] == 0 && dice <= kDiceCount);
-  const auto begin = kinds_.begin() + first(dice);
-  const auto end = kinds_.begin() + first(dice + 1);
-  const auto found = std::lower_bound(begin, end, tally, [](const Kind& kind, const FaceTally& t) {
-    return std::ranges::lexicographical_compare(kind.tally, t);
-  });
-  assert(found != end && found->tally == tally);
-  return static_cast<int>(found - kinds_.begin());
-}
-
-const CategoryScores& DiceKinds::scores(int kind) const {
-  assert(diceOf(kind) == kDiceCount);
-  return kinds_[Index(kind)].scores;
 }
 
 }  // namespace ruvello
