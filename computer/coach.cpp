@@ -3,19 +3,13 @@
 #include <cassert>
 #include <string>
 
-#include "game/dice_kinds.h"
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
+#include "game/dice_kinds.h"
 
 namespace ruvello {
 
 namespace {
-
-OpenCategories OpenOn(const ScoreSheet& sheet) {
-  OpenCategories open;
-  for (const CategoryInfo& category : kCategories) open.set(category.id, sheet.isOpen(category.id));
-  return open;
-}
 
 std::vector<int> FacesHighestFirst(const FaceTally& tally) {
   std::vector<int> faces;

@@ -8,6 +8,8 @@
 
 #include "game/categories.h"
 #include "game/constants.h"
+#include "game/numbered.h"
+#include "game/score_sheet.h"
 #include "game/scoring.h"
 
 namespace ruvello {
@@ -30,8 +32,27 @@ class OpenCategories {
   std::bitset<kCategoriesPerPlayer> open_;
 };
 
+// The categories still open on the sheet.
+inline OpenCategories OpenOn(const ScoreSheet& sheet) {
+  OpenCategories open;
+  for (const CategoryInfo& category : kCategories) open.set(category.id, sheet.isOpen(category.id));
+  return open;
+}
+
 // Whether each of the six dice is held, die by die as in Faces.
 using Holds = std::array<bool, kDiceCount>;
+
+// The holds as the game state keeps them, by die number 1..6, and back.
+inline Holds HoldsOf(const ByDie<bool>& held) {
+  Holds holds{};
+  for (int die = 1; die <= kDiceCount; ++die) holds[static_cast<std::size_t>(die - 1)] = held[die];
+  return holds;
+}
+inline ByDie<bool> HeldByDie(const Holds& holds) {
+  ByDie<bool> held{};
+  for (int die = 1; die <= kDiceCount; ++die) held[die] = holds[static_cast<std::size_t>(die - 1)];
+  return held;
+}
 
 // What a computer player sees of its turn, after a throw.
 struct TurnSituation {

@@ -15,24 +15,6 @@ namespace ruvello {
 
 namespace {
 
-// The categories still open on the sheet of the seat whose turn it is.
-OpenCategories OpenOnSheet(const ScoreSheet& sheet) {
-  OpenCategories open;
-  for (const CategoryInfo& category : kCategories) open.set(category.id, sheet.isOpen(category.id));
-  return open;
-}
-
-Holds HeldDice(const GameState& state) {
-  Holds held{};
-  for (int die = 1; die <= kDiceCount; ++die) held[die - 1] = state.held[die];
-  return held;
-}
-
-// Holds and releases the dice as the player chose.
-void ApplyHolds(Game& game, const Holds& held) {
-  for (int die = 1; die <= kDiceCount; ++die) game.state.held[die] = held[die - 1];
-}
-
 void Enter(Game& game, Category category, const Faces& faces) {
   const std::int16_t player = game.state.currentPlayer;
   RecordScore(game, player, Score(category, faces), category);
@@ -50,7 +32,7 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
     const std::optional<Faces> faces = ThrownFaces(state.dice);
     if (!faces) return;
     const ScoreSheet& sheet = *SheetOf(state, seat);
-    TurnSituation situation{*faces, HeldDice(state), OpenOnSheet(sheet), state.throwsLeft[seat],
+    TurnSituation situation{*faces, HoldsOf(state.held), OpenOn(sheet), state.throwsLeft[seat],
                             sheet.upperSum()};
     assert(situation.open.count() > 0);
     if (const std::optional<Category> category = player.earlyEntry(situation)) {
@@ -59,7 +41,7 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
       return;
     }
     situation.held = player.holds(situation);
-    ApplyHolds(game, situation.held);
+    state.held = HeldByDie(situation.held);
     // A pass that could not throw would only repeat itself.
     if (threw && state.throwsLeft[seat] > 0) continue;
     const Category category = player.finalCategory(situation);

@@ -36,9 +36,7 @@ CoachPosition PositionOf(const GameState& state) {
   position.sheet = *SheetOf(state, seat);
   position.throwsLeft = state.throwsLeft[seat];
   if (state.phase == Phase::AfterThrow) position.faces = ThrownFaces(state.dice);
-  for (int die = 1; die <= kDiceCount; ++die) {
-    position.held[static_cast<std::size_t>(die - 1)] = state.held[die];
-  }
+  position.held = HoldsOf(state.held);
   return position;
 }
 
@@ -78,11 +76,7 @@ void ShowHint(Game& game) {
   }
   ByDie<bool> holds{};
   const CoachOption& best = options.front();
-  if (best.move == CoachOption::Move::Throw) {
-    for (int die = 1; die <= kDiceCount; ++die) {
-      holds[die] = best.holds[static_cast<std::size_t>(die - 1)];
-    }
-  }
+  if (best.move == CoachOption::Move::Throw) holds = HeldByDie(best.holds);
   Show(game, std::move(lines), holds);
 }
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/dice_kinds.h"
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
 #include "game/categories.h"
+#include "game/dice_kinds.h"
 
 namespace ruvello {
 namespace {
@@ -24,12 +24,6 @@ ScoreSheet SheetWith(const std::vector<std::pair<Category, int>>& entries) {
   ScoreSheet sheet;
   for (const auto& [category, score] : entries) sheet.enter(category, score);
   return sheet;
-}
-
-OpenCategories OpenOn(const ScoreSheet& sheet) {
-  OpenCategories open;
-  for (const CategoryInfo& category : kCategories) open.set(category.id, sheet.isOpen(category.id));
-  return open;
 }
 
 struct PositionCase {
