@@ -32,13 +32,6 @@ int CategoryButtonTop(int button) {
   return button < 6 ? 420 + 210 * button : 2100 + 210 * (button - 6);
 }
 
-// The computed rows stand out from the score rows.
-QColor RowColour(int row) {
-  if (row == kSumRow || row == kTotalRow) return Colour(kLightYellow);
-  if (row == kBonusRow) return Colour(kLightCyan);
-  return Colour(kWhite);
-}
-
 // The frames that hold the dice, raised with a sunken ring inside.
 void FrameDie(Panel3D* frame) {
   frame->setBevels(Bevel::Raised, Bevel::Sunken);
@@ -186,7 +179,7 @@ void MainWindow::buildScoreBoard() {
       const int height = player == 2 && row >= 9 && row <= 19 ? 240 : 225;
       Panel3D* cell = MakePanel(
           surface, name, row, Twips(5400 + 360 * (player - 1), 420 + 210 * (row - 1), 375, height),
-          player == 1 ? QStringLiteral(" ") : QString(), RowColour(row));
+          player == 1 ? QStringLiteral(" ") : QString(), Colour(ScoreCellColour(row)));
       cell->setBevels(Bevel::Sunken, Bevel::Flat);
       panels[static_cast<std::size_t>(row)] = cell;
     }
