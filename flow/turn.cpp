@@ -8,6 +8,20 @@
 
 namespace ruvello {
 
+namespace {
+
+enum class KeyAction { None, Throw, Hold, Hint };
+
+// The game's keys, for KeyTyped and IsGameKey alike.
+KeyAction ActionOf(char character) {
+  if (character == 'k' || character == 'K') return KeyAction::Throw;
+  if (character >= '1' && character <= '6') return KeyAction::Hold;
+  if (character == 'h' || character == 'H') return KeyAction::Hint;
+  return KeyAction::None;
+}
+
+}  // namespace
+
 void HumanThrow(Game& game) {
   if (game.busy > 0) return;
   const GameState& state = game.state;
@@ -44,13 +58,23 @@ void UndoLastEntry(Game& game) {
   state.dice = entry.dice;
 }
 
+bool IsGameKey(char character) {
+  return ActionOf(character) != KeyAction::None;
+}
+
 void KeyTyped(Game& game, char character) {
-  if (character == 'k' || character == 'K') {
-    HumanThrow(game);
-  } else if (character >= '1' && character <= '6') {
-    ToggleHold(game, character - '0');
-  } else if (character == 'h' || character == 'H') {
-    ShowHint(game);
+  switch (ActionOf(character)) {
+    case KeyAction::Throw:
+      HumanThrow(game);
+      return;
+    case KeyAction::Hold:
+      ToggleHold(game, character - '0');
+      return;
+    case KeyAction::Hint:
+      ShowHint(game);
+      return;
+    case KeyAction::None:
+      return;
   }
 }
 

@@ -22,4 +22,7 @@ void UndoLastEntry(Game& game);
 // others are ignored.
 void KeyTyped(Game& game, char character);
 
+// Whether KeyTyped acts on the character: the main window keeps these keys from its controls.
+bool IsGameKey(char character);
+
 }  // namespace ruvello

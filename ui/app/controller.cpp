@@ -195,10 +195,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
   if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   const char typed = text.at(0).toLatin1();
-  if (typed != 'k' && typed != 'K' && (typed < '1' || typed > '6') && typed != 'h' &&
-      typed != 'H') {
-    return false;
-  }
+  if (!IsGameKey(typed)) return false;
   act([this, typed] { KeyTyped(game_, typed); });
   return true;
 }

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "flow/hint.h"
+#include "flow/turn.h"
+#include "tests/support/game_fixture.h"
+
+namespace ruvello {
+namespace {
+
+using testing::GameTest;
+
+class GameKeysTest : public GameTest {
+ protected:
+  GameKeysTest() {
+    game.state.settings.diceSpeed = DiceSpeed::Fast;
+    game.state.playerNames[1] = "Ann";
+  }
+
+  // Ann's turn after its first throw, no die held, no hint shown.
+  void ThrownOnce() {
+    game.state.phase = Phase::BeforeThrow;
+    game.state.throwsLeft[1] = kThrowsPerTurn;
+    game.state.held.fill(false);
+    CloseHint(game);
+    HumanThrow(game);
+  }
+};
+
+// The main window keeps the keys that act from its controls: every character is typed once
+// after a throw; the game keys, and only they, throw, hold a die or show a hint.
+TEST_F(GameKeysTest, TheGameKeysAreTheKeysThatAct) {
+  for (int code = 1; code < 128; ++code) {
+    const char key = static_cast<char>(code);
+    ThrownOnce();
+    const int throwsLeft = game.state.throwsLeft[1];
+    KeyTyped(game, key);
+    const bool acted = game.state.throwsLeft[1] != throwsLeft || game.state.held != ByDie<bool>{} ||
+                       game.windows.hintWindow.visible;
+    const bool gameKey = std::string_view("kK123456hH").find(key) != std::string_view::npos;
+    EXPECT_EQ(acted, gameKey) << "character " << code;
+    EXPECT_EQ(IsGameKey(key), gameKey) << "character " << code;
+  }
+}
+
+}  // namespace
+}  // namespace ruvello
