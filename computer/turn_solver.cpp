@@ -11,7 +11,6 @@
 
 #include "computer/future_value.h"
 #include "game/constants.h"
-#include "game/scoring.h"
 
 namespace ruvello {
 
@@ -28,7 +27,7 @@ bool IsUpper(Category category) {
 }  // namespace
 
 TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHand)
-    : kinds_(DiceKinds::Get()) {
+    : kinds_(DiceKinds::Get()), scores_(ScoresByKind::Get()) {
   assert(open.count() > 0 && throwsInHand >= 0);
   const int sixDice = kinds_.first(kDiceCount);
   const int allKinds = kinds_.count();
@@ -51,7 +50,7 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
     for (int kind = sixDice; kind < allKinds; ++kind) {
       const int count = face > 0 ? kinds_.tally(kind)[Index(face)] : 0;
       entry.withDice[Index(kind - sixDice)] =
-          ScoresOfKind(kind)[static_cast<std::size_t>(category.id)] + afterFaceCount[Index(count)];
+          scores_.of(kind)[static_cast<std::size_t>(category.id)] + afterFaceCount[Index(count)];
     }
     for (int kept = 0; kept <= throwsInHand; ++kept) {
       entry.withStock.push_back(StockValue(rest, kept));

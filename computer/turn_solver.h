@@ -6,6 +6,7 @@
 #include "computer/player.h"
 #include "game/categories.h"
 #include "game/dice_kinds.h"
+#include "game/scoring.h"
 
 namespace ruvello {
 
@@ -37,6 +38,7 @@ class TurnSolver {
   };
 
   const DiceKinds& kinds_;
+  const ScoresByKind& scores_;
   std::vector<Entry> entries_;
   std::vector<double> throwValues_;  // with the throws in hand less one after the throw
 };

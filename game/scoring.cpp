@@ -100,42 +100,24 @@ CategoryScores AllScores(const FaceCounts& counts) {
   return scores;
 }
 
-// The marks and the computer weigh all twenty categories after every throw, and what a throw
-// scores depends only on its kind: 462 kinds of six dice. Their scores are worked out once, by
-// the rules above, and looked up by kind.
-class ScoresByKind {
- public:
-  ScoresByKind() : kinds_(DiceKinds::Get()), sixDice_(kinds_.first(kDiceCount)) {
-    for (int kind = sixDice_; kind < kinds_.count(); ++kind) {
-      scores_.push_back(AllScores(FaceCounts(kinds_.tally(kind))));
-    }
+}  // namespace
+
+ScoresByKind::ScoresByKind() {
+  const DiceKinds& kinds = DiceKinds::Get();
+  sixDice_ = kinds.first(kDiceCount);
+  for (int kind = sixDice_; kind < kinds.count(); ++kind) {
+    scores_.push_back(AllScores(FaceCounts(kinds.tally(kind))));
   }
+}
 
-  const CategoryScores& ofKind(int kind) const {
-    assert(kind >= sixDice_ && kind < kinds_.count());
-    return scores_[static_cast<std::size_t>(kind - sixDice_)];
-  }
-  const CategoryScores& of(const FaceTally& tally) const { return ofKind(kinds_.kindOf(tally)); }
-
- private:
-  const DiceKinds& kinds_;
-  int sixDice_;
-  std::vector<CategoryScores> scores_;
-};
-
-const ScoresByKind& Table() {
+const ScoresByKind& ScoresByKind::Get() {
   static const ScoresByKind table;
   return table;
 }
 
-}  // namespace
-
 CategoryScores ScoresOf(const Faces& faces) {
-  return Table().of(TallyOf(faces));
-}
-
-const CategoryScores& ScoresOfKind(int kind) {
-  return Table().ofKind(kind);
+  static const DiceKinds& kinds = DiceKinds::Get();
+  return ScoresByKind::Get().of(kinds.kindOf(TallyOf(faces)));
 }
 
 std::optional<Faces> ThrownFaces(const DiceFaces& dice) {
