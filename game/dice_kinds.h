@@ -56,7 +56,7 @@ class DiceKinds {
   static std::size_t Index(int kind) { return static_cast<std::size_t>(kind); }
   static std::size_t Face(int face) { return static_cast<std::size_t>(face); }
   // The counts as one number: each count 0..6 is a digit in base 7.
-  static constexpr std::size_t kKeys = 7 * 7 * 7 * 7 * 7 * 7;
+  static constexpr std::size_t kKeys = std::size_t{7} * 7 * 7 * 7 * 7 * 7;
   static std::size_t KeyOf(const FaceTally& tally) {
     std::size_t key = 0;
     for (int face = kFaces; face >= 1; --face) {
