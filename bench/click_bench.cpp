@@ -22,22 +22,23 @@ void CategoryClick(benchmark::State& state) {
   SeatedGame seated(1, {"Ann", "Bob"});
   Game& game = seated.game;
   std::mt19937 choices(1);
-  std::vector<int> open;
+  std::vector<Category> open;
   seated.start();
   for (auto _ : state) {
     if (!game.windows.mainWindow.throwButton.visible) seated.start();  // the last game is over
     HumanThrow(game);
     open.clear();
-    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      if (CategoryButtonsOf(game.state)[button].visible) open.push_back(button);
+    const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
+    for (const CategoryInfo& category : kCategories) {
+      if (buttons[category.id].visible) open.push_back(category.id);
     }
-    const int button = open[choices() % open.size()];
+    const Category category = open[choices() % open.size()];
     const int player = game.state.currentPlayer;
     const auto started = std::chrono::steady_clock::now();
-    ChooseCategory(game, button);
+    ChooseCategory(game, category);
     const auto ended = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
-    if (SheetOf(game.state, player)->isOpen(kCategories[static_cast<std::size_t>(button)].id)) {
+    if (SheetOf(game.state, player)->isOpen(category)) {
       state.SkipWithError("the click entered nothing");
       break;
     }

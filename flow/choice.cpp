@@ -13,20 +13,18 @@
 
 namespace ruvello {
 
-void ChooseCategory(Game& game, int button) {
+void ChooseCategory(Game& game, Category category) {
   MainWindowModel& mainWindow = game.windows.mainWindow;
-  if (game.busy > 0 || button < 0 || button >= kCategoriesPerPlayer) return;
-  if (game.state.phase != Phase::AfterThrow) return;
-  const CategoryInfo& category = kCategories[static_cast<std::size_t>(button)];
+  if (game.busy > 0 || game.state.phase != Phase::AfterThrow) return;
   const std::optional<Faces> faces = ThrownFaces(game.state.dice);
   const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
-  if (!faces || sheet == nullptr || !sheet->isOpen(category.id)) return;
+  if (!faces || sheet == nullptr || !sheet->isOpen(category)) return;
   const int seat = game.state.currentPlayer;
   const DiceFaces dice = game.state.dice;
-  if (!RecordScore(game, seat, Score(category.id, *faces), category.id)) return;
+  if (!RecordScore(game, seat, Score(category, *faces), category)) return;
   ShowSums(game, game.state.currentPlayer);
   // A human's entry may be taken back until the next throw; a computer's never is.
-  game.state.lastEntry = LastEntry{seat, category.id, dice};
+  game.state.lastEntry = LastEntry{seat, category, dice};
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.settings.undoWithComputer;

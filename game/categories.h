@@ -90,6 +90,27 @@ inline constexpr std::array<CategoryInfo, kCategoriesPerPlayer> kCategories{{
 
 inline constexpr int kFirstCombinationButton = 6;
 
+// A value for each of the twenty categories, looked up by the category itself.
+template <typename T>
+class ByCategory {
+ public:
+  T& operator[](Category category) { return values_[static_cast<std::size_t>(category)]; }
+  const T& operator[](Category category) const {
+    return values_[static_cast<std::size_t>(category)];
+  }
+  void fill(const T& value) { values_.fill(value); }
+  bool operator==(const ByCategory&) const = default;
+
+ private:
+  std::array<T, kCategoriesPerPlayer> values_{};
+};
+
+// The combinations, whose captions a throw that scores there marks and whose Tip shows example
+// dice: all but the numbers.
+constexpr bool IsCombination(Category category) {
+  return static_cast<int>(category) >= kFirstCombinationButton;
+}
+
 namespace detail {
 
 constexpr bool ListedByButton() {

@@ -11,12 +11,9 @@ namespace ruvello {
 
 namespace {
 
-// Marked after each throw; Chance (button 18) is not among them.
-constexpr std::array<int, 13> kMarkedButtons{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
-
 using ExampleFaces = std::array<std::int16_t, kDiceCount>;
 
-// Example dice per combination button 6..19 (0 = empty image).
+// Example dice per combination, 1 Pair first (0 = empty image).
 constexpr std::array<ExampleFaces, kCategoriesPerPlayer - kFirstCombinationButton> kExamples{{
     {6, 6, 0, 0, 0, 0},  // 1 Pair
     {5, 5, 2, 2, 0, 0},  // 2 Pairs
@@ -41,15 +38,17 @@ void MarkScoringCategories(Game& game) {
   if (!faces) return;
   const CategoryScores scores = ScoresOf(*faces);
   // Marks only ever come on during a turn: a category one throw of the turn scored stays marked.
-  for (const int button : kMarkedButtons) {
-    if (scores[button] > 0) game.state.marked[button] = true;
+  // Chance, which every throw scores, is never marked.
+  for (const CategoryInfo& category : kCategories) {
+    if (!IsCombination(category.id) || category.id == Category::Chance) continue;
+    if (scores[category.button] > 0) game.state.marked[category.id] = true;
   }
 }
 
-void ShowExample(Game& game, int button) {
-  if (!game.state.settings.tip) return;
-  if (button < kFirstCombinationButton || button >= kCategoriesPerPlayer) return;
-  const ExampleFaces& faces = kExamples[button - kFirstCombinationButton];
+void ShowExample(Game& game, Category category) {
+  if (!game.state.settings.tip || !IsCombination(category)) return;
+  const ExampleFaces& faces =
+      kExamples[static_cast<std::size_t>(static_cast<int>(category) - kFirstCombinationButton)];
   for (int i = 1; i <= kDiceCount; ++i) game.state.previewFaces[i] = faces[i - 1];
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/categories.h"
+
 namespace ruvello {
 
 struct Game;
@@ -8,8 +10,8 @@ struct Game;
 // never marked); their captions turn dark red.
 void MarkScoringCategories(Game& game);
 
-// The Tip: with the Tip checked, hovering combination button 6..19 previews example dice.
-void ShowExample(Game& game, int button);
+// The Tip: with the Tip checked, hovering a combination's button previews example dice.
+void ShowExample(Game& game, Category category);
 
 // Empties the six preview images (whether or not the Tip is checked).
 void ClearPreview(Game& game);

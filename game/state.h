@@ -48,8 +48,8 @@ struct GameState {
   DiceFaces dice{};
   ByDie<bool> held{};
   DiceFaces previewFaces{};  // the Tip's example, left to right
-  // The combination buttons the latest throw of the turn scores in, by button index.
-  std::array<bool, kCategoriesPerPlayer> marked{};
+  // The combinations the throws of the turn scored in.
+  ByCategory<bool> marked{};
   BySeat<int> throwsLeft{};                      // each seat's stock of throws
   std::array<ScoreSheet, kMaxPlayers> sheets{};  // by seat - 1
   Settings settings;  // in force, as the Settings menu shows them and cfg.dat keeps them

@@ -24,17 +24,16 @@ std::string RowCaption(int row) {
 
 }  // namespace
 
-std::array<AccessibleText, kCategoriesPerPlayer> CategoryButtonTextsOf(const GameState& state) {
-  std::array<AccessibleText, kCategoriesPerPlayer> texts;
+ByCategory<AccessibleText> CategoryButtonTextsOf(const GameState& state) {
+  ByCategory<AccessibleText> texts;
   const std::optional<Faces> faces = ThrownFaces(state.dice);
   std::optional<CategoryScores> scores;
   if (faces) scores = ScoresOf(*faces);
   for (const CategoryInfo& category : kCategories) {
-    const auto button = static_cast<std::size_t>(category.button);
-    AccessibleText& text = texts[button];
+    AccessibleText& text = texts[category.id];
     text.name = std::string(category.caption);
-    if (scores) text.name += ", scores " + std::to_string((*scores)[button]);
-    if (state.marked[button]) text.description = "Marked: the dice score here";
+    if (scores) text.name += ", scores " + std::to_string((*scores)[category.button]);
+    if (state.marked[category.id]) text.description = "Marked: the dice score here";
   }
   return texts;
 }

@@ -19,7 +19,7 @@ struct AccessibleText {
 // The category buttons by button index: the caption and, while all six dice show a face, what
 // they would score in it ("House, scores 23"); the description tells of the scoring mark that
 // the caption shows only by its dark red.
-std::array<AccessibleText, kCategoriesPerPlayer> CategoryButtonTextsOf(const GameState& state);
+ByCategory<AccessibleText> CategoryButtonTextsOf(const GameState& state);
 
 // The dice, die 1 first: "Die 3: five, held", "Die 3: five", "Die 3: not thrown".
 std::array<std::string, kDiceCount> DieNamesOf(const GameState& state);

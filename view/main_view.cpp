@@ -17,13 +17,13 @@ std::string Name(const HiScoreTable& rows, int place) {
 
 }  // namespace
 
-std::array<CategoryButtonView, kCategoriesPerPlayer> CategoryButtonsOf(const GameState& state) {
-  std::array<CategoryButtonView, kCategoriesPerPlayer> buttons{};
+ByCategory<CategoryButtonView> CategoryButtonsOf(const GameState& state) {
+  ByCategory<CategoryButtonView> buttons{};
   const ScoreSheet* sheet = SheetOf(state, state.currentPlayer);
   for (const CategoryInfo& category : kCategories) {
-    CategoryButtonView& button = buttons[static_cast<std::size_t>(category.button)];
+    CategoryButtonView& button = buttons[category.id];
     button.visible = sheet == nullptr || sheet->isOpen(category.id);
-    if (state.marked[static_cast<std::size_t>(category.button)]) button.captionColour = kDarkRed;
+    if (state.marked[category.id]) button.captionColour = kDarkRed;
   }
   return buttons;
 }

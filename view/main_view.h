@@ -16,7 +16,7 @@ struct CategoryButtonView {
   bool visible = true;
   Rgb captionColour = kBlack;
 };
-std::array<CategoryButtonView, kCategoriesPerPlayer> CategoryButtonsOf(const GameState& state);
+ByCategory<CategoryButtonView> CategoryButtonsOf(const GameState& state);
 
 // A seat's name panel: its name, lit for the seat whose turn it is.
 struct NamePanelView {

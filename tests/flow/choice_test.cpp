@@ -35,7 +35,10 @@ class ChoiceTest : public FlowTest {
     s.throwsLeft = game.state.throwsLeft;
     s.dice = game.state.dice;
     s.currentPlayer = game.state.currentPlayer;
-    for (int b = 0; b < 20; ++b) s.buttons[b] = CategoryButtonsOf(game.state)[b].visible;
+    const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
+    for (const CategoryInfo& category : kCategories) {
+      s.buttons[static_cast<std::size_t>(category.button)] = buttons[category.id].visible;
+    }
     return s;
   }
 
@@ -45,7 +48,7 @@ class ChoiceTest : public FlowTest {
 
 TEST_F(ChoiceTest, CategoryBeforeTheFirstThrowIsIgnored) {
   Start({"Ann", "Bo"});
-  ChooseCategory(game, 18);
+  ChooseCategory(game, Category::Chance);
   EXPECT_EQ(Cell(1, kChance), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
 }
@@ -53,29 +56,30 @@ TEST_F(ChoiceTest, CategoryBeforeTheFirstThrowIsIgnored) {
 TEST_F(ChoiceTest, UnformedCombinationEntersZeroAndStaysUsed) {
   Start({"Ann", "Bo"});
   Throw({6, 6, 6, 6, 2, 2});
-  ChooseCategory(game, 12);  // Small
+  ChooseCategory(game, Category::Small);  // Small
   EXPECT_EQ(Cell(1, kSmall), "0");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "0");
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_TRUE(CategoryButtonsOf(game.state)[12].visible) << "player 2 has Small open";
+  EXPECT_TRUE(CategoryButtonsOf(game.state)[Category::Small].visible) << "player 2 has Small open";
   Throw({1, 1, 1, 1, 1, 1});
-  ChooseCategory(game, 19);
-  EXPECT_FALSE(CategoryButtonsOf(game.state)[12].visible) << "back to player 1, who used Small";
-  EXPECT_TRUE(CategoryButtonsOf(game.state)[19].visible);
+  ChooseCategory(game, Category::Zumbo);
+  EXPECT_FALSE(CategoryButtonsOf(game.state)[Category::Small].visible)
+      << "back to player 1, who used Small";
+  EXPECT_TRUE(CategoryButtonsOf(game.state)[Category::Zumbo].visible);
 }
 
 TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   Start({"Ann", "Bo"});
   Throw({3, 3, 3, 3, 3, 3});
-  ChooseCategory(game, 2);  // Ann: Threes 18
+  ChooseCategory(game, Category::Threes);  // Ann: Threes 18
   Throw({6, 6, 6, 6, 6, 6});
-  ChooseCategory(game, 5);  // Bo: Sixes 36
+  ChooseCategory(game, Category::Sixes);  // Bo: Sixes 36
   Throw({3, 3, 3, 1, 2, 2});
   KeyTyped(game, '4');
   const Snapshot before = Take();
   ASSERT_EQ(before.throwsLeft[1], 4);
-  ChooseCategory(game, 6);  // Ann: 1 Pair 6
+  ChooseCategory(game, Category::OnePair);  // Ann: 1 Pair 6
   ASSERT_EQ(game.state.currentPlayer, 2);
   ASSERT_EQ(game.state.throwsLeft[2], 5);
   UndoLastEntry(game);
@@ -86,7 +90,7 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(1, kPlainVariant));
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
   EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kDarkGrey);
-  ChooseCategory(game, 6);
+  ChooseCategory(game, Category::OnePair);
   EXPECT_EQ(Cell(1, kOnePair), "6") << "the restored player may choose again";
 }
 
@@ -96,7 +100,7 @@ TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
   Enter(1, kFives, 30);
   Enter(1, kSixes, 30);
   Throw({3, 3, 3, 1, 2, 4});
-  ChooseCategory(game, 2);  // Threes: 9, Sum 93
+  ChooseCategory(game, Category::Threes);  // Threes: 9, Sum 93
   ASSERT_EQ(Cell(1, kBonusRow), "50");
   ASSERT_EQ(Cell(1, kTotalRow), "143");
   UndoLastEntry(game);
@@ -105,7 +109,7 @@ TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
   EXPECT_EQ(Cell(1, kBonusRow), "50") << "84 still earns it";
   Enter(1, kSixes, 24);
   Throw({3, 3, 3, 1, 2, 4});
-  ChooseCategory(game, 2);  // Sum 87
+  ChooseCategory(game, Category::Threes);  // Sum 87
   UndoLastEntry(game);
   EXPECT_EQ(Cell(1, kSumRow), "78");
   EXPECT_EQ(Cell(1, kBonusRow), "");
@@ -115,7 +119,7 @@ TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
 TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
-  ChooseCategory(game, 14);
+  ChooseCategory(game, Category::Full);
   EXPECT_TRUE(UndoButtonOf(game.state).visible);
   EXPECT_TRUE(mainWindow.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
@@ -137,7 +141,7 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
     Start({"Ann", "D2"});
     Throw({1, 2, 3, 4, 5, 6});
     const DiceFaces entered = game.state.dice;
-    ChooseCategory(game, 14);
+    ChooseCategory(game, Category::Full);
     EXPECT_EQ(host.confirmationsAsked, c.asked ? 1 : 0) << "setting " << c.setting;
     if (c.computerPlayed) {
       EXPECT_EQ(Cell(1, kFull), "25");
@@ -159,7 +163,7 @@ TEST_F(ChoiceTest, OneClickPlaysEveryComputerSeatThatFollows) {
   game.state.settings.undoWithComputer = false;
   Start({"Ann", "D2", "D3", "D4"});
   Throw({1, 1, 1, 1, 1, 1});
-  ChooseCategory(game, 19);
+  ChooseCategory(game, Category::Zumbo);
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {2, 3, 4}) EXPECT_FALSE(Cell(seat, kTotalRow).empty()) << seat;
 }
@@ -172,7 +176,7 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
     Enter(2, category.number, 0);
   }
   Throw({1, 2, 3, 4, 5, 5});
-  ChooseCategory(game, 18);
+  ChooseCategory(game, Category::Chance);
   EXPECT_EQ(host.confirmationsAsked, 0);
   EXPECT_FALSE(mainWindow.throwButton.visible);
   EXPECT_FALSE(mainWindow.throwButton.enabled);
@@ -210,13 +214,13 @@ SeatsAfterTheClick ComputerTurnsAfterOneClick(bool interfere) {
     ToggleHold(game, fired % 6 + 1);
     ResetHolds(game);
     UndoLastEntry(game);
-    ChooseCategory(game, fired % 20);
+    ChooseCategory(game, kCategories[static_cast<std::size_t>(fired % 20)].id);
     EXPECT_GE(game.state.throwsLeft[game.state.currentPlayer], 0);
   };
   host.onProcessEvents = storm;
   host.onRepaintDie = [&](int) { storm(); };
   host.onWait = [&](double) { storm(); };
-  ChooseCategory(game, 18);
+  ChooseCategory(game, Category::Chance);
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.busy, 0);
   if (interfere) {

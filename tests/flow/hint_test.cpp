@@ -94,7 +94,7 @@ TEST_F(HintTest, GoesAtTheNextThrowAndAtTheNextEntry) {
   EXPECT_FALSE(hint().visible);
   EXPECT_EQ(hint().holds, ByDie<bool>{});
   ShowHint(game);
-  ChooseCategory(game, ButtonOfCategory(kFull));
+  ChooseCategory(game, Category::Full);
   EXPECT_FALSE(hint().visible);
   ShowHint(game);
   CloseHint(game);

@@ -33,9 +33,9 @@ class Table {
     HumanThrow(game);
   }
   void EnterFirstOpen() {
-    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      if (SheetOf(game.state, game.state.currentPlayer)->isOpen(kCategories[button].id)) {
-        ChooseCategory(game, button);
+    for (const CategoryInfo& category : kCategories) {
+      if (SheetOf(game.state, game.state.currentPlayer)->isOpen(category.id)) {
+        ChooseCategory(game, category.id);
         return;
       }
     }
@@ -117,8 +117,7 @@ TEST(GamePhase, EachOperationActsOnlyInItsPhaseAndNoStockGoesBelowZero) {
       {"Undo", [](Table& t) { UndoLastEntry(t.game); }},
       {"Enter",
        [](Table& t) {
-         for (int button = 0; button < kCategoriesPerPlayer; ++button)
-           ChooseCategory(t.game, button);
+         for (const CategoryInfo& category : kCategories) ChooseCategory(t.game, category.id);
        }},
   };
   for (const Situation& situation : situations) {

@@ -88,7 +88,7 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   Fields({"Ann", "Bo", "Cid", ""});
   ConfirmSetup();
   HumanThrow(game);
-  ChooseCategory(game, 18);
+  ChooseCategory(game, Category::Chance);
   EXPECT_EQ(game.state.currentPlayer, 2);
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kDarkGrey);
   EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kCyan);
@@ -96,7 +96,7 @@ TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
   EXPECT_EQ(game.state.dice, DiceFaces{});
   for (int turn = 0; turn < 2; ++turn) {
     HumanThrow(game);
-    ChooseCategory(game, 18);
+    ChooseCategory(game, Category::Chance);
   }
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(ThrowsLeftText(game.state), "5") << "2 carried over + 3";
@@ -111,11 +111,12 @@ TEST_F(RotationTest, TheMarksGoWhenTheTurnPasses) {
     ConfirmSetup();
     host.scriptFaces({1, 2, 3, 4, 5, 6});
     HumanThrow(game);
-    ASSERT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << names[1];
-    ChooseCategory(game, 18);
-    for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-      EXPECT_NE(CategoryButtonsOf(game.state)[button].captionColour, kDarkRed)
-          << "button " << button << ", second name '" << names[1] << "'";
+    ASSERT_EQ(CategoryButtonsOf(game.state)[Category::Full].captionColour, kDarkRed) << names[1];
+    ChooseCategory(game, Category::Chance);
+    const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
+    for (const CategoryInfo& category : kCategories) {
+      EXPECT_NE(buttons[category.id].captionColour, kDarkRed)
+          << category.caption << ", second name '" << names[1] << "'";
     }
   }
 }
@@ -128,9 +129,9 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
     ASSERT_EQ(game.state.currentPlayer, 1);
     ASSERT_EQ(game.state.throwsLeft[1], 3 * turn - (turn - 1)) << "turn " << turn;
     HumanThrow(game);
-    for (int b = 0; b < 20; ++b) {
-      if (CategoryButtonsOf(game.state)[b].visible) {
-        ChooseCategory(game, b);
+    for (const CategoryInfo& category : kCategories) {
+      if (CategoryButtonsOf(game.state)[category.id].visible) {
+        ChooseCategory(game, category.id);
         break;
       }
     }

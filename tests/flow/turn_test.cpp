@@ -32,7 +32,8 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
   EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
-  EXPECT_EQ(CategoryButtonsOf(game.state)[14].captionColour, kDarkRed) << "Full is marked";
+  EXPECT_EQ(CategoryButtonsOf(game.state)[Category::Full].captionColour, kDarkRed)
+      << "Full is marked";
 }
 
 TEST_F(TurnTest, NoThrowWhileTheLabelReadsZero) {
@@ -126,7 +127,7 @@ TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
   EXPECT_TRUE(mainWindow.undoHint.visible);
   EXPECT_TRUE(mainWindow.resetHoldHint.visible);
   game.state.settings.tip = true;
-  ShowExample(game, ButtonOfCategory(kHouse));
+  ShowExample(game, Category::House);
   ASSERT_NE(PreviewCellsOf(game.state)[0], kNoPicture);
   MouseOverWindow(game);
   EXPECT_FALSE(mainWindow.undoHint.visible);
@@ -145,7 +146,7 @@ TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {
     ToggleHold(game, 1);
     ResetHolds(game);
     UndoLastEntry(game);
-    ChooseCategory(game, 6);
+    ChooseCategory(game, Category::OnePair);
     KeyTyped(game, '2');
   };
   host.onProcessEvents = interfere;

@@ -50,9 +50,10 @@ class WholeGame {
       KeyTyped(game_, static_cast<char>('1' + choices_() % 6));
       KeyTyped(game_, 'k');
     }
-    std::vector<int> open;
-    for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (CategoryButtonsOf(game_.state)[b].visible) open.push_back(b);
+    std::vector<Category> open;
+    const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game_.state);
+    for (const CategoryInfo& category : kCategories) {
+      if (buttons[category.id].visible) open.push_back(category.id);
     }
     ASSERT_FALSE(open.empty());
     ChooseCategory(game_, open[choices_() % open.size()]);

@@ -119,15 +119,17 @@ TEST_F(DiceTest, FramesAreSkippedOnlyForAHostThatShowsNothing) {
 TEST_F(DiceTest, ThrowWithAllDiceHeldChangesNothingButStillMarks) {
   SetDice({3, 3, 3, 3, 3, 3});
   SetHeld({1, 1, 1, 1, 1, 1});
-  game.state.marked[18] = true;  // left over from an earlier throw
+  game.state.marked[Category::Chance] = true;  // left over from an earlier throw
   ThrowDice(game);
   EXPECT_EQ(game.state.dice, (DiceFaces{3, 3, 3, 3, 3, 3}));
   EXPECT_TRUE(host.repaints.empty());
   EXPECT_TRUE(host.waits.empty());
   EXPECT_EQ(host.facesDrawn(), 0u);
   EXPECT_EQ(game.state.phase, Phase::AfterThrow);
-  EXPECT_EQ(CategoryButtonsOf(game.state)[19].captionColour, kDarkRed) << "Zumbo is marked";
-  EXPECT_EQ(CategoryButtonsOf(game.state)[18].captionColour, kBlack) << "old marks are removed";
+  EXPECT_EQ(CategoryButtonsOf(game.state)[Category::Zumbo].captionColour, kDarkRed)
+      << "Zumbo is marked";
+  EXPECT_EQ(CategoryButtonsOf(game.state)[Category::Chance].captionColour, kBlack)
+      << "old marks are removed";
 }
 
 TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {

@@ -14,8 +14,9 @@ class HintsTest : public GameTest {
  protected:
   std::set<int> MarkedButtons() {
     std::set<int> marked;
-    for (int b = 0; b < kCategoriesPerPlayer; ++b) {
-      if (CategoryButtonsOf(game.state)[b].captionColour == kDarkRed) marked.insert(b);
+    const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
+    for (const CategoryInfo& category : kCategories) {
+      if (buttons[category.id].captionColour == kDarkRed) marked.insert(category.button);
     }
     return marked;
   }
@@ -49,21 +50,21 @@ TEST_F(HintsTest, MarkingEntersNothing) {
 }
 
 TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
-  ShowExample(game, 15);  // House
+  ShowExample(game, Category::House);  // House
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
-  ShowExample(game, 3);  // a number category leaves the preview as it is
+  ShowExample(game, Category::Fours);  // a number category leaves the preview as it is
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
-  ShowExample(game, 18);  // Chance empties all six
+  ShowExample(game, Category::Chance);  // Chance empties all six
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
-  ShowExample(game, 19);
+  ShowExample(game, Category::Zumbo);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
   EXPECT_EQ(game.state.previewFaces, (DiceFaces{6, 6, 6, 6, 6, 6}));
 }
 
 TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
-  ShowExample(game, 14);
+  ShowExample(game, Category::Full);
   game.state.settings.tip = false;
-  ShowExample(game, 6);
+  ShowExample(game, Category::OnePair);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
   ClearPreview(game);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));

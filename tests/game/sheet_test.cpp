@@ -77,11 +77,11 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
   Enter(1, kOnePair, 0);
   game.state.currentPlayer = 1;
   EXPECT_EQ(CountUsedCategories(game), 2);
-  EXPECT_FALSE(CategoryButtonsOf(game.state)[18].visible);
-  EXPECT_FALSE(CategoryButtonsOf(game.state)[6].visible);
+  EXPECT_FALSE(CategoryButtonsOf(game.state)[Category::Chance].visible);
+  EXPECT_FALSE(CategoryButtonsOf(game.state)[Category::OnePair].visible);
   game.state.currentPlayer = 2;
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(CategoryButtonsOf(game.state)[18].visible);
+  EXPECT_TRUE(CategoryButtonsOf(game.state)[Category::Chance].visible);
 }
 
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {

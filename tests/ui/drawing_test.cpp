@@ -135,7 +135,7 @@ TEST_F(DrawingTest, PressedButtonLooksPressed) {
 TEST_F(DrawingTest, MarkedCategoryCaptionIsDarkRed) {
   const QColor darkRed(0x80, 0x00, 0x00);
   EXPECT_EQ(CountNear(Grab(form.categoryButtons[9]), darkRed, 40), 0);
-  state.marked[9] = true;
+  state.marked[Category::ThreeOfAKind] = true;
   form.sync(model, state);
   const QImage marked = Grab(form.categoryButtons[9]);
   EXPECT_GT(CountNear(marked, darkRed, 40), 10);

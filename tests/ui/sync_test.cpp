@@ -69,7 +69,7 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
   }
   game.state.held[3] = 1;
   MarkScoringCategories(game);
-  ShowExample(game, ButtonOfCategory(kHouse));
+  ShowExample(game, Category::House);
   game.state.lastEntry = LastEntry{1, Category::Chance, {}};
   model.throwButton = {kBlue, false, false};
   model.resetHoldButton.enabled = false;

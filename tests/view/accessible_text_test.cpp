@@ -16,7 +16,7 @@ using testing::GameTest;
 class AccessibleTextTest : public GameTest {
  protected:
   std::string ButtonName(int button) {
-    return CategoryButtonTextsOf(game.state)[static_cast<std::size_t>(button)].name;
+    return CategoryButtonTextsOf(game.state)[kCategories[static_cast<std::size_t>(button)].id].name;
   }
   std::string DieName(int die) { return DieNamesOf(game.state)[static_cast<std::size_t>(die - 1)]; }
   std::string CellName(int seat, int row) {
@@ -53,16 +53,14 @@ TEST_F(AccessibleTextTest, TheDescriptionTellsOfTheScoringMarkWhereTheCaptionIsD
            {1, 2, 3, 4, 5, 6}, {6, 6, 6, 5, 5, 1}, {3, 3, 3, 3, 3, 3}, {1, 2, 3, 4, 6, 6}}) {
     host.scriptFaces(faces);
     ThrowDice(game);
-    const std::array<AccessibleText, kCategoriesPerPlayer> texts =
-        CategoryButtonTextsOf(game.state);
-    const std::array<CategoryButtonView, kCategoriesPerPlayer> buttons =
-        CategoryButtonsOf(game.state);
+    const ByCategory<AccessibleText> texts = CategoryButtonTextsOf(game.state);
+    const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
     int marked = 0;
-    for (std::size_t button = 0; button < texts.size(); ++button) {
-      const bool darkRed = buttons[button].captionColour == kDarkRed;
-      EXPECT_EQ(!texts[button].description.empty(), darkRed) << "button " << button;
+    for (const CategoryInfo& category : kCategories) {
+      const bool darkRed = buttons[category.id].captionColour == kDarkRed;
+      EXPECT_EQ(!texts[category.id].description.empty(), darkRed) << category.caption;
       if (darkRed) {
-        EXPECT_EQ(texts[button].description, "Marked: the dice score here");
+        EXPECT_EQ(texts[category.id].description, "Marked: the dice score here");
         ++marked;
       }
     }
@@ -85,7 +83,7 @@ TEST_F(AccessibleTextTest, DiceSayTheirFaceAndWhetherTheyAreHeld) {
 TEST_F(AccessibleTextTest, TheTipsExampleSaysItsFacesAndNothingWhenItShowsNone) {
   EXPECT_EQ(PreviewTextOf(game.state), "");
   game.state.settings.tip = true;
-  ShowExample(game, ButtonOfCategory(kHouse));  // three threes, two fives, an empty place
+  ShowExample(game, Category::House);  // three threes, two fives, an empty place
   EXPECT_EQ(PreviewTextOf(game.state), "three, three, three, five, five");
   ClearPreview(game);
   EXPECT_EQ(PreviewTextOf(game.state), "");

@@ -78,10 +78,11 @@ void Controller::connectMainWindow() {
   for (int die = 1; die <= kDiceCount; ++die) {
     on(form.dice[die], &PictureBox::clicked, [die](Game& game) { ToggleHold(game, die); });
   }
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    const Button3D* category = form.categoryButtons[static_cast<std::size_t>(button)];
-    on(category, &Button3D::clicked, [button](Game& game) { ChooseCategory(game, button); });
-    on(category, &Button3D::mouseMoved, [button](Game& game) { ShowExample(game, button); });
+  for (const CategoryInfo& info : kCategories) {
+    const Category category = info.id;
+    const Button3D* button = form.categoryButton(category);
+    on(button, &Button3D::clicked, [category](Game& game) { ChooseCategory(game, category); });
+    on(button, &Button3D::mouseMoved, [category](Game& game) { ShowExample(game, category); });
   }
   on(form.undoButton, &Button3D::mouseMoved, MouseOverUndo);
   on(form.resetHoldButton, &Button3D::mouseMoved, MouseOverResetHold);

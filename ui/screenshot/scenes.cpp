@@ -99,7 +99,7 @@ void SetUpGameInProgress(Game& game) {
   // Bob has thrown once and holds the third die; the sixes and fives score.
   ShowDice(game, {6, 5, 6, 5, 6, 1}, {false, false, true, false, false, false});
   MarkScoringCategories(game);
-  ShowExample(game, ButtonOfCategory(kHouse));
+  ShowExample(game, Category::House);
   game.state.lastEntry = LastEntry{2, Category::Chance, {}};  // Undo on offer
   game.windows.mainWindow.undoHint.visible = true;
   game.windows.mainWindow.resetHoldHint.visible = true;

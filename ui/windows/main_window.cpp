@@ -323,10 +323,10 @@ struct MenuMark {
 
 // What a screen reader says of the dice, the category buttons, the cells and the name panels.
 void MainWindow::syncAccessibleTexts(const GameState& state) {
-  const std::array<AccessibleText, kCategoriesPerPlayer> buttons = CategoryButtonTextsOf(state);
-  for (std::size_t button = 0; button < buttons.size(); ++button) {
-    SyncAccessibleName(categoryButtons[button], buttons[button].name);
-    SyncAccessibleDescription(categoryButtons[button], buttons[button].description);
+  const ByCategory<AccessibleText> buttons = CategoryButtonTextsOf(state);
+  for (const CategoryInfo& category : kCategories) {
+    SyncAccessibleName(categoryButton(category.id), buttons[category.id].name);
+    SyncAccessibleDescription(categoryButton(category.id), buttons[category.id].description);
   }
   const std::array<std::string, kDiceCount> dieNames = DieNamesOf(state);
   for (std::size_t die = 1; die <= dieNames.size(); ++die) {
@@ -347,9 +347,9 @@ void MainWindow::syncAccessibleTexts(const GameState& state) {
 
 void MainWindow::sync(const MainWindowModel& model, const GameState& state,
                       const ByDie<bool>& hinted) {
-  const std::array<CategoryButtonView, kCategoriesPerPlayer> buttons = CategoryButtonsOf(state);
-  for (std::size_t button = 0; button < buttons.size(); ++button) {
-    SyncCategoryButton(categoryButtons[button], buttons[button]);
+  const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(state);
+  for (const CategoryInfo& category : kCategories) {
+    SyncCategoryButton(categoryButton(category.id), buttons[category.id]);
   }
   SyncCommand(resetHoldButton, model.resetHoldButton);
   SyncCommand(throwButton, model.throwButton);

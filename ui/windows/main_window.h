@@ -56,11 +56,14 @@ class MainWindow : public QMainWindow {
   Panel3D* previewFrame = nullptr;
   std::array<PictureBox*, kDiceCount> previewDice{};  // 0..5
   PictureStrip smallDieStrip;
-  Panel3D* nameHeading = nullptr;   // "Name"
-  Panel3D* totalHeading = nullptr;  // "Total sum"
-  Panel3D* bonusHeading = nullptr;  // "Bonus"
-  Panel3D* sumHeading = nullptr;    // "Sum"
-  std::array<Button3D*, kCategoriesPerPlayer> categoryButtons{};
+  Panel3D* nameHeading = nullptr;                                 // "Name"
+  Panel3D* totalHeading = nullptr;                                // "Total sum"
+  Panel3D* bonusHeading = nullptr;                                // "Bonus"
+  Panel3D* sumHeading = nullptr;                                  // "Sum"
+  std::array<Button3D*, kCategoriesPerPlayer> categoryButtons{};  // in the categories' order
+  Button3D* categoryButton(Category category) const {
+    return categoryButtons[static_cast<std::size_t>(category)];
+  }
   std::array<ScorePanels, kMaxPlayers> scoreColumns{};  // index = player - 1
   std::array<PictureBox*, kDiceCount + 1> dice{};       // dice 1..6, slot 0 unused
   std::array<Panel3D*, kDiceCount + 1> dieFrames{};     // by die 1..6, slot 0 unused
