@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow {
   Panel3D* sumHeading = nullptr;                                  // "Sum"
   std::array<Button3D*, kCategoriesPerPlayer> categoryButtons{};  // in the categories' order
   Button3D* categoryButton(Category category) const {
-    return categoryButtons[static_cast<std::size_t>(category)];
+    return categoryButtons.at(static_cast<std::size_t>(category));
   }
   std::array<ScorePanels, kMaxPlayers> scoreColumns{};  // index = player - 1
   std::array<PictureBox*, kDiceCount + 1> dice{};       // dice 1..6, slot 0 unused
