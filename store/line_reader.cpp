@@ -130,11 +130,19 @@ std::string Windows1252ToUtf8(std::string_view text) {
   return out;
 }
 
-// The first line loses every mark at its start: a first text that began with one would, saved at
-// the start of the file, read back without it.
+// The first line loses every mark at its start, and the blanks before each: a first text that
+// began with one, once its blanks are trimmed, would be saved at the start of the file and read
+// back without it.
 void DropByteOrderMarks(std::string& firstLine) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  while (firstLine.starts_with(kByteOrderMark)) firstLine.erase(0, kByteOrderMark.size());
+  for (;;) {
+    const std::size_t mark = firstLine.find_first_not_of(" \t");
+    if (mark == std::string::npos ||
+        firstLine.compare(mark, kByteOrderMark.size(), kByteOrderMark) != 0) {
+      return;
+    }
+    firstLine.erase(0, mark + kByteOrderMark.size());
+  }
 }
 
 StoredLine Decoded(std::string bytes) {

@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "J\xF6rg\r\n\x80\x9F\r\n\xC3\xB6\r\n",
                  3,
                  {"J\xC3\xB6rg", "\xE2\x82\xAC\xC5\xB8", "\xC3\xB6"}},
+        // Blanks before a mark go with it, so that no text begins with one once trimmed.
+        ReadCase{"BlanksBeforeByteOrderMarks",
+                 " \xEF\xBB\xBF\t\xEF\xBB\xBF 5\r\n \xEF\xBB\xBF\r\n",
+                 2,
+                 {" 5", " \xEF\xBB\xBF"}},
         ReadCase{"ByteOrderMarkBeforeWindows1252",
                  "\xEF\xBB\xBF"
                  "J\xF6rg\r\n",
