@@ -25,7 +25,7 @@ void CategoryClick(benchmark::State& state) {
   std::vector<Category> open;
   seated.start();
   for (auto _ : state) {
-    if (!game.windows.mainWindow.throwButton.visible) seated.start();  // the last game is over
+    if (!ThrowShown(game.state)) seated.start();  // the last game is over
     HumanThrow(game);
     open.clear();
     const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);

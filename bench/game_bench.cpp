@@ -1,6 +1,7 @@
 #include "bench/figures.h"
 #include "bench/seated_game.h"
 #include "flow/rotation.h"
+#include "view/main_view.h"
 
 namespace ruvello::bench {
 
@@ -10,8 +11,7 @@ namespace {
 void FourSeatComputerGame(benchmark::State& state) {
   SeatedGame seated(1, {"D1", "D2", "D3", "D4"});
   for (auto _ : state) seated.start();
-  if (seated.game.windows.mainWindow.throwButton.visible)
-    state.SkipWithError("the game did not end");
+  if (ThrowShown(seated.game.state)) state.SkipWithError("the game did not end");
   state.SetItemsProcessed(state.iterations());  // games per second
 }
 

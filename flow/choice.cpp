@@ -33,7 +33,7 @@ void ChooseCategory(Game& game, Category category) {
   } else {
     RunComputerSeats(game);
   }
-  if (mainWindow.throwButton.visible) mainWindow.throwFocusRequested = true;
+  if (game.state.phase != Phase::GameOver) mainWindow.throwFocusRequested = true;
 }
 
 void RunComputerSeats(Game& game) {

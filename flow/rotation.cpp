@@ -66,12 +66,11 @@ void StartGameOf(Game& game, const std::vector<std::string>& names) {
   for (int seat = 1; seat <= players; ++seat)
     seats[seat] = names[static_cast<std::size_t>(seat - 1)];
   game.state.playerNames = seats;
-  game.windows.mainWindow.newGameItem.enabled = false;
   StartGame(game, players);
   RunComputerSeats(game);
   // A player who typed the names goes on with the keyboard: the next key throws.
   MainWindowModel& mainWindow = game.windows.mainWindow;
-  if (mainWindow.throwButton.visible) mainWindow.throwFocusRequested = true;
+  if (game.state.phase != Phase::GameOver) mainWindow.throwFocusRequested = true;
 }
 
 void StartGame(Game& game, int playerCount) {
@@ -79,12 +78,11 @@ void StartGame(Game& game, int playerCount) {
   MainWindowModel& mainWindow = game.windows.mainWindow;
   ClearSheet(game);
   game.windows.hintWindow = {};
-  mainWindow.throwButton.enabled = true;
+  mainWindow.throwEnabled = true;
   state.playerCount = playerCount;
   state.phase = Phase::BeforeThrow;
   state.currentPlayer = 1;
   state.throwsLeft[1] = kThrowsPerTurn;
-  mainWindow.throwButton.visible = true;
 }
 
 void NextPlayer(Game& game) {
@@ -96,13 +94,10 @@ void NextPlayer(Game& game) {
   state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
   ClearDice(game);
   if (GameIsOver(game)) {
-    MainWindowModel& mainWindow = game.windows.mainWindow;
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
     state.phase = Phase::GameOver;
     state.lastEntry.reset();
     EndGame(game);
-    mainWindow.throwButton.visible = false;
-    mainWindow.newGameItem.enabled = true;
   }
 }
 

@@ -27,7 +27,7 @@ void HumanThrow(Game& game) {
   const GameState& state = game.state;
   const bool onTurn = state.phase == Phase::BeforeThrow || state.phase == Phase::AfterThrow;
   if (!onTurn || state.throwsLeft[state.currentPlayer] <= 0) return;
-  game.windows.mainWindow.resetHoldButton.enabled = true;
+  game.windows.mainWindow.resetHoldEnabled = true;
   ThrowFromStock(game);
 }
 

@@ -64,8 +64,8 @@ void ClearDice(Game& game) {
   game.state.held.fill(false);
   if (GameIsOver(game)) {
     MainWindowModel& mainWindow = game.windows.mainWindow;
-    mainWindow.resetHoldButton.enabled = false;
-    mainWindow.throwButton.enabled = false;
+    mainWindow.resetHoldEnabled = false;
+    mainWindow.throwEnabled = false;
   }
 }
 

@@ -35,12 +35,13 @@ struct MenuItem {
 
 struct MainWindowModel {
   bool visible = false;
-  CommandButton resetHoldButton{};           // "Reset hold"
-  CommandButton throwButton{kBlue};          // "Throw", blue caption
+  // "Reset hold" from a game's end until the next human throw, and "Throw" during a computer's
+  // turn and after the game, are disabled. (Whether "Throw" shows is a view of the phase.)
+  bool resetHoldEnabled = true;
+  bool throwEnabled = true;
   bool throwFocusRequested = false;          // "Throw" should take the keyboard focus
   Label undoHint{"Undo", false};             // under the Undo button
   Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
-  MenuItem newGameItem{};                    // "&New game": not while a game is played
 };
 
 struct HiScoreListWindowModel {  // hi-score list

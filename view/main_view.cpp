@@ -95,4 +95,12 @@ CommandButton UndoButtonOf(const GameState& state) {
   return {kBlack, state.lastEntry.has_value(), true};
 }
 
+bool ThrowShown(const GameState& state) {
+  return state.phase != Phase::GameOver;
+}
+
+bool NewGameOffered(const GameState& state) {
+  return state.phase == Phase::NoGame || state.phase == Phase::GameOver;
+}
+
 }  // namespace ruvello

@@ -32,6 +32,10 @@ std::array<int, kDiceCount> DiceCellsOf(const GameState& state, const ByDie<bool
 // The cells of the small-die strip the Tip's six preview dice show, left to right.
 std::array<int, kDiceCount> PreviewCellsOf(const GameState& state);
 
+// "Throw" shows but after a game's end; "&New game" is offered while no game is played.
+bool ThrowShown(const GameState& state);
+bool NewGameOffered(const GameState& state);
+
 // Undo is shown for as long as the state keeps an entry that it may take back.
 CommandButton UndoButtonOf(const GameState& state);
 

@@ -300,12 +300,12 @@ TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
   int checks = 0;
   host.onProcessEvents = [&] {
     ++checks;
-    EXPECT_FALSE(mainWindow.throwButton.enabled);
+    EXPECT_FALSE(mainWindow.throwEnabled);
     EXPECT_FALSE(UndoButtonOf(game.state).visible);
   };
   PlayComputerTurn(game, classic);
   EXPECT_GT(checks, 0);
-  EXPECT_TRUE(mainWindow.throwButton.enabled);
+  EXPECT_TRUE(mainWindow.throwEnabled);
   EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
 
@@ -354,7 +354,7 @@ TEST_F(TurnTest, NoStockThrowsNothingAndEntersNothing) {
   EXPECT_EQ(host.facesDrawn(), 0U);
   EXPECT_TRUE(FilledCategories(1).empty());
   EXPECT_EQ(game.state.throwsLeft[1], 0);
-  EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
+  EXPECT_TRUE(game.windows.mainWindow.throwEnabled);
 }
 
 TEST_F(TurnTest, NoStockOverThrownDiceEntersThemAtOnce) {
@@ -430,7 +430,7 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       EXPECT_EQ(stock, 0);
     }
     EXPECT_EQ(ThrowsLeftText(game.state), std::to_string(stock));
-    EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled);
+    EXPECT_TRUE(game.windows.mainWindow.throwEnabled);
     EXPECT_EQ(game.busy, 0);
     ExpectPicturesFollowHolds();
     if (::testing::Test::HasFailure()) break;

@@ -178,10 +178,10 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, Category::Chance);
   EXPECT_EQ(host.confirmationsAsked, 0);
-  EXPECT_FALSE(mainWindow.throwButton.visible);
-  EXPECT_FALSE(mainWindow.throwButton.enabled);
+  EXPECT_FALSE(ThrowShown(game.state));
+  EXPECT_FALSE(mainWindow.throwEnabled);
   EXPECT_FALSE(UndoButtonOf(game.state).visible) << "a finished game cannot be undone";
-  EXPECT_TRUE(mainWindow.newGameItem.enabled);
+  EXPECT_TRUE(NewGameOffered(game.state));
   EXPECT_EQ(CountUsedCategories(game), 20);
 }
 

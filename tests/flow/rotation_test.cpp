@@ -39,12 +39,11 @@ TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
     Fields(c.fields);
     ConfirmSetup();
     EXPECT_EQ(game.state.playerCount, c.players);
-    EXPECT_FALSE(mainWindow.newGameItem.enabled);
+    EXPECT_FALSE(NewGameOffered(game.state));
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(game.state.playerNames[seat], c.names[seat - 1]);
       EXPECT_EQ(NamePanelsOf(game.state)[seat - 1].caption, c.names[seat - 1]);
     }
-    mainWindow.newGameItem.enabled = true;
   }
 }
 
@@ -52,21 +51,21 @@ TEST_F(RotationTest, NewGameAsksForThePlayersAndStartsTheirGame) {
   OpenSetup(game);  // closed without "OK"
   EXPECT_EQ(host.setupsShown, 1);
   EXPECT_EQ(game.state.phase, Phase::NoGame);
-  EXPECT_TRUE(mainWindow.newGameItem.enabled);
+  EXPECT_TRUE(NewGameOffered(game.state));
   host.players = {"D1", "Bo"};
   OpenSetup(game);
   EXPECT_EQ(game.state.playerCount, 2);
   EXPECT_EQ(game.state.playerNames[2], "Bo");
   EXPECT_FALSE(Cell(1, kTotalRow).empty()) << "the computer seat played its turn";
   EXPECT_EQ(game.state.currentPlayer, 2);
-  EXPECT_FALSE(mainWindow.newGameItem.enabled);
+  EXPECT_FALSE(NewGameOffered(game.state));
 }
 
 TEST_F(RotationTest, SetupOkWithTheFirstFieldEmptyStartsNothing) {
   Fields({"", "Bo", "Cid", "Dan"});
   EXPECT_TRUE(PlayersFromFields(fields_).empty());
   ConfirmSetup();
-  EXPECT_TRUE(mainWindow.newGameItem.enabled);
+  EXPECT_TRUE(NewGameOffered(game.state));
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
   EXPECT_EQ(NamePanelsOf(game.state)[1].caption, "");
 }
@@ -80,8 +79,8 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
   for (const int other : {1, 2, 3})
     EXPECT_EQ(NamePanelsOf(game.state)[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
-  EXPECT_TRUE(mainWindow.throwButton.visible);
-  EXPECT_TRUE(mainWindow.throwButton.enabled);
+  EXPECT_TRUE(ThrowShown(game.state));
+  EXPECT_TRUE(mainWindow.throwEnabled);
 }
 
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
@@ -136,8 +135,8 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
       }
     }
   }
-  EXPECT_FALSE(mainWindow.throwButton.visible);
-  EXPECT_TRUE(mainWindow.newGameItem.enabled);
+  EXPECT_FALSE(ThrowShown(game.state));
+  EXPECT_TRUE(NewGameOffered(game.state));
   EXPECT_EQ(CountUsedCategories(game), 20);
   EXPECT_EQ(game.state.hiScores[1].name, "Ann") << "placed in a fresh table";
 
@@ -145,11 +144,11 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_EQ(Cell(1, kTotalRow), "");
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
-  EXPECT_TRUE(mainWindow.throwButton.visible);
-  EXPECT_TRUE(mainWindow.throwButton.enabled);
-  EXPECT_FALSE(mainWindow.resetHoldButton.enabled) << "until the first throw";
+  EXPECT_TRUE(ThrowShown(game.state));
+  EXPECT_TRUE(mainWindow.throwEnabled);
+  EXPECT_FALSE(mainWindow.resetHoldEnabled) << "until the first throw";
   HumanThrow(game);
-  EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
+  EXPECT_TRUE(mainWindow.resetHoldEnabled);
 }
 
 TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
@@ -170,7 +169,7 @@ TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
 TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   Fields({"D3", "D2", "", ""});
   ConfirmSetup();
-  EXPECT_FALSE(mainWindow.throwButton.visible);
+  EXPECT_FALSE(ThrowShown(game.state));
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {
     for (const CategoryInfo& category : kCategories) {

@@ -31,7 +31,7 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
-  EXPECT_TRUE(mainWindow.resetHoldButton.enabled);
+  EXPECT_TRUE(mainWindow.resetHoldEnabled);
   EXPECT_EQ(CategoryButtonsOf(game.state)[Category::Full].captionColour, kDarkRed)
       << "Full is marked";
 }

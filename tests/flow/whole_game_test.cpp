@@ -37,7 +37,7 @@ class WholeGame {
     game_.state.settings.undoWithComputer = askBeforeComputer;
     players_ = static_cast<int>(names.size());
     StartGameOf(game_, names);
-    while (game_.windows.mainWindow.throwButton.visible) PlayHumanTurn();
+    while (ThrowShown(game_.state)) PlayHumanTurn();
     CheckEnd();
   }
 
@@ -97,7 +97,7 @@ class WholeGame {
 
   void CheckEnd() {
     ASSERT_EQ(game_.state.currentPlayer, 1);
-    ASSERT_FALSE(game_.windows.mainWindow.throwButton.visible);
+    ASSERT_FALSE(ThrowShown(game_.state));
     for (int seat = 1; seat <= 4; ++seat) {
       const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game_.state, seat));
       for (const CategoryInfo& category : kCategories) {

@@ -156,12 +156,12 @@ TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
   EXPECT_EQ(game.state.dice, DiceFaces{});
   EXPECT_EQ(game.state.held, ByDie<bool>{});
   for (int die = 1; die <= 6; ++die) EXPECT_EQ(DiceCellsOf(game.state)[die - 1], kNoPicture);
-  EXPECT_TRUE(game.windows.mainWindow.throwButton.enabled) << "categories are still open";
+  EXPECT_TRUE(game.windows.mainWindow.throwEnabled) << "categories are still open";
 
   OpenOnly({});
   ClearDice(game);
-  EXPECT_FALSE(game.windows.mainWindow.resetHoldButton.enabled);
-  EXPECT_FALSE(game.windows.mainWindow.throwButton.enabled);
+  EXPECT_FALSE(game.windows.mainWindow.resetHoldEnabled);
+  EXPECT_FALSE(game.windows.mainWindow.throwEnabled);
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
   MarkScoringCategories(game);
   ShowExample(game, Category::House);
   game.state.lastEntry = LastEntry{1, Category::Chance, {}};
-  model.throwButton = {kBlue, false, false};
-  model.resetHoldButton.enabled = false;
+  game.state.phase = Phase::GameOver;  // "Throw" hidden
+  model.throwEnabled = false;
+  model.resetHoldEnabled = false;
   game.state.currentPlayer = 2;
   game.state.throwsLeft[2] = 5;
   model.undoHint.visible = true;
@@ -110,9 +111,8 @@ TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
 }
 
 TEST_F(SyncTest, MenuMarksFollowTheSettingsAndAnUnchangedModelChangesNothing) {
-  MainWindowModel& model = game.windows.mainWindow;
   game.state.settings = {false, false, DiceSpeed::Fast, ComputerDelay::Short};
-  model.newGameItem.enabled = false;
+  game.state.phase = Phase::AfterThrow;  // a game is played: no "&New game"
   sync();
   MainWindow& form = forms.mainWindow();
   EXPECT_FALSE(form.undoWithComputerItem->isChecked());

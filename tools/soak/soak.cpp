@@ -23,6 +23,7 @@
 #include "tests/support/fake_host.h"
 #include "tools/common/options.h"
 #include "tools/soak/resident_memory.h"
+#include "view/main_view.h"
 #include "view/sheet_view.h"
 
 namespace ruvello::soak {
@@ -60,7 +61,6 @@ std::optional<int> CellNumber(const std::string& text) {
 
 // The first broken invariant of a finished game, or nothing.
 std::optional<std::string> BrokenInvariant(const Game& game) {
-  const MainWindowModel& mainWindow = game.windows.mainWindow;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const std::string where = "seat " + std::to_string(seat) + ": ";
     const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game.state, seat));
@@ -98,7 +98,7 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
       return "hi-score row " + std::to_string(row) + " scores more than the row above it";
     }
   }
-  if (mainWindow.throwButton.visible || !mainWindow.newGameItem.enabled) {
+  if (ThrowShown(game.state) || !NewGameOffered(game.state)) {
     return "the finished game still offers a throw or refuses a new game";
   }
   return std::nullopt;

@@ -103,7 +103,6 @@ void SetUpGameInProgress(Game& game) {
   game.state.lastEntry = LastEntry{2, Category::Chance, {}};  // Undo on offer
   game.windows.mainWindow.undoHint.visible = true;
   game.windows.mainWindow.resetHoldHint.visible = true;
-  game.windows.mainWindow.newGameItem.enabled = false;
 }
 
 void SetUpHint(Game& game) {
@@ -126,8 +125,7 @@ std::string SetUpGameOver(Game& game) {
                   {kSmall, 15},     {kMedium, 0},        {kFull, 25},        {kHouse, 22},
                   {kCottage, 0},    {kTower, 24},        {kChance, 23},      {kZumbo, 50}});
   ClearDice(game);
-  MainWindowModel& mainWindow = game.windows.mainWindow;
-  mainWindow.throwButton.visible = false;
+  game.state.phase = Phase::GameOver;
   game.state.throwsLeft[1] = 2;
   const int evaPlace = PlaceInHiScores(game, "EVA", game.state.sheets[0].total());
   PlaceInHiScores(game, "BOB", game.state.sheets[1].total());

@@ -351,8 +351,8 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
   for (const CategoryInfo& category : kCategories) {
     SyncCategoryButton(categoryButton(category.id), buttons[category.id]);
   }
-  SyncCommand(resetHoldButton, model.resetHoldButton);
-  SyncCommand(throwButton, model.throwButton);
+  SyncCommand(resetHoldButton, {kBlack, true, model.resetHoldEnabled});
+  SyncCommand(throwButton, {kBlue, ThrowShown(state), model.throwEnabled});
   SyncCommand(undoButton, UndoButtonOf(state));
   for (std::size_t seat = 0; seat < scoreColumns.size(); ++seat) {
     const ScoreColumnTexts texts = ScoreColumnOf(state.sheets[seat]);
@@ -384,7 +384,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
   SyncLabel(resetHoldHint, model.resetHoldHint);
   tips->sync(state);
 
-  newGameItem->setEnabled(model.newGameItem.enabled);
+  newGameItem->setEnabled(NewGameOffered(state));
   // Unchecked marks first, so that an exclusive group never sees two checked items.
   const SettingsMarks marks = MarksOf(state.settings);
   const std::array<MenuMark, 10> menuMarks{{
@@ -408,7 +408,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
 
   SyncVisible(this, model.visible);
   // Also while the window is inactive: the button then gets the focus when it comes back.
-  if (model.throwFocusRequested && model.throwButton.visible && model.throwButton.enabled &&
+  if (model.throwFocusRequested && ThrowShown(state) && model.throwEnabled &&
       !throwButton->hasFocus()) {
     throwButton->setFocus(Qt::OtherFocusReason);
   }
