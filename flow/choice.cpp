@@ -14,7 +14,6 @@
 namespace ruvello {
 
 void ChooseCategory(Game& game, Category category) {
-  MainWindowModel& mainWindow = game.windows.mainWindow;
   if (game.busy > 0 || game.state.phase != Phase::AfterThrow) return;
   const std::optional<Faces> faces = ThrownFaces(game.state.dice);
   const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
@@ -33,7 +32,7 @@ void ChooseCategory(Game& game, Category category) {
   } else {
     RunComputerSeats(game);
   }
-  if (game.state.phase != Phase::GameOver) mainWindow.throwFocusRequested = true;
+  if (game.state.phase != Phase::GameOver) game.windows.mainWindow.throwFocusRequested = true;
 }
 
 void RunComputerSeats(Game& game) {

@@ -69,8 +69,7 @@ void StartGameOf(Game& game, const std::vector<std::string>& names) {
   StartGame(game, players);
   RunComputerSeats(game);
   // A player who typed the names goes on with the keyboard: the next key throws.
-  MainWindowModel& mainWindow = game.windows.mainWindow;
-  if (game.state.phase != Phase::GameOver) mainWindow.throwFocusRequested = true;
+  if (game.state.phase != Phase::GameOver) game.windows.mainWindow.throwFocusRequested = true;
 }
 
 void StartGame(Game& game, int playerCount) {
