@@ -36,11 +36,9 @@ std::string ComputerSeatName(int seat) {
 
 bool IsComputerSeat(const Game& game, int player) {
   if (player < 1 || player > kMaxPlayers) return false;
+  // "D1".."D4", whichever seat: read in place, as it is asked at every turn.
   const std::string& name = game.state.playerNames[player];
-  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
-    if (name == ComputerSeatName(seat)) return true;
-  }
-  return false;
+  return name.size() == 2 && name[0] == 'D' && name[1] >= '1' && name[1] < '1' + kMaxPlayers;
 }
 
 void OpenSetup(Game& game) {

@@ -70,7 +70,7 @@ const char* WhatIsNotKept(const std::string& name) {
 void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
   std::string problems;
   std::vector<std::string> lost;
-  for (const char* name : {kHiScoreFileName, kSettingsFileName, kComputerPlayersFileName}) {
+  for (const char* name : kDataFileNames) {
     const std::optional<FileError> error = CheckCanReplace(folder / name);
     if (!error) continue;
     if (!problems.empty()) problems += ", ";

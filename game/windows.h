@@ -29,10 +29,6 @@ struct Label {
   bool visible = true;
 };
 
-struct MenuItem {
-  bool enabled = true;
-};
-
 struct MainWindowModel {
   bool visible = false;
   // "Reset hold" from a game's end until the next human throw, and "Throw" during a computer's

@@ -203,31 +203,32 @@ void RemoveTemporary(const std::filesystem::path& temporary) {
 
 #endif
 
-// `whatItIs`, when the name is no file, says more than the system's words.
-FileError NotWritable(const std::filesystem::path& file, const std::error_code& code,
-                      const std::string& whatItIs = {}) {
+FileError NotWritable(const std::filesystem::path& file, const std::string& reason) {
   FileError error;
   error.file = file;
   error.problem = FileProblem::NotWritable;
-  error.reason = whatItIs.empty() ? code.message() : whatItIs;
+  error.reason = reason;
   return error;
 }
 
-// Where a save of `file` goes and what the new file keeps of the old one; an error when the
+FileError NotWritable(const std::filesystem::path& file, const std::error_code& code) {
+  return NotWritable(file, code.message());
+}
+
+// Where a save of `file` goes and what the new file keeps of the old one; the error when the
 // player's file may not be replaced.
-std::error_code FindTarget(const std::filesystem::path& file, std::filesystem::path& target,
-                           OldFile& old, std::string& whatItIs) {
+std::optional<FileError> FindTarget(const std::filesystem::path& file,
+                                    std::filesystem::path& target, OldFile& old) {
   FileKind kind;
-  const std::error_code failure = KindOf(file, kind);
-  if (failure) return failure;
+  if (const std::error_code failure = KindOf(file, kind)) return NotWritable(file, failure);
   // Only a regular file is ever renamed over: a device or a pipe at the end of a link may belong
   // to the whole machine.
   if (!kind.isRegular() && !kind.isMissing()) {
-    whatItIs = "it " + WhatItIs(kind, "file");
-    return std::make_error_code(std::errc::invalid_argument);
+    return NotWritable(file, "it " + WhatItIs(kind, "file"));
   }
   target = kind.isLink ? kind.linkTarget : file;
-  return InspectTarget(target, old);
+  if (const std::error_code failure = InspectTarget(target, old)) return NotWritable(file, failure);
+  return std::nullopt;
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
@@ -245,11 +246,9 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& file,
                                              std::string_view contents) {
   std::filesystem::path target;
   OldFile old;
-  std::string whatItIs;
-  std::error_code failure = FindTarget(file, target, old, whatItIs);
-  if (failure) return NotWritable(file, failure, whatItIs);
+  if (std::optional<FileError> error = FindTarget(file, target, old)) return error;
   const std::filesystem::path temporary = TemporaryFileFor(target);
-  failure = WriteAndFlush(temporary, contents, old);
+  std::error_code failure = WriteAndFlush(temporary, contents, old);
   if (!failure) failure = ReplaceWith(temporary, target);
   if (!failure) return std::nullopt;
   RemoveTemporary(temporary);
@@ -263,10 +262,10 @@ std::string TemporaryFileSuffix(unsigned long processId) {
 std::optional<FileError> CheckCanReplace(const std::filesystem::path& file) {
   std::filesystem::path target;
   OldFile old;
-  std::string whatItIs;
-  std::error_code failure = FindTarget(file, target, old, whatItIs);
-  if (!failure) failure = CheckFolder(target.parent_path());
-  if (failure) return NotWritable(file, failure, whatItIs);
+  if (std::optional<FileError> error = FindTarget(file, target, old)) return error;
+  if (const std::error_code failure = CheckFolder(target.parent_path())) {
+    return NotWritable(file, failure);
+  }
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "store/hiscores.h"
 #include "store/process.h"
 #include "store/settings.h"
+#include "store/whole_number.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -30,9 +32,6 @@ namespace {
 using Native = std::filesystem::path::string_type;
 
 constexpr std::array<const char*, 2> kFilesWithDefaults = {kSettingsFileName, kHiScoreFileName};
-constexpr std::array<const char*, 3> kDataFileNames = {kSettingsFileName, kHiScoreFileName,
-                                                       kComputerPlayersFileName};
-
 #ifdef _WIN32
 
 std::filesystem::path WithVariablesExpanded(const std::wstring& text) {
@@ -108,23 +107,19 @@ bool IsDataFileName(std::string_view name) {
   return std::ranges::any_of(kDataFileNames, [&](const char* file) { return name == file; });
 }
 
-// The process id in `name` when it is "<base>.<id><ending>", a decimal id as a process writes
-// it; `base` is then what comes before.
+// The process id in `name` when it is "<base>.<id><ending>"; `base` is then what comes before.
+// The callers compare the name with the one that process would write, so a sign or a leading
+// zero counts for nothing.
 std::optional<unsigned long> IdBefore(std::string_view name, std::string_view ending,
                                       std::string& base) {
   if (!name.ends_with(ending)) return std::nullopt;
   name.remove_suffix(ending.size());
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot + 1 == name.size() || name.size() - dot > 11) {
-    return std::nullopt;
-  }
-  unsigned long id = 0;
-  for (const char digit : name.substr(dot + 1)) {
-    if (digit < '0' || digit > '9') return std::nullopt;
-    id = id * 10 + static_cast<unsigned long>(digit - '0');
-  }
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::optional<std::int64_t> id = ParseWholeNumber(name.substr(dot + 1));
+  if (!id || *id < 0) return std::nullopt;
   base = std::string(name.substr(0, dot));
-  return id;
+  return static_cast<unsigned long>(*id);
 }
 
 // The process that left `name` in the data folder, when it is what an interrupted save or copy

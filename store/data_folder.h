@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "store/computer_players.h"
+#include "store/hiscores.h"
+#include "store/settings.h"
 
 namespace ruvello {
 
@@ -24,6 +29,10 @@ using ProgramArguments = std::vector<std::filesystem::path>;
 // environment variable, so that one shortcut for every user of a machine can name
 // "%APPDATA%\Ruvello".
 DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments);
+
+// The data files the game keeps in its folder, in the order the player hears of them.
+inline constexpr std::array<const char*, 3> kDataFileNames = {kHiScoreFileName, kSettingsFileName,
+                                                              kComputerPlayersFileName};
 
 // Removes from `folder` what saves and copies of the data files that were cut short (by a crash,
 // a kill, a power cut) left there: their temporary files, named after a process that is no

@@ -12,7 +12,7 @@
 #include "flow/settings_menu.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
-#include "tests/store/special_files.h"
+#include "tests/store/non_regular_files.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "temp_folder.h"
-#include "tests/store/special_files.h"
+#include "tests/store/non_regular_files.h"
 #include "tests/support/child_process.h"
 
 #ifndef _WIN32

@@ -7,16 +7,13 @@
 
 #include "game/host.h"
 
-class QWidget;
-
 namespace ruvello {
 
 class WindowSet;
 struct Game;
-struct Windows;
 
 // The host of the desktop program. Waiting sleeps on the monotonic clock without letting any
-// event through; modal windows run a local event loop until the window model hides them.
+// event through; each question runs its dialog modally and returns what the player chose.
 class QtHost : public Host {
  public:
   using RandomSource = std::function<double()>;
