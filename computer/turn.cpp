@@ -56,13 +56,10 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
 void PlayComputerTurn(Game& game, const ComputerPlayer& player) {
   // Covers the pause too: input let through during the turn must not act for the computer.
   const BusySection busy(game);
-  MainWindowModel& mainWindow = game.windows.mainWindow;
-  mainWindow.throwEnabled = false;
   PlayThrows(game, player);
   if (const int seconds = Seconds(game.state.settings.computerDelay); seconds > 0) {
     game.host.wait(seconds);
   }
-  mainWindow.throwEnabled = true;
 }
 
 }  // namespace ruvello

@@ -6,8 +6,9 @@ namespace ruvello {
 
 struct Game;
 
-// A click on category button 0..19: enters the dice there and passes the turn.
-void ChooseCategory(Game& game, Category category);
+// A click on a category's button: enters the dice there and passes the turn. False, with
+// nothing changed, when no entry may be made there now.
+bool ChooseCategory(Game& game, Category category);
 
 // Plays computer seats until a human seat has the turn or the game is over.
 void RunComputerSeats(Game& game);

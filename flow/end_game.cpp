@@ -16,7 +16,7 @@ namespace ruvello {
 namespace {
 
 struct SeatResult {
-  std::optional<std::int64_t> total;  // the Total sum, once the sheet shows it
+  std::optional<std::int64_t> total;  // the Total sum of a seat that played
   std::string name;
 };
 
@@ -58,7 +58,7 @@ void EndGame(Game& game) {
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     const ScoreSheet& sheet = *SheetOf(game.state, seat);
     seats[static_cast<std::size_t>(seat - 1)] = {
-        sheet.sumsShown() ? std::optional<std::int64_t>(sheet.total()) : std::nullopt,
+        seat <= game.state.playerCount ? std::optional<std::int64_t>(sheet.total()) : std::nullopt,
         game.state.playerNames[seat]};
   }
   bool placed = false;
@@ -67,7 +67,6 @@ void EndGame(Game& game) {
     placed = Place(game.state.hiScores, *seat.total, seat.name) || placed;
     Place(game.state.hiScoresOnDisk, *seat.total, seat.name);
   }
-  game.state.topTenSpacing = TopTenSpacing::OneBlank;
   if (placed) KeepPlaces(game);
   // All placings come first, so every announced place counts the whole game. The list is read
   // again for every seat: nothing may be assumed about it after a window.

@@ -30,21 +30,9 @@ std::string FirstCodePoints(const std::string& text, std::size_t count) {
   return text.substr(0, end);
 }
 
-std::string ComputerSeatName(int seat) {
-  return "D" + std::to_string(seat);
-}
-
-bool IsComputerSeat(const Game& game, int player) {
-  if (player < 1 || player > kMaxPlayers) return false;
-  // "D1".."D4", whichever seat: read in place, as it is asked at every turn.
-  const std::string& name = game.state.playerNames[player];
-  return name.size() == 2 && name[0] == 'D' && name[1] >= '1' && name[1] < '1' + kMaxPlayers;
-}
-
-void OpenSetup(Game& game) {
-  if (const std::optional<std::vector<std::string>> names = game.host.askPlayers()) {
-    StartGameOf(game, *names);
-  }
+bool OpenSetup(Game& game) {
+  const std::optional<std::vector<std::string>> names = game.host.askPlayers();
+  return names && StartGameOf(game, *names);
 }
 
 std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPlayers>& fields) {
@@ -56,9 +44,9 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
   return names;
 }
 
-void StartGameOf(Game& game, const std::vector<std::string>& names) {
+bool StartGameOf(Game& game, const std::vector<std::string>& names) {
   // No names start no game, and the last game's names stay on its sheet.
-  if (names.empty() || names.size() > static_cast<std::size_t>(kMaxPlayers)) return;
+  if (names.empty() || names.size() > static_cast<std::size_t>(kMaxPlayers)) return false;
   const int players = static_cast<int>(names.size());
   BySeat<std::string> seats{};
   for (int seat = 1; seat <= players; ++seat)
@@ -66,16 +54,13 @@ void StartGameOf(Game& game, const std::vector<std::string>& names) {
   game.state.playerNames = seats;
   StartGame(game, players);
   RunComputerSeats(game);
-  // A player who typed the names goes on with the keyboard: the next key throws.
-  if (game.state.phase != Phase::GameOver) game.windows.mainWindow.throwFocusRequested = true;
+  return true;
 }
 
 void StartGame(Game& game, int playerCount) {
   GameState& state = game.state;
-  MainWindowModel& mainWindow = game.windows.mainWindow;
   ClearSheet(game);
-  game.windows.hintWindow = {};
-  mainWindow.throwEnabled = true;
+  ++state.moves;
   state.playerCount = playerCount;
   state.phase = Phase::BeforeThrow;
   state.currentPlayer = 1;
@@ -94,6 +79,7 @@ void NextPlayer(Game& game) {
     // A finished game cannot be reopened by Undo: it would be placed in the list twice.
     state.phase = Phase::GameOver;
     state.lastEntry.reset();
+    ++state.gamesEnded;
     EndGame(game);
   }
 }

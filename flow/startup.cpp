@@ -14,15 +14,6 @@
 
 namespace ruvello {
 
-void ShowStartWindow(Game& game) {
-  game.windows.startWindow.visible = true;
-}
-
-bool ConfirmStartWindow(Game& game, const std::filesystem::path& folder) {
-  game.windows.startWindow.visible = false;
-  return StartProgram(game, folder);
-}
-
 std::string HowToRecover(const FileError& error, const std::filesystem::path& defaults) {
   const std::string name = PathText(error.file.filename());
   if (!HasInstalledDefault(error.file.filename())) {
@@ -103,8 +94,6 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
   }
   game.dataFolder = folder;
   ClearSheet(game);
-  game.windows.mainWindow.visible = true;
-  game.state.topTenSpacing = TopTenSpacing::OneBlank;
   WarnIfFilesCannotBeKept(game, folder);
   return true;
 }

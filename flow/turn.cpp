@@ -1,6 +1,5 @@
 #include "flow/turn.h"
 
-#include "flow/hint.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
@@ -8,26 +7,11 @@
 
 namespace ruvello {
 
-namespace {
-
-enum class KeyAction { None, Throw, Hold, Hint };
-
-// The game's keys, for KeyTyped and IsGameKey alike.
-KeyAction ActionOf(char character) {
-  if (character == 'k' || character == 'K') return KeyAction::Throw;
-  if (character >= '1' && character <= '6') return KeyAction::Hold;
-  if (character == 'h' || character == 'H') return KeyAction::Hint;
-  return KeyAction::None;
-}
-
-}  // namespace
-
 void HumanThrow(Game& game) {
   if (game.busy > 0) return;
   const GameState& state = game.state;
   const bool onTurn = state.phase == Phase::BeforeThrow || state.phase == Phase::AfterThrow;
   if (!onTurn || state.throwsLeft[state.currentPlayer] <= 0) return;
-  game.windows.mainWindow.resetHoldEnabled = true;
   ThrowFromStock(game);
 }
 
@@ -48,7 +32,7 @@ void UndoLastEntry(Game& game) {
   if (game.busy > 0 || !state.lastEntry) return;
   const LastEntry entry = *state.lastEntry;
   state.lastEntry.reset();
-  game.windows.hintWindow = {};
+  ++state.moves;
   // The seat that got the turn gives back the throws it got with it.
   state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
   state.currentPlayer = static_cast<std::int16_t>(entry.seat);
@@ -58,22 +42,23 @@ void UndoLastEntry(Game& game) {
   state.dice = entry.dice;
 }
 
-bool IsGameKey(char character) {
-  return ActionOf(character) != KeyAction::None;
+GameKey GameKeyOf(char character) {
+  if (character == 'k' || character == 'K') return GameKey::Throw;
+  if (character >= '1' && character <= '6') return GameKey::Hold;
+  if (character == 'h' || character == 'H') return GameKey::Hint;
+  return GameKey::None;
 }
 
 void KeyTyped(Game& game, char character) {
-  switch (ActionOf(character)) {
-    case KeyAction::Throw:
+  switch (GameKeyOf(character)) {
+    case GameKey::Throw:
       HumanThrow(game);
       return;
-    case KeyAction::Hold:
+    case GameKey::Hold:
       ToggleHold(game, character - '0');
       return;
-    case KeyAction::Hint:
-      ShowHint(game);
-      return;
-    case KeyAction::None:
+    case GameKey::Hint:
+    case GameKey::None:
       return;
   }
 }

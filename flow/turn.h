@@ -18,11 +18,13 @@ void ResetHolds(Game& game);
 // while the state keeps it for Undo (until the next throw), so never twice.
 void UndoLastEntry(Game& game);
 
-// A character typed on the main window: "k"/"K" throws, "1".."6" hold, "h"/"H" asks for a hint;
-// others are ignored.
-void KeyTyped(Game& game, char character);
+// The game's keys on the main window, which keeps them from its controls: "k"/"K" throws,
+// "1".."6" hold, "h"/"H" asks for a hint; any other character is no game key.
+enum class GameKey { None, Throw, Hold, Hint };
+GameKey GameKeyOf(char character);
 
-// Whether KeyTyped acts on the character: the main window keeps these keys from its controls.
-bool IsGameKey(char character);
+// A character typed on the main window: throws or holds as GameKeyOf says; nothing else (the
+// hint is the front end's, which has its window).
+void KeyTyped(Game& game, char character);
 
 }  // namespace ruvello

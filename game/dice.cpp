@@ -6,7 +6,6 @@
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/hints.h"
-#include "game/sheet.h"
 
 namespace ruvello {
 
@@ -52,8 +51,8 @@ bool ThrowFromStock(Game& game) {
   if (state.phase != Phase::BeforeThrow && state.phase != Phase::AfterThrow) return false;
   int& stock = state.throwsLeft[state.currentPlayer];
   if (stock <= 0) return false;
-  state.lastEntry.reset();       // a throw keeps the entry before it
-  game.windows.hintWindow = {};  // the advice was for the dice before this throw
+  state.lastEntry.reset();  // a throw keeps the entry before it
+  ++state.moves;
   ThrowDice(game);
   --stock;
   return true;
@@ -62,11 +61,6 @@ bool ThrowFromStock(Game& game) {
 void ClearDice(Game& game) {
   game.state.dice.fill(0);
   game.state.held.fill(false);
-  if (GameIsOver(game)) {
-    MainWindowModel& mainWindow = game.windows.mainWindow;
-    mainWindow.resetHoldEnabled = false;
-    mainWindow.throwEnabled = false;
-  }
 }
 
 }  // namespace ruvello

@@ -16,8 +16,7 @@ void ThrowDice(Game& game);
 // the stock is used up, so that it never goes below 0.
 bool ThrowFromStock(Game& game);
 
-// Blanks and frees all dice at the end of a turn; a full sheet for the new current player
-// disables "Reset hold" and "Throw".
+// Blanks and frees all dice at the end of a turn.
 void ClearDice(Game& game);
 
 // Seconds between the frames of the throw's animation.

@@ -4,16 +4,14 @@
 
 #include "game/host.h"
 #include "game/state.h"
-#include "game/windows.h"
 
 namespace ruvello {
 
-// The context every operation works on: the shared state, the window model and the host.
+// The context every operation works on: the shared state and the host.
 struct Game {
   explicit Game(Host& gameHost) : host(gameHost) {}
 
   GameState state;
-  Windows windows;
   Host& host;
   // Where cfg.dat and hi.dat are kept, once the program has loaded them; empty for games
   // that keep nothing (the simulation, the soak, most tests).

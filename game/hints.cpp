@@ -45,15 +45,13 @@ void MarkScoringCategories(Game& game) {
   }
 }
 
-void ShowExample(Game& game, Category category) {
-  if (!game.state.settings.tip || !IsCombination(category)) return;
+std::optional<DiceFaces> ExampleOf(Category category) {
+  if (!IsCombination(category)) return std::nullopt;
   const ExampleFaces& faces =
       kExamples[static_cast<std::size_t>(static_cast<int>(category) - kFirstCombinationButton)];
-  for (int i = 1; i <= kDiceCount; ++i) game.state.previewFaces[i] = faces[i - 1];
-}
-
-void ClearPreview(Game& game) {
-  game.state.previewFaces.fill(0);
+  DiceFaces example{};
+  for (int i = 1; i <= kDiceCount; ++i) example[i] = faces[static_cast<std::size_t>(i - 1)];
+  return example;
 }
 
 }  // namespace ruvello

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/categories.h"
+#include "game/numbered.h"
 
 namespace ruvello {
 
@@ -10,10 +13,8 @@ struct Game;
 // never marked); their captions turn dark red.
 void MarkScoringCategories(Game& game);
 
-// The Tip: with the Tip checked, hovering a combination's button previews example dice.
-void ShowExample(Game& game, Category category);
-
-// Empties the six preview images (whether or not the Tip is checked).
-void ClearPreview(Game& game);
+// The Tip's example dice for a combination, left to right (0 for an empty place: Chance shows
+// none); nothing for the numbers, which have no example.
+std::optional<DiceFaces> ExampleOf(Category category);
 
 }  // namespace ruvello

@@ -17,8 +17,8 @@ const ScoreSheet* SheetOf(const GameState& state, int player) {
 bool RecordScore(Game& game, int player, int score, Category category) {
   ScoreSheet* sheet = SheetOf(game.state, player);
   if (sheet == nullptr || !sheet->isOpen(category)) return false;
-  game.windows.hintWindow = {};
   sheet->enter(category, score);
+  ++game.state.moves;
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/categories.h"
 #include "game/score_sheet.h"
-#include "game/windows.h"
+#include "game/state.h"
 
 namespace ruvello {
 

@@ -14,10 +14,6 @@
 
 namespace ruvello {
 
-// The gap between name and points in the top-ten lines: one blank since the start-up or the
-// last game's end, four since "Reset".
-enum class TopTenSpacing : std::uint8_t { OneBlank, FourBlanks };
-
 // What may happen next in the game; every operation asks this, never a control.
 enum class Phase : std::uint8_t {
   NoGame,       // none has been started since the program started
@@ -38,16 +34,18 @@ struct LastEntry {
 // The one shared state of the program: the truth that the windows show.
 struct GameState {
   HiScoreTable hiScores = DesignedHiScoreTable();
-  TopTenSpacing topTenSpacing = TopTenSpacing::OneBlank;
   // The table as hi.dat holds it: loaded with it, and given every place won since, so that a
   // game's end can keep its places without keeping a "Reset" that only "&Exit" may keep.
   HiScoreTable hiScoresOnDisk;
   int playerCount = 0;
   Phase phase = Phase::NoGame;
   std::optional<LastEntry> lastEntry;
+  // Since the program started: the moves made (new games, throws, entries, undos), so that
+  // what was worked out for one position is known to be out of date, and the games ended.
+  int moves = 0;
+  int gamesEnded = 0;
   DiceFaces dice{};
   ByDie<bool> held{};
-  DiceFaces previewFaces{};  // the Tip's example, left to right
   // The combinations the throws of the turn scored in.
   ByCategory<bool> marked{};
   BySeat<int> throwsLeft{};                      // each seat's stock of throws

@@ -1,8 +1,8 @@
 # Fails when a folder includes a header of a folder it may not use: the game rules use nothing,
 # the computer players and the files use the game, the flow uses those three, and what the
-# windows show (view) is worked out from the game and the flow. Above the core, the widget kit
-# uses nothing of the game, the windows draw the game and the view, the program (ui/app) wires
-# them to all of the core, and each tool uses the core and its own folders.
+# windows show (view) is worked out from the game and the computer's advice. Above the core, the
+# widget kit uses nothing of the game, the windows draw the game and the view, the program
+# (ui/app) wires them to all of the core, and each tool uses the core and its own folders.
 #
 # The build refuses most wrong includes already: each library's include root holds only its own
 # headers (cmake/include_root.cmake). It cannot see a header that no file of its own library
@@ -14,7 +14,7 @@ set(allowed_game game)
 set(allowed_computer game computer)
 set(allowed_store game store)
 set(allowed_flow game computer store flow)
-set(allowed_view game flow view)
+set(allowed_view game computer view)
 set(allowed_ui_kit ui/kit)
 set(allowed_ui game ui ui/kit)
 set(allowed_ui_windows game view ui ui/kit ui/windows)

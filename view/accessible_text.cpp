@@ -54,10 +54,10 @@ std::array<std::string, kDiceCount> DieNamesOf(const GameState& state) {
   return names;
 }
 
-std::string PreviewTextOf(const GameState& state) {
+std::string PreviewTextOf(const DiceFaces& previewFaces) {
   std::string text;
   for (int die = 1; die <= kDiceCount; ++die) {
-    const int face = state.previewFaces[die];
+    const int face = previewFaces[die];
     if (face < 1 || face > kFaces) continue;
     if (!text.empty()) text += ", ";
     text += kFaceWords[static_cast<std::size_t>(face - 1)];

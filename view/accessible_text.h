@@ -32,7 +32,7 @@ ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat);
 
 // The faces of the Tip's example, in words, "three, three, three, five, five"; empty while it
 // shows none.
-std::string PreviewTextOf(const GameState& state);
+std::string PreviewTextOf(const DiceFaces& previewFaces);
 
 // The name panels' descriptions by seat - 1: the seat whose turn it is, which its panel shows
 // by its colour, "Has the turn".

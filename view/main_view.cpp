@@ -1,6 +1,7 @@
 #include "view/main_view.h"
 
 #include "game/categories.h"
+#include "game/seats.h"
 #include "game/sheet.h"
 #include "view/one_line_text.h"
 
@@ -53,24 +54,29 @@ std::array<int, kDiceCount> DiceCellsOf(const GameState& state, const ByDie<bool
   return cells;
 }
 
-std::array<int, kDiceCount> PreviewCellsOf(const GameState& state) {
+std::array<int, kDiceCount> PreviewCellsOf(const DiceFaces& previewFaces) {
   std::array<int, kDiceCount> cells{};
   for (int i = 1; i <= kDiceCount; ++i) {
-    const int face = state.previewFaces[i];
+    const int face = previewFaces[i];
     cells[static_cast<std::size_t>(i - 1)] = face != 0 ? SmallDieCell(face) : kNoPicture;
   }
   return cells;
 }
 
-std::string TopTenLine(const GameState& state, int place) {
-  const char* gap = state.topTenSpacing == TopTenSpacing::OneBlank ? " " : "    ";
+TopTenSpacing TopTenSpacingOf(const MainWindowModel& window, const GameState& state) {
+  return window.hiScoresResetAfterGames == state.gamesEnded ? TopTenSpacing::FourBlanks
+                                                            : TopTenSpacing::OneBlank;
+}
+
+std::string TopTenLine(const GameState& state, int place, TopTenSpacing spacing) {
+  const char* gap = spacing == TopTenSpacing::OneBlank ? " " : "    ";
   return Name(state.hiScores, place) + gap + Points(state.hiScores, place);
 }
 
-std::array<std::string, kTopTenRows> TopTenOf(const GameState& state) {
+std::array<std::string, kTopTenRows> TopTenOf(const GameState& state, TopTenSpacing spacing) {
   std::array<std::string, kTopTenRows> lines;
   for (int place = 1; place <= kTopTenRows; ++place) {
-    lines[static_cast<std::size_t>(place - 1)] = TopTenLine(state, place);
+    lines[static_cast<std::size_t>(place - 1)] = TopTenLine(state, place, spacing);
   }
   return lines;
 }
@@ -101,6 +107,28 @@ bool ThrowShown(const GameState& state) {
 
 bool NewGameOffered(const GameState& state) {
   return state.phase == Phase::NoGame || state.phase == Phase::GameOver;
+}
+
+bool ThrowEnabled(const GameState& state, bool busy) {
+  return state.phase != Phase::GameOver && !(busy && IsComputerSeat(state, state.currentPlayer));
+}
+
+namespace {
+
+// Since the game began: a human seat has entered, or the human on turn has dice on the table.
+// (An entry taken back leaves its seat on turn after its throw.)
+bool HumanHasThrown(const GameState& state) {
+  for (int seat = 1; seat <= state.playerCount; ++seat) {
+    if (!IsComputerSeat(state, seat) && SheetOf(state, seat)->usedCount() > 0) return true;
+  }
+  return state.phase == Phase::AfterThrow && !IsComputerSeat(state, state.currentPlayer);
+}
+
+}  // namespace
+
+bool ResetHoldEnabled(const GameState& state) {
+  if (state.phase == Phase::GameOver) return false;
+  return state.gamesEnded == 0 || HumanHasThrown(state);
 }
 
 }  // namespace ruvello

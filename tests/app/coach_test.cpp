@@ -52,7 +52,7 @@ TEST_F(CoachTest, HintThroughTheKeyAndTheMenuBesideTheMainWindow) {
 
   form.hintItem->trigger();
   ASSERT_TRUE(hint.isVisible());
-  const HintWindowModel& model = game.windows.hintWindow;
+  const HintWindowModel& model = forms.model().hintWindow;
   ASSERT_FALSE(model.lines.empty());
   EXPECT_EQ(hint.lines[0]->caption().toStdString(), " " + model.lines[0]);
   for (int die = 1; die <= kDiceCount; ++die) {
@@ -64,7 +64,7 @@ TEST_F(CoachTest, HintThroughTheKeyAndTheMenuBesideTheMainWindow) {
 
   Click(hint.okButton);
   EXPECT_FALSE(hint.isVisible());
-  EXPECT_FALSE(game.windows.hintWindow.visible);
+  EXPECT_FALSE(forms.model().hintWindow.visible);
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ TEST_F(DialogKeysTest, SetupTakesANameAtOnceAndReturnStartsTheGame) {
   EXPECT_EQ(form.namePanels[0]->caption(), "Bob");
   ASSERT_TRUE(BecomesActive(form));
   EXPECT_EQ(QApplication::focusWidget(), form.throwButton) << "the next key throws";
+
+  // So after an entry made with the keyboard.
+  QTest::keyClick(&form, Qt::Key_K);
+  Button3D* chance = form.categoryButton(Category::Chance);
+  chance->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(chance, Qt::Key_Space);
+  ASSERT_EQ(game.state.sheets[0].usedCount(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), form.throwButton);
 }
 
 TEST_F(DialogKeysTest, ReturnOnAComputerBoxPressesOk) {
@@ -123,13 +131,13 @@ TEST_F(DialogKeysTest, ReturnAndEscapeCloseTheOtherDialogs) {
         EXPECT_FALSE(opened.isVisible());
       });
       EXPECT_FALSE(forms.announcementWindow().isVisible());
-      EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
-      EXPECT_FALSE(game.windows.aboutWindow.visible);
+      EXPECT_FALSE(forms.model().hiScoreListWindow.visible);
+      EXPECT_FALSE(forms.model().aboutWindow.visible);
       EXPECT_TRUE(BecomesActive(form));
     }
   }
   EXPECT_EQ(game.state.hiScores[1].name, "ABC");
-  EXPECT_EQ(game.windows.hiScoreListWindow.form, HiScoreListForm::AsOpened)
+  EXPECT_EQ(forms.model().hiScoreListWindow.form, HiScoreListForm::AsOpened)
       << "Return on the list goes back, it does not reset";
 }
 

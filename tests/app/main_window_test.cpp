@@ -136,21 +136,22 @@ TEST_F(MainWindowTest, HintLabelsAndTheTipPreview) {
   Hover(form.undoButton);
   EXPECT_TRUE(form.undoHint->isVisible());
   Hover(form.categoryButtons[16]);  // Cottage
-  EXPECT_EQ(PreviewCellsOf(game.state)[0], SmallDieCell(6));
-  EXPECT_EQ(PreviewCellsOf(game.state)[5], SmallDieCell(5));
+  EXPECT_EQ(PreviewCellsOf(forms.model().mainWindow.previewFaces)[0], SmallDieCell(6));
+  EXPECT_EQ(PreviewCellsOf(forms.model().mainWindow.previewFaces)[5], SmallDieCell(5));
   Hover(form.totalHeading);
-  EXPECT_EQ(PreviewCellsOf(game.state)[0], kNoPicture);
+  EXPECT_EQ(PreviewCellsOf(forms.model().mainWindow.previewFaces)[0], kNoPicture);
   EXPECT_TRUE(form.undoHint->isVisible()) << "only the bare window hides the hints";
   Hover(form.categoryButtons[16]);
   Hover(form.surface);
   EXPECT_FALSE(form.undoHint->isVisible());
   EXPECT_FALSE(form.resetHoldHint->isVisible());
-  EXPECT_EQ(PreviewCellsOf(game.state)[0], kNoPicture);
+  EXPECT_EQ(PreviewCellsOf(forms.model().mainWindow.previewFaces)[0], kNoPicture);
 
   form.tipItem->trigger();
   EXPECT_FALSE(game.state.settings.tip);
   Hover(form.categoryButtons[19]);
-  EXPECT_EQ(PreviewCellsOf(game.state)[0], kNoPicture) << "no preview without the Tip";
+  EXPECT_EQ(PreviewCellsOf(forms.model().mainWindow.previewFaces)[0], kNoPicture)
+      << "no preview without the Tip";
 }
 
 TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {

@@ -56,7 +56,7 @@ TEST_F(RulesAndTipsTest, F1OpensTheRulesAndTheGameGoesOnBesideThem) {
   QTest::keyClick(&form, Qt::Key_F1);
   RulesWindow& rules = forms.rulesWindow();
   EXPECT_TRUE(rules.isVisible());
-  EXPECT_TRUE(game.windows.rulesWindow.visible);
+  EXPECT_TRUE(forms.model().rulesWindow.visible);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "not modal";
   ASSERT_NE(rules.windowHandle(), nullptr);
   EXPECT_EQ(rules.windowHandle()->transientParent(), form.windowHandle()) << "the game's own";
@@ -99,7 +99,7 @@ TEST_F(RulesAndTipsTest, TheRulesCloseEveryWayAndComeBackWhereTheyWere) {
     rules.move(leftAt);
     closes[way](rules);
     EXPECT_FALSE(rules.isVisible());
-    EXPECT_FALSE(game.windows.rulesWindow.visible);
+    EXPECT_FALSE(forms.model().rulesWindow.visible);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "computer/player.h"
 #include "game/dice.h"
 #include "game/scoring.h"
+#include "game/seats.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
@@ -294,18 +295,18 @@ TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
-  MainWindowModel& mainWindow = game.windows.mainWindow;
+  game.state.playerNames[1] = ComputerSeatName(1);
   game.state.lastEntry = LastEntry{2, Category::Chance, {}};
   StartTurn(3);
   int checks = 0;
   host.onProcessEvents = [&] {
     ++checks;
-    EXPECT_FALSE(mainWindow.throwEnabled);
+    EXPECT_FALSE(ThrowEnabled(game.state, game.busy > 0));
     EXPECT_FALSE(UndoButtonOf(game.state).visible);
   };
   PlayComputerTurn(game, classic);
   EXPECT_GT(checks, 0);
-  EXPECT_TRUE(mainWindow.throwEnabled);
+  EXPECT_TRUE(ThrowEnabled(game.state, game.busy > 0));
   EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
 
@@ -354,7 +355,7 @@ TEST_F(TurnTest, NoStockThrowsNothingAndEntersNothing) {
   EXPECT_EQ(host.facesDrawn(), 0U);
   EXPECT_TRUE(FilledCategories(1).empty());
   EXPECT_EQ(game.state.throwsLeft[1], 0);
-  EXPECT_TRUE(game.windows.mainWindow.throwEnabled);
+  EXPECT_EQ(game.busy, 0);
 }
 
 TEST_F(TurnTest, NoStockOverThrownDiceEntersThemAtOnce) {
@@ -430,7 +431,6 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
       EXPECT_EQ(stock, 0);
     }
     EXPECT_EQ(ThrowsLeftText(game.state), std::to_string(stock));
-    EXPECT_TRUE(game.windows.mainWindow.throwEnabled);
     EXPECT_EQ(game.busy, 0);
     ExpectPicturesFollowHolds();
     if (::testing::Test::HasFailure()) break;

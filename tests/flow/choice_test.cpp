@@ -42,13 +42,12 @@ class ChoiceTest : public FlowTest {
     return s;
   }
 
-  MainWindowModel& mainWindow = game.windows.mainWindow;
   bool answerNo = false;
 };
 
 TEST_F(ChoiceTest, CategoryBeforeTheFirstThrowIsIgnored) {
   Start({"Ann", "Bo"});
-  ChooseCategory(game, Category::Chance);
+  EXPECT_FALSE(ChooseCategory(game, Category::Chance));
   EXPECT_EQ(Cell(1, kChance), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
 }
@@ -119,9 +118,8 @@ TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
 TEST_F(ChoiceTest, UndoStaysOfferedToTheNextHumanUntilHeThrows) {
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
-  ChooseCategory(game, Category::Full);
+  EXPECT_TRUE(ChooseCategory(game, Category::Full));
   EXPECT_TRUE(UndoButtonOf(game.state).visible);
-  EXPECT_TRUE(mainWindow.throwFocusRequested);
   Throw({2, 2, 2, 2, 2, 2});
   EXPECT_FALSE(UndoButtonOf(game.state).visible);
 }
@@ -179,7 +177,7 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   ChooseCategory(game, Category::Chance);
   EXPECT_EQ(host.confirmationsAsked, 0);
   EXPECT_FALSE(ThrowShown(game.state));
-  EXPECT_FALSE(mainWindow.throwEnabled);
+  EXPECT_FALSE(ThrowEnabled(game.state, game.busy > 0));
   EXPECT_FALSE(UndoButtonOf(game.state).visible) << "a finished game cannot be undone";
   EXPECT_TRUE(NewGameOffered(game.state));
   EXPECT_EQ(CountUsedCategories(game), 20);

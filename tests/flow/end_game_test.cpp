@@ -25,7 +25,7 @@ class EndGameTest : public GameTest {
     game.state.playerNames[seat] = name;
     // The whole total in one entry.
     Sheet(seat).enter(Category::Chance, std::stoi(total));
-    Sheet(seat).showSums();
+    game.state.playerCount = std::max(game.state.playerCount, seat);
   }
   void Row(int row, const char* points, const char* name) {
     game.state.hiScores[row] = RowFromText(points, name);

@@ -5,6 +5,7 @@
 #include "flow/choice.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/seats.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
 
@@ -22,7 +23,6 @@ class RotationTest : public GameTest {
   }
   void ConfirmSetup() { StartGameOf(game, PlayersFromFields(fields_)); }
   std::array<std::string, kMaxPlayers> fields_;
-  MainWindowModel& mainWindow = game.windows.mainWindow;
 };
 
 TEST_F(RotationTest, SetupOkTakesTheFilledFieldsFromTheTop) {
@@ -80,7 +80,7 @@ TEST_F(RotationTest, StartGameGivesSeatOneThreeThrowsAndAllButtons) {
     EXPECT_EQ(NamePanelsOf(game.state)[other].backColour, kDarkGrey);
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_TRUE(ThrowShown(game.state));
-  EXPECT_TRUE(mainWindow.throwEnabled);
+  EXPECT_TRUE(ThrowEnabled(game.state, game.busy > 0));
 }
 
 TEST_F(RotationTest, UnusedThrowsCarryOverAndTheTurnWraps) {
@@ -145,10 +145,10 @@ TEST_F(RotationTest, OnePlayerGameEndsAfterTwentyTurnsAndCanBeStartedAgain) {
   EXPECT_EQ(CountUsedCategories(game), 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "3");
   EXPECT_TRUE(ThrowShown(game.state));
-  EXPECT_TRUE(mainWindow.throwEnabled);
-  EXPECT_FALSE(mainWindow.resetHoldEnabled) << "until the first throw";
+  EXPECT_TRUE(ThrowEnabled(game.state, game.busy > 0));
+  EXPECT_FALSE(ResetHoldEnabled(game.state)) << "until the first throw";
   HumanThrow(game);
-  EXPECT_TRUE(mainWindow.resetHoldEnabled);
+  EXPECT_TRUE(ResetHoldEnabled(game.state));
 }
 
 TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
@@ -162,7 +162,7 @@ TEST_F(RotationTest, ComputerSeatsAreThoseNamedD1ToD4) {
                                                                                 {"", false},
                                                                                 {"Ann", false}}) {
     game.state.playerNames[1] = name;
-    EXPECT_EQ(IsComputerSeat(game, 1), computer) << name;
+    EXPECT_EQ(IsComputerSeat(game.state, 1), computer) << name;
   }
 }
 

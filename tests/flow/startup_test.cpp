@@ -16,6 +16,7 @@
 #include "tests/store/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
+#include "view/hi_score_list.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -44,23 +45,17 @@ class StartupTest : public testing::GameTest {
   TempFolder folder;
 };
 
-TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndShowsTheMainWindow) {
+TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndClearsTheSheet) {
   folder.Write("cfg.dat", CrlfLines({"0", "1", "3", "3"}));
   folder.Write("hi.dat", HiScoresWithBo());
-  ShowStartWindow(game);
-  EXPECT_TRUE(game.windows.startWindow.visible);
-  EXPECT_FALSE(game.windows.mainWindow.visible);
   Enter(2, 5, 15);
   game.state.throwsLeft[3] = 4;
   game.state.held[2] = 1;
   game.state.phase = Phase::AfterThrow;
 
-  ASSERT_TRUE(ConfirmStartWindow(game, folder.path()));
+  ASSERT_TRUE(StartProgram(game, folder.path()));
 
   EXPECT_TRUE(host.fileErrors.empty());
-  EXPECT_FALSE(game.windows.startWindow.visible);
-  EXPECT_TRUE(game.windows.mainWindow.visible);
-  EXPECT_FALSE(game.windows.hiScoreListWindow.visible);
   EXPECT_EQ(game.state.settings, (Settings{false, true, DiceSpeed::Fast, ComputerDelay::Short}));
   EXPECT_EQ(game.state.settings.diceSpeed, DiceSpeed::Fast);
   EXPECT_EQ(game.state.settings.computerDelay, ComputerDelay::Short);
@@ -95,7 +90,6 @@ TEST_P(StartErrorTest, ReportsTheFileAndShowsNoMainWindow) {
   GetParam().prepare(folder);
 
   EXPECT_FALSE(StartProgram(game, folder.path()));
-  EXPECT_FALSE(game.windows.mainWindow.visible);
   ASSERT_EQ(host.fileErrors.size(), 1U);
   const std::string& message = host.fileErrors.front();
   EXPECT_NE(message.find(std::string("\"") + GetParam().file + "\" could not be loaded"),
@@ -243,7 +237,6 @@ TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   folder.Write("cfg.dat", DefaultFile("cfg.dat"));
   folder.Write("hi.dat", HiScoresWithBo());
   ASSERT_TRUE(StartProgram(game, folder.path()));
-  ShowHiScoreList(game);
   ResetHiScores(game);
   ASSERT_TRUE(SaveOnExit(game, folder.path()));
   EXPECT_EQ(folder.Read("hi.dat"), DefaultFile("hi.dat"));
@@ -252,8 +245,9 @@ TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   Game next(nextHost);
   ASSERT_TRUE(StartProgram(next, folder.path()));
   for (const std::string& line : TopTenOf(next.state)) EXPECT_EQ(line, "ABC 0");
-  ShowHiScoreList(next);
-  EXPECT_EQ(HiScoreListLines(next.windows.hiScoreListWindow)[0], "1      \tABC    \t0");
+  Windows nextWindows;
+  ShowHiScoreList(nextWindows, next.state);
+  EXPECT_EQ(HiScoreListLines(nextWindows.hiScoreListWindow)[0], "1      \tABC    \t0");
 }
 
 TEST_F(StartupTest, TheStartRemovesWhatAnInterruptedSaveLeft) {

@@ -1,12 +1,12 @@
 #include <string>
 
 #include "flow/choice.h"
-#include "flow/hover.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "game/hints.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
+#include "view/hover.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -22,7 +22,7 @@ class TurnTest : public GameTest {
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
   }
-  MainWindowModel& mainWindow = game.windows.mainWindow;
+  MainWindowModel& mainWindow = windows.mainWindow;
 };
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
@@ -31,7 +31,7 @@ TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
-  EXPECT_TRUE(mainWindow.resetHoldEnabled);
+  EXPECT_TRUE(ResetHoldEnabled(game.state));
   EXPECT_EQ(CategoryButtonsOf(game.state)[Category::Full].captionColour, kDarkRed)
       << "Full is marked";
 }
@@ -122,17 +122,17 @@ TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
 }
 
 TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
-  MouseOverUndo(game);
-  MouseOverResetHold(game);
+  MouseOverUndo(mainWindow);
+  MouseOverResetHold(mainWindow);
   EXPECT_TRUE(mainWindow.undoHint.visible);
   EXPECT_TRUE(mainWindow.resetHoldHint.visible);
   game.state.settings.tip = true;
-  ShowExample(game, Category::House);
-  ASSERT_NE(PreviewCellsOf(game.state)[0], kNoPicture);
-  MouseOverWindow(game);
+  ShowExample(mainWindow, game.state.settings, Category::House);
+  ASSERT_NE(PreviewCellsOf(mainWindow.previewFaces)[0], kNoPicture);
+  MouseOverWindow(mainWindow);
   EXPECT_FALSE(mainWindow.undoHint.visible);
   EXPECT_FALSE(mainWindow.resetHoldHint.visible);
-  for (const int cell : PreviewCellsOf(game.state)) EXPECT_EQ(cell, kNoPicture);
+  for (const int cell : PreviewCellsOf(mainWindow.previewFaces)) EXPECT_EQ(cell, kNoPicture);
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {

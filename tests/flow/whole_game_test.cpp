@@ -5,6 +5,7 @@
 #include "flow/choice.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/seats.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
 #include "view/sheet_view.h"
@@ -44,7 +45,7 @@ class WholeGame {
  private:
   void PlayHumanTurn() {
     const int seat = game_.state.currentPlayer;
-    ASSERT_FALSE(IsComputerSeat(game_, seat));
+    ASSERT_FALSE(IsComputerSeat(game_.state, seat));
     if (game_.state.dice[1] == 0) HumanThrow(game_);
     while (choices_() % 3 == 0) {
       KeyTyped(game_, static_cast<char>('1' + choices_() % 6));
@@ -59,8 +60,8 @@ class WholeGame {
     ChooseCategory(game_, open[choices_() % open.size()]);
     EntryMade(seat);
     CheckStock();
-    if (UndoButtonOf(game_.state).visible && !IsComputerSeat(game_, game_.state.currentPlayer) &&
-        choices_() % 8 == 0) {
+    if (UndoButtonOf(game_.state).visible &&
+        !IsComputerSeat(game_.state, game_.state.currentPlayer) && choices_() % 8 == 0) {
       UndoLastEntry(game_);
       --turns_[seat];
       CheckColumn(seat);

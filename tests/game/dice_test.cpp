@@ -149,19 +149,13 @@ TEST_F(DiceTest, DrawMapsTheRandomNumberToFacesUniformly) {
   }
 }
 
-TEST_F(DiceTest, ClearDiceBlanksAndFreesAndDisablesOnAFullSheet) {
+TEST_F(DiceTest, ClearDiceBlanksAndFrees) {
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({1, 1, 0, 0, 1, 0});
   ClearDice(game);
   EXPECT_EQ(game.state.dice, DiceFaces{});
   EXPECT_EQ(game.state.held, ByDie<bool>{});
   for (int die = 1; die <= 6; ++die) EXPECT_EQ(DiceCellsOf(game.state)[die - 1], kNoPicture);
-  EXPECT_TRUE(game.windows.mainWindow.throwEnabled) << "categories are still open";
-
-  OpenOnly({});
-  ClearDice(game);
-  EXPECT_FALSE(game.windows.mainWindow.resetHoldEnabled);
-  EXPECT_FALSE(game.windows.mainWindow.throwEnabled);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/dice.h"
 #include "game/hints.h"
 #include "tests/support/game_fixture.h"
+#include "view/hover.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -22,7 +23,7 @@ class HintsTest : public GameTest {
   }
   std::array<int, 6> PreviewCells() {
     std::array<int, 6> cells{};
-    for (int i = 0; i < 6; ++i) cells[i] = PreviewCellsOf(game.state)[i];
+    for (int i = 0; i < 6; ++i) cells[i] = PreviewCellsOf(windows.mainWindow.previewFaces)[i];
     return cells;
   }
 };
@@ -50,23 +51,24 @@ TEST_F(HintsTest, MarkingEntersNothing) {
 }
 
 TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
-  ShowExample(game, Category::House);  // House
+  ShowExample(windows.mainWindow, game.state.settings, Category::House);  // House
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
-  ShowExample(game, Category::Fours);  // a number category leaves the preview as it is
+  ShowExample(windows.mainWindow, game.state.settings,
+              Category::Fours);  // a number category leaves the preview as it is
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
-  ShowExample(game, Category::Chance);  // Chance empties all six
+  ShowExample(windows.mainWindow, game.state.settings, Category::Chance);  // Chance empties all six
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
-  ShowExample(game, Category::Zumbo);
+  ShowExample(windows.mainWindow, game.state.settings, Category::Zumbo);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
-  EXPECT_EQ(game.state.previewFaces, (DiceFaces{6, 6, 6, 6, 6, 6}));
+  EXPECT_EQ(windows.mainWindow.previewFaces, (DiceFaces{6, 6, 6, 6, 6, 6}));
 }
 
 TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
-  ShowExample(game, Category::Full);
+  ShowExample(windows.mainWindow, game.state.settings, Category::Full);
   game.state.settings.tip = false;
-  ShowExample(game, Category::OnePair);
+  ShowExample(windows.mainWindow, game.state.settings, Category::OnePair);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
-  ClearPreview(game);
+  ClearPreview(windows.mainWindow);
   EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
 }
 

@@ -11,6 +11,7 @@
 #include "store/line_reader.h"
 #include "temp_folder.h"
 #include "tests/support/game_fixture.h"
+#include "view/hi_score_list.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -48,16 +49,15 @@ TEST_F(HiScoresTest, LineFormats) {
   for (int panel = 1; panel < kTopTenRows; ++panel) {
     EXPECT_EQ(TopTenOf(game.state)[panel], "ABC 000");
   }
-  game.state.topTenSpacing = TopTenSpacing::FourBlanks;
-  EXPECT_EQ(TopTenLine(game.state, 1), "Bo    250");
-  EXPECT_EQ(TopTenLine(game.state, 10), "ABC    000");
+  EXPECT_EQ(TopTenLine(game.state, 1, TopTenSpacing::FourBlanks), "Bo    250");
+  EXPECT_EQ(TopTenLine(game.state, 10, TopTenSpacing::FourBlanks), "ABC    000");
 }
 
 TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
   folder.Write("hi.dat", HiScoreFile("000", "ABC"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
-  ShowHiScoreList(game);
-  const HiScoreListWindowModel& window = game.windows.hiScoreListWindow;
+  ShowHiScoreList(windows, game.state);
+  const HiScoreListWindowModel& window = windows.hiScoreListWindow;
   std::vector<std::string> list = HiScoreListLines(window);
   EXPECT_TRUE(window.visible);
   ASSERT_EQ(list.size(), 100U);
@@ -68,10 +68,10 @@ TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
   // A later change shows only when the list is opened again.
   game.state.hiScores[1] = {321, "Al"};
   EXPECT_EQ(HiScoreListLines(window)[0], "1      \tABC    \t0");
-  CloseHiScoreList(game);
+  CloseHiScoreList(windows);
   EXPECT_FALSE(window.visible);
-  EXPECT_TRUE(game.windows.mainWindow.visible);
-  ShowHiScoreList(game);
+  EXPECT_TRUE(windows.mainWindow.visible);
+  ShowHiScoreList(windows, game.state);
   list = HiScoreListLines(window);
   EXPECT_EQ(list[0], "1      \tAl    \t321");
 }
@@ -79,23 +79,26 @@ TEST_F(HiScoresTest, ListShowsTheTableAsItWasWhenOpened) {
 TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
   folder.Write("hi.dat", HiScoreFile("250", "Bo"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
-  ShowHiScoreList(game);
+  ShowHiScoreList(windows, game.state);
   ResetHiScores(game);
-  const std::vector<std::string> list = HiScoreListLines(game.windows.hiScoreListWindow);
+  ShowResetHiScores(windows, game.state);
+  const std::vector<std::string> list = HiScoreListLines(windows.hiScoreListWindow);
   ASSERT_EQ(list.size(), 100U);
   for (int row = 1; row <= kHiScoreRows; ++row) {
     EXPECT_EQ(PointsText(game.state.hiScores[row]), "000");
     EXPECT_EQ(game.state.hiScores[row].name, "ABC");
     EXPECT_EQ(list[row - 1], std::to_string(row) + "      ABC    000");
   }
-  for (const std::string& line : TopTenOf(game.state)) EXPECT_EQ(line, "ABC    000");
+  for (const std::string& line :
+       TopTenOf(game.state, TopTenSpacingOf(windows.mainWindow, game.state))) {
+    EXPECT_EQ(line, "ABC    000");
+  }
   EXPECT_EQ(folder.Read("hi.dat"), HiScoreFile("250", "Bo")) << "the file waits for Exit";
 
   // Saved, the reset table is the shipped initial file; loaded again, its points read "0".
   ASSERT_FALSE(SaveHiScores(game.state, folder.path()).has_value());
   EXPECT_EQ(folder.Read("hi.dat"), TempFolder::ReadFile(RUVELLO_DEFAULTS_DIR "/hi.dat"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
-  game.state.topTenSpacing = TopTenSpacing::OneBlank;
   EXPECT_EQ(TopTenLine(game.state, 1), "ABC 0");
 }
 

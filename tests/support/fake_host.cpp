@@ -1,6 +1,6 @@
 #include "tests/support/fake_host.h"
 
-#include "game/windows.h"
+#include "view/windows.h"
 
 namespace ruvello {
 

@@ -10,11 +10,12 @@
 #include "game/sheet.h"
 #include "tests/support/fake_host.h"
 #include "view/sheet_view.h"
+#include "view/windows.h"
 
 namespace ruvello::testing {
 
-// A game with a fake host, player 1 current, and one-line setters for dice, holds and
-// open categories.
+// A game with a fake host and a window model, player 1 current, and one-line setters for
+// dice, holds and open categories.
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
@@ -61,6 +62,7 @@ class GameTest : public ::testing::Test {
 
   FakeHost host;
   Game game{host};
+  Windows windows;  // as the front end keeps it
 };
 
 }  // namespace ruvello::testing

@@ -11,7 +11,6 @@
 
 #include "game/constants.h"
 #include "game/game.h"
-#include "game/windows.h"
 #include "tests/support/fake_host.h"
 #include "tests/ui/qt_printers.h"
 #include "ui/kit/button_3d.h"
@@ -20,6 +19,7 @@
 #include "ui/windows/announcement_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/window_set.h"
+#include "view/windows.h"
 
 namespace ruvello {
 namespace {
@@ -155,11 +155,11 @@ TEST_F(DrawingTest, HintLabelsAreLightYellowWhenShown) {
 }
 
 TEST_F(DrawingTest, PreviewShowsSmallDiceAndEmptiesAgain) {
-  state.previewFaces[1] = 6;
+  model.previewFaces[1] = 6;
   form.sync(model, state);
   EXPECT_GT(QColor(Centre(form.previewDice[0])).lightness(), 150) << "a white die";
   EXPECT_EQ(Centre(form.previewDice[1]), 0xC0C0C0u);
-  state.previewFaces[1] = 0;
+  model.previewFaces[1] = 0;
   form.sync(model, state);
   EXPECT_EQ(Centre(form.previewDice[0]), 0xC0C0C0u);
 }

@@ -21,6 +21,7 @@
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/windows/window_set.h"
+#include "view/hover.h"
 
 namespace ruvello {
 namespace {
@@ -63,17 +64,15 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
 }
 
 TEST_F(SyncTest, DiceMarksPreviewAndButtonsFollowTheStateAndTheModel) {
-  MainWindowModel& model = game.windows.mainWindow;
+  MainWindowModel& model = forms.model().mainWindow;
   for (int die = 1; die <= kDiceCount; ++die) {
     game.state.dice[die] = static_cast<std::int16_t>(die);
   }
   game.state.held[3] = 1;
   MarkScoringCategories(game);
-  ShowExample(game, Category::House);
+  ShowExample(model, game.state.settings, Category::House);
   game.state.lastEntry = LastEntry{1, Category::Chance, {}};
-  game.state.phase = Phase::GameOver;  // "Throw" hidden
-  model.throwEnabled = false;
-  model.resetHoldEnabled = false;
+  game.state.phase = Phase::GameOver;  // "Throw" hidden, it and "Reset hold" disabled
   game.state.currentPlayer = 2;
   game.state.throwsLeft[2] = 5;
   model.undoHint.visible = true;
@@ -139,11 +138,11 @@ TEST_F(SyncTest, MenuMarksFollowTheSettingsAndAnUnchangedModelChangesNothing) {
 
 TEST_F(SyncTest, ThrowTakesTheFocusWhenAsked) {
   MainWindow& form = forms.mainWindow();
-  game.windows.mainWindow.visible = true;
+  forms.model().mainWindow.visible = true;
   sync();
   QApplication::setActiveWindow(&form);
   form.categoryButtons[0]->setFocus();
-  game.windows.mainWindow.throwFocusRequested = true;
+  forms.model().mainWindow.throwFocusRequested = true;
   sync();
   EXPECT_TRUE(form.throwButton->hasFocus());
 }
@@ -153,8 +152,8 @@ TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
   // model's.
   QWidget* windows[] = {&forms.mainWindow(), &forms.hiScoreListWindow(), &forms.aboutWindow(),
                         &forms.startWindow()};
-  bool* flags[] = {&game.windows.mainWindow.visible, &game.windows.hiScoreListWindow.visible,
-                   &game.windows.aboutWindow.visible, &game.windows.startWindow.visible};
+  bool* flags[] = {&forms.model().mainWindow.visible, &forms.model().hiScoreListWindow.visible,
+                   &forms.model().aboutWindow.visible, &forms.model().startWindow.visible};
   for (std::size_t i = 0; i < std::size(windows); ++i) {
     SCOPED_TRACE(i + 1);
     *flags[i] = true;
@@ -167,13 +166,13 @@ TEST_F(SyncTest, WindowsAreShownAndHiddenButNeverRebuilt) {
 }
 
 TEST_F(SyncTest, HiScoreListAnnouncementAndAboutPictures) {
-  HiScoreListWindowModel& list = game.windows.hiScoreListWindow;
+  HiScoreListWindowModel& list = forms.model().hiScoreListWindow;
   list.visible = true;
   list.rows = DesignedHiScoreTable();
   list.rows[1] = {312, "EVA"};
   list.rows[2] = {0, "ABC"};
   forms.announcementWindow().setText("Player:EVA reached the 1 place!");
-  AboutWindowModel& about = game.windows.aboutWindow;
+  AboutWindowModel& about = forms.model().aboutWindow;
   about.swapPicture = about.nextPictureStore;  // one click: the card table in front
   sync();
   const QStringList lines = forms.hiScoreListWindow().list->lines();

@@ -6,6 +6,7 @@
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
 #include "view/accessible_text.h"
+#include "view/hover.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -81,12 +82,13 @@ TEST_F(AccessibleTextTest, DiceSayTheirFaceAndWhetherTheyAreHeld) {
 }
 
 TEST_F(AccessibleTextTest, TheTipsExampleSaysItsFacesAndNothingWhenItShowsNone) {
-  EXPECT_EQ(PreviewTextOf(game.state), "");
+  EXPECT_EQ(PreviewTextOf(windows.mainWindow.previewFaces), "");
   game.state.settings.tip = true;
-  ShowExample(game, Category::House);  // three threes, two fives, an empty place
-  EXPECT_EQ(PreviewTextOf(game.state), "three, three, three, five, five");
-  ClearPreview(game);
-  EXPECT_EQ(PreviewTextOf(game.state), "");
+  ShowExample(windows.mainWindow, game.state.settings,
+              Category::House);  // three threes, two fives, an empty place
+  EXPECT_EQ(PreviewTextOf(windows.mainWindow.previewFaces), "three, three, three, five, five");
+  ClearPreview(windows.mainWindow);
+  EXPECT_EQ(PreviewTextOf(windows.mainWindow.previewFaces), "");
 }
 
 TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {

@@ -11,6 +11,7 @@
 #include "flow/rotation.h"
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/seats.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
 #include "tools/headless/headless_host.h"

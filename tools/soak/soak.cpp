@@ -18,6 +18,7 @@
 #include "game/categories.h"
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/seats.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
 #include "tests/support/fake_host.h"

@@ -5,21 +5,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <type_traits>
 #include <utility>
 
 #include "flow/choice.h"
-#include "flow/dialogs.h"
 #include "flow/end_game.h"
 #include "flow/exit.h"
 #include "flow/hi_score_list.h"
-#include "flow/hint.h"
-#include "flow/hover.h"
 #include "flow/rotation.h"
 #include "flow/settings_menu.h"
 #include "flow/startup.h"
 #include "flow/turn.h"
 #include "game/game.h"
-#include "game/hints.h"
+#include "game/seats.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 #include "ui/app/qt_host.h"
@@ -28,6 +26,11 @@
 #include "ui/kit/picture_box.h"
 #include "ui/kit/window_surface.h"
 #include "ui/windows/window_set.h"
+#include "view/dialogs.h"
+#include "view/hi_score_list.h"
+#include "view/hint.h"
+#include "view/hover.h"
+#include "view/windows.h"
 
 namespace ruvello {
 
@@ -42,9 +45,11 @@ Controller::Controller(Game& game, WindowSet& forms, QtHost& host, std::filesyst
 }
 
 void Controller::start() {
-  ShowStartWindow(game_);
-  // The start window alone, so that it is on the screen before the others are built.
-  forms_.startWindow().sync(game_.windows.startWindow);
+  // Only the start window, so that it is on the screen before the others are built; nothing
+  // is loaded yet.
+  StartWindowModel& startWindow = forms_.model().startWindow;
+  startWindow.visible = true;
+  forms_.startWindow().sync(startWindow);
 }
 
 void Controller::buildOtherWindows() {
@@ -61,13 +66,28 @@ template <typename Operation>
 void Controller::act(Operation operation) {
   operation();
   host_.sync();
-  game_.windows.mainWindow.throwFocusRequested = false;
+  forms_.model().mainWindow.throwFocusRequested = false;
 }
 
 template <typename Sender, typename Signal, typename Operation>
 void Controller::on(const Sender* sender, Signal signal, Operation operation) {
-  connect(sender, signal, this,
-          [this, operation] { act([this, &operation] { operation(game_); }); });
+  connect(sender, signal, this, [this, operation] {
+    act([this, &operation] {
+      // An operation of the game, of the windows, or of both.
+      if constexpr (std::is_invocable_v<Operation, Game&>) {
+        operation(game_);
+      } else if constexpr (std::is_invocable_v<Operation, Windows&>) {
+        operation(forms_.model());
+      } else {
+        operation(game_, forms_.model());
+      }
+    });
+  });
+}
+
+// A player who made a move with the keyboard goes on with it: the next key throws.
+void Controller::requestThrowFocus() {
+  forms_.model().mainWindow.throwFocusRequested = game_.state.phase != Phase::GameOver;
 }
 
 void Controller::connectMainWindow() {
@@ -81,23 +101,34 @@ void Controller::connectMainWindow() {
   for (const CategoryInfo& info : kCategories) {
     const Category category = info.id;
     const Button3D* button = form.categoryButton(category);
-    on(button, &Button3D::clicked, [category](Game& game) { ChooseCategory(game, category); });
-    on(button, &Button3D::mouseMoved, [category](Game& game) { ShowExample(game, category); });
+    on(button, &Button3D::clicked, [this, category](Game& game) {
+      if (ChooseCategory(game, category)) requestThrowFocus();
+    });
+    on(button, &Button3D::mouseMoved, [category](Game& game, Windows& windows) {
+      ShowExample(windows.mainWindow, game.state.settings, category);
+    });
   }
-  on(form.undoButton, &Button3D::mouseMoved, MouseOverUndo);
-  on(form.resetHoldButton, &Button3D::mouseMoved, MouseOverResetHold);
-  on(form.surface, &WindowSurface::mouseMoved, MouseOverWindow);
-  on(form.bonusHeading, &Panel3D::mouseMoved, ClearPreview);
-  on(form.totalHeading, &Panel3D::mouseMoved, ClearPreview);
+  on(form.undoButton, &Button3D::mouseMoved,
+     [](Windows& windows) { MouseOverUndo(windows.mainWindow); });
+  on(form.resetHoldButton, &Button3D::mouseMoved,
+     [](Windows& windows) { MouseOverResetHold(windows.mainWindow); });
+  on(form.surface, &WindowSurface::mouseMoved,
+     [](Windows& windows) { MouseOverWindow(windows.mainWindow); });
+  const auto clearPreview = [](Windows& windows) { ClearPreview(windows.mainWindow); };
+  on(form.bonusHeading, &Panel3D::mouseMoved, clearPreview);
+  on(form.totalHeading, &Panel3D::mouseMoved, clearPreview);
   for (int row = 1; row <= kSheetRows; ++row) {
-    on(form.scoreColumns[0][row], &Panel3D::mouseMoved, ClearPreview);
+    on(form.scoreColumns[0][row], &Panel3D::mouseMoved, clearPreview);
   }
 }
 
 void Controller::connectMenus() {
   const MainWindow& form = forms_.mainWindow();
-  on(form.newGameItem, &QAction::triggered, OpenSetup);
-  on(form.hiScoreListItem, &QAction::triggered, ShowHiScoreList);
+  on(form.newGameItem, &QAction::triggered, [this](Game& game) {
+    if (OpenSetup(game)) requestThrowFocus();
+  });
+  on(form.hiScoreListItem, &QAction::triggered,
+     [](Game& game, Windows& windows) { ShowHiScoreList(windows, game.state); });
   connect(form.exitItem, &QAction::triggered, this, [this] { exitProgram(); });
   on(form.undoWithComputerItem, &QAction::triggered, ToggleUndoWithComputer);
   on(form.tipItem, &QAction::triggered, ToggleTip);
@@ -122,7 +153,8 @@ void Controller::connectMenus() {
     on(action, &QAction::triggered,
        [level = level](Game& game) { ChooseComputerLevel(game, level); });
   }
-  on(form.hintItem, &QAction::triggered, ShowHint);
+  on(form.hintItem, &QAction::triggered,
+     [](Game& game, Windows& windows) { ShowHint(windows.hintWindow, game); });
   connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
@@ -138,23 +170,33 @@ void Controller::connectDialogs() {
   }
 
   const HiScoreListWindow& list = forms_.hiScoreListWindow();
-  on(list.resetButton, &Button3D::clicked, ResetHiScores);
+  on(list.resetButton, &Button3D::clicked, [](Game& game, Windows& windows) {
+    ResetHiScores(game);
+    ShowResetHiScores(windows, game.state);
+  });
   on(list.backButton, &Button3D::clicked, CloseHiScoreList);
   connect(list.backButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
 
   const AboutWindow& about = forms_.aboutWindow();
   on(about.okButton, &Button3D::clicked, CloseAbout);
   connect(about.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
-  on(about.swapPicture, &PictureBox::clicked, ClickAboutImage);
+  on(about.swapPicture, &PictureBox::clicked,
+     [](Windows& windows) { ClickAboutImage(windows.aboutWindow); });
 
-  on(forms_.hintWindow().okButton, &Button3D::clicked, CloseHint);
+  on(forms_.hintWindow().okButton, &Button3D::clicked,
+     [](Windows& windows) { CloseHint(windows.hintWindow); });
 }
 
 void Controller::connectStartWindow() {
   connect(forms_.startWindow().okButton, &Button3D::clicked, this, [this] {
     buildOtherWindows();
     bool started = false;
-    act([this, &started] { started = ConfirmStartWindow(game_, dataFolder_); });
+    act([this, &started] {
+      Windows& windows = forms_.model();
+      windows.startWindow.visible = false;
+      started = StartProgram(game_, dataFolder_);
+      windows.mainWindow.visible = started;
+    });
     if (started) {
       // Never shown again: its widgets and window buffer go once this click has been
       // handled, as the main window comes up.
@@ -196,8 +238,15 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
   if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   const char typed = text.at(0).toLatin1();
-  if (!IsGameKey(typed)) return false;
-  act([this, typed] { KeyTyped(game_, typed); });
+  const GameKey gameKey = GameKeyOf(typed);
+  if (gameKey == GameKey::None) return false;
+  act([this, typed, gameKey] {
+    if (gameKey == GameKey::Hint) {
+      ShowHint(forms_.model().hintWindow, game_);
+    } else {
+      KeyTyped(game_, typed);
+    }
+  });
   return true;
 }
 
@@ -212,15 +261,15 @@ bool Controller::inMainWindow(const QObject* watched) const {
 // before anything is loaded, the others hide as their own buttons would (the set-up starts
 // no game, the confirmation keeps its last answer).
 bool Controller::closeWindow(QObject* window) {
-  Windows& windows = game_.windows;
+  Windows& windows = forms_.model();
   if (forms_.isStartWindow(window) || window == &forms_.mainWindow()) {
     endProgram_(0);
     return false;
   }
   if (window == &forms_.hiScoreListWindow()) windows.hiScoreListWindow.visible = false;
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
-  if (window == &forms_.hintWindow()) CloseHint(game_);
-  if (forms_.isRulesWindow(window)) CloseRules(game_);
+  if (window == &forms_.hintWindow()) CloseHint(windows.hintWindow);
+  if (forms_.isRulesWindow(window)) CloseRules(windows);
   host_.sync();
   return false;
 }
@@ -242,7 +291,7 @@ void Controller::showRules() {
     connect(rules.okButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);
     rules.installEventFilter(this);
   }
-  act([this] { ShowRules(game_); });
+  act([this] { ShowRules(forms_.model()); });
   // Also when it is open already, perhaps behind the game.
   rules.raise();
   rules.activateWindow();

@@ -34,7 +34,8 @@ class Controller : public QObject {
   // Runs a core operation on a user's action, then redraws.
   template <typename Operation>
   void act(Operation operation);
-  // Runs operation(game) through act whenever the sender sends the signal.
+  // Runs the operation through act whenever the sender sends the signal, on the game, the
+  // window model, or both (operation(game, windows)).
   template <typename Sender, typename Signal, typename Operation>
   void on(const Sender* sender, Signal signal, Operation operation);
 
@@ -48,6 +49,7 @@ class Controller : public QObject {
   bool closeWindow(QObject* window);
   bool inMainWindow(const QObject* watched) const;
   void bringMainWindowToFront();
+  void requestThrowFocus();
   void showRules();
 
   Game& game_;

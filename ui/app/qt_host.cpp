@@ -8,10 +8,10 @@
 
 #include "flow/rotation.h"
 #include "game/game.h"
-#include "game/windows.h"
 #include "ui/app/program_message.h"
 #include "ui/kit/picture_box.h"
 #include "ui/windows/window_set.h"
+#include "view/windows.h"
 
 namespace ruvello {
 

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   {
     FakeHost host;
     Game game(host);
-    screenshot::SetUpStart(game);
+    screenshot::SetUpStart(game, forms.model() = {});
     forms.sync(game);
     shoot.window(forms.startWindow(), QStringLiteral("start-window"));
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-start"));
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
     shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
     shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window"));
-    game.windows.aboutWindow.swapPicture =
-        game.windows.aboutWindow.nextPictureStore;  // after one click on the picture
+    AboutWindowModel& about = forms.model().aboutWindow;
+    about.swapPicture = about.nextPictureStore;  // after one click on the picture
     forms.sync(game);
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window-card-table"));
     shoot.window(forms.rulesWindow(), QStringLiteral("rules-window"));
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
   {
     FakeHost host;
     Game game(host);
-    screenshot::SetUpGameInProgress(game);
+    screenshot::SetUpGameInProgress(game, forms.model() = {});
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
     MainWindow& mainWindow = forms.mainWindow();
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
   {
     FakeHost host;
     Game game(host);
-    screenshot::SetUpHint(game);
+    screenshot::SetUpHint(game, forms.model() = {});
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-hint"));
     shoot.window(forms.hintWindow(), QStringLiteral("hint-window"));
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   {
     FakeHost host;
     Game game(host);
-    forms.announcementWindow().setText(screenshot::SetUpGameOver(game));
+    forms.announcementWindow().setText(screenshot::SetUpGameOver(game, forms.model() = {}));
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-end"));
     shoot.window(forms.announcementWindow(), QStringLiteral("announcement-window"));

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/hint.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/hints.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
+#include "view/hint.h"
+#include "view/hover.h"
 
 namespace ruvello::screenshot {
 
@@ -82,15 +83,15 @@ void ShowDice(Game& game, const DiceFaces& faces, const ByDie<bool>& held) {
 
 }  // namespace
 
-void SetUpStart(Game& game) {
+void SetUpStart(Game& game, Windows& windows) {
   FillHiScores(game);
-  game.windows.hiScoreListWindow.rows = game.state.hiScores;  // as the menu opens it
+  windows.hiScoreListWindow.rows = game.state.hiScores;  // as the menu opens it
   ClearSheet(game);
-  game.windows.mainWindow.visible = true;
+  windows.mainWindow.visible = true;
 }
 
-void SetUpGameInProgress(Game& game) {
-  SetUpStart(game);
+void SetUpGameInProgress(Game& game, Windows& windows) {
+  SetUpStart(game, windows);
   SeatPlayers(game, 2);
   Enter(game, 1, {{kSixes, 24}, {kHouse, 23}, {kThrees, 9}, {kOnePair, 10}});
   Enter(game, 2, {{kFives, 20}, {kSmall, 15}, {kChance, 21}});
@@ -99,20 +100,20 @@ void SetUpGameInProgress(Game& game) {
   // Bob has thrown once and holds the third die; the sixes and fives score.
   ShowDice(game, {6, 5, 6, 5, 6, 1}, {false, false, true, false, false, false});
   MarkScoringCategories(game);
-  ShowExample(game, Category::House);
+  ShowExample(windows.mainWindow, game.state.settings, Category::House);
   game.state.lastEntry = LastEntry{2, Category::Chance, {}};  // Undo on offer
-  game.windows.mainWindow.undoHint.visible = true;
-  game.windows.mainWindow.resetHoldHint.visible = true;
+  windows.mainWindow.undoHint.visible = true;
+  windows.mainWindow.resetHoldHint.visible = true;
 }
 
-void SetUpHint(Game& game) {
-  SetUpGameInProgress(game);
-  ClearPreview(game);
-  ShowHint(game);
+void SetUpHint(Game& game, Windows& windows) {
+  SetUpGameInProgress(game, windows);
+  ClearPreview(windows.mainWindow);
+  ShowHint(windows.hintWindow, game);
 }
 
-std::string SetUpGameOver(Game& game) {
-  SetUpStart(game);
+std::string SetUpGameOver(Game& game, Windows& windows) {
+  SetUpStart(game, windows);
   SeatPlayers(game, 1);
   Enter(game, 1, {{kOnes, 3},        {kTwos, 8},          {kThrees, 12},      {kFours, 16},
                   {kFives, 20},      {kSixes, 30},        {kOnePair, 12},     {kTwoPairs, 22},
@@ -129,7 +130,7 @@ std::string SetUpGameOver(Game& game) {
   game.state.throwsLeft[1] = 2;
   const int evaPlace = PlaceInHiScores(game, "EVA", game.state.sheets[0].total());
   PlaceInHiScores(game, "BOB", game.state.sheets[1].total());
-  game.windows.hiScoreListWindow.rows = game.state.hiScores;
+  windows.hiScoreListWindow.rows = game.state.hiScores;
   return "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
 }
 

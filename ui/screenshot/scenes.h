@@ -2,15 +2,18 @@
 
 #include "game/game.h"
 #include "tests/support/fake_host.h"
+#include "view/windows.h"
 
 namespace ruvello::screenshot {
 
-// Window models for the pictures: each scene fills a fresh game's model the way the game
-// would have left it.
-void SetUpStart(Game& game);           // after start-up, no game yet
-void SetUpGameInProgress(Game& game);  // a two-player game in the second player's turn
+// The pictures' scenes: each fills a fresh game and window model the way the game would have
+// left them.
+void SetUpStart(Game& game, Windows& windows);  // after start-up, no game yet
+// A two-player game in the second player's turn.
+void SetUpGameInProgress(Game& game, Windows& windows);
 // The same game at its end; returns its announcement.
-std::string SetUpGameOver(Game& game);
-void SetUpHint(Game& game);  // the game in progress with the coach's advice shown
+std::string SetUpGameOver(Game& game, Windows& windows);
+// The game in progress with the coach's advice shown.
+void SetUpHint(Game& game, Windows& windows);
 
 }  // namespace ruvello::screenshot

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/picture.h"
 #include "ui/kit/picture_box.h"
 #include "ui/windows/dialog_window.h"
+#include "view/windows.h"
 
 namespace ruvello {
 

@@ -56,14 +56,14 @@ void HintWindow::fitLines(int count) {
   setFixedSize(kWidth, buttonTop + okButton->height() + kMargin);
 }
 
-void HintWindow::sync(const HintWindowModel& model, const MainWindow& mainWindow) {
+void HintWindow::sync(const HintWindowModel& model, bool shown, const MainWindow& mainWindow) {
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const bool used = index < model.lines.size();
     lines[index]->setCaption(used ? QString::fromStdString(" " + model.lines[index]) : QString());
   }
   fitLines(std::clamp(static_cast<int>(model.lines.size()), 1, kLines));
-  if (model.visible && isHidden()) PlaceBesideTheGame(*this, mainWindow);
-  SyncVisible(this, model.visible);
+  if (shown && isHidden()) PlaceBesideTheGame(*this, mainWindow);
+  SyncVisible(this, shown);
 }
 
 }  // namespace ruvello

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <array>
 
-#include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
+#include "view/windows.h"
 
 namespace ruvello {
 
@@ -23,8 +23,9 @@ class HintWindow : public QWidget {
   // opens without taking the focus, so that the game's keys go on working.
   explicit HintWindow(QWidget* owner = nullptr);
 
-  // The lines of the model; placed beside `mainWindow` whenever it is shown anew.
-  void sync(const HintWindowModel& model, const MainWindow& mainWindow);
+  // The lines of the model, shown while the advice is not out of date (HintShown); placed
+  // beside `mainWindow` whenever it is shown anew.
+  void sync(const HintWindowModel& model, bool shown, const MainWindow& mainWindow);
 
   Panel3D* heading = nullptr;            // "Best moves, expected Total sum"
   std::array<Panel3D*, kLines> lines{};  // the options, the best first

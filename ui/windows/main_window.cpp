@@ -322,7 +322,7 @@ struct MenuMark {
 }  // namespace
 
 // What a screen reader says of the dice, the category buttons, the cells and the name panels.
-void MainWindow::syncAccessibleTexts(const GameState& state) {
+void MainWindow::syncAccessibleTexts(const MainWindowModel& model, const GameState& state) {
   const ByCategory<AccessibleText> buttons = CategoryButtonTextsOf(state);
   for (const CategoryInfo& category : kCategories) {
     SyncAccessibleName(categoryButton(category.id), buttons[category.id].name);
@@ -342,17 +342,18 @@ void MainWindow::syncAccessibleTexts(const GameState& state) {
   for (std::size_t seat = 0; seat < turn.size(); ++seat) {
     SyncAccessibleDescription(namePanels[seat], turn[seat]);
   }
-  SyncAccessibleDescription(previewFrame, PreviewTextOf(state));
+  SyncAccessibleDescription(previewFrame, PreviewTextOf(model.previewFaces));
 }
 
-void MainWindow::sync(const MainWindowModel& model, const GameState& state,
+void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool busy,
                       const ByDie<bool>& hinted) {
   const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(state);
   for (const CategoryInfo& category : kCategories) {
     SyncCategoryButton(categoryButton(category.id), buttons[category.id]);
   }
-  SyncCommand(resetHoldButton, {kBlack, true, model.resetHoldEnabled});
-  SyncCommand(throwButton, {kBlue, ThrowShown(state), model.throwEnabled});
+  const bool throwEnabled = ThrowEnabled(state, busy);
+  SyncCommand(resetHoldButton, {kBlack, true, ResetHoldEnabled(state)});
+  SyncCommand(throwButton, {kBlue, ThrowShown(state), throwEnabled});
   SyncCommand(undoButton, UndoButtonOf(state));
   for (std::size_t seat = 0; seat < scoreColumns.size(); ++seat) {
     const ScoreColumnTexts texts = ScoreColumnOf(state.sheets[seat]);
@@ -366,7 +367,8 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
   for (std::size_t seat = 0; seat < names.size(); ++seat) {
     SyncPanel(namePanels[seat], names[seat].caption, names[seat].backColour);
   }
-  const std::array<std::string, kTopTenRows> topTen = TopTenOf(state);
+  const std::array<std::string, kTopTenRows> topTen =
+      TopTenOf(state, TopTenSpacingOf(model, state));
   for (std::size_t place = 0; place < topTen.size(); ++place) {
     SyncPanel(topTenPanels[place], topTen[place], kLightGrey);
   }
@@ -374,12 +376,12 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
   for (std::size_t die = 1; die <= dieCells.size(); ++die) {
     dice[die]->setPicture(dieStrip.graphicCell(dieCells[die - 1]));
   }
-  const std::array<int, kDiceCount> previewCells = PreviewCellsOf(state);
+  const std::array<int, kDiceCount> previewCells = PreviewCellsOf(model.previewFaces);
   for (std::size_t index = 0; index < previewCells.size(); ++index) {
     previewDice[index]->setPicture(smallDieStrip.graphicCell(previewCells[index]));
   }
   throwsLeftLabel->setText(QString::fromStdString(ThrowsLeftText(state)));
-  syncAccessibleTexts(state);
+  syncAccessibleTexts(model, state);
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
   tips->sync(state);
@@ -408,8 +410,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state,
 
   SyncVisible(this, model.visible);
   // Also while the window is inactive: the button then gets the focus when it comes back.
-  if (model.throwFocusRequested && ThrowShown(state) && model.throwEnabled &&
-      !throwButton->hasFocus()) {
+  if (model.throwFocusRequested && ThrowShown(state) && throwEnabled && !throwButton->hasFocus()) {
     throwButton->setFocus(Qt::OtherFocusReason);
   }
 }

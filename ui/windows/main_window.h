@@ -11,12 +11,12 @@
 
 #include "game/constants.h"
 #include "game/state.h"
-#include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/picture_strip.h"
 #include "ui/kit/window_surface.h"
+#include "view/windows.h"
 
 namespace ruvello {
 
@@ -33,10 +33,11 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(QWidget* parent = nullptr);
 
-  // Brings every control in line with the model, touching only what differs. A set
-  // throwFocusRequested gives "Throw" the keyboard focus at every sync while it stays set.
-  // `hinted` marks the dice the hint would hold.
-  void sync(const MainWindowModel& model, const GameState& state, const ByDie<bool>& hinted = {});
+  // Brings every control in line with the model and the state, touching only what differs. A
+  // set throwFocusRequested gives "Throw" the keyboard focus at every sync while it stays set.
+  // `busy` is Game::busy; `hinted` marks the dice the hint would hold.
+  void sync(const MainWindowModel& model, const GameState& state, bool busy = false,
+            const ByDie<bool>& hinted = {});
 
   // The client area below the menu bar; mouse moves over its bare surface are reported.
   WindowSurface* surface = nullptr;
@@ -119,7 +120,7 @@ class MainWindow : public QMainWindow {
   void buildScoreBoard();
   void buildTopTen();
   void buildThrowArea();
-  void syncAccessibleTexts(const GameState& state);
+  void syncAccessibleTexts(const MainWindowModel& model, const GameState& state);
 
   QRect designedClient_;
 };

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "game/constants.h"
-#include "game/windows.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/picture_strip.h"
 #include "view/rules.h"
+#include "view/windows.h"
 
 namespace ruvello {
 

@@ -1,15 +1,18 @@
 #include "ui/windows/window_set.h"
 
+#include "view/hint.h"
+
 namespace ruvello {
 
 void WindowSet::sync(const Game& game) {
-  const Windows& windows = game.windows;
-  mainWindow().sync(windows.mainWindow, game.state, windows.hintWindow.holds);
+  const Windows& windows = model_;
+  const GameState& state = game.state;
+  mainWindow().sync(windows.mainWindow, state, game.busy > 0,
+                    HintedHolds(windows.hintWindow, state));
   hiScoreListWindow().sync(windows.hiScoreListWindow);
   aboutWindow().sync(windows.aboutWindow);
-  if (hintWindow_ || windows.hintWindow.visible) {
-    hintWindow().sync(windows.hintWindow, mainWindow());
-  }
+  const bool hintShown = HintShown(windows.hintWindow, state);
+  if (hintWindow_ || hintShown) hintWindow().sync(windows.hintWindow, hintShown, mainWindow());
   if (startWindow_ || windows.startWindow.visible) startWindow().sync(windows.startWindow);
   if (rulesWindow_ || windows.rulesWindow.visible) {
     rulesWindow().sync(windows.rulesWindow, mainWindow());

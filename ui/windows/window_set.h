@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/game.h"
-#include "game/windows.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/announcement_window.h"
 #include "ui/windows/confirmation_window.h"
@@ -13,6 +12,7 @@
 #include "ui/windows/rules_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
+#include "view/windows.h"
 
 namespace ruvello {
 
@@ -21,8 +21,11 @@ namespace ruvello {
 // the others are built.
 class WindowSet {
  public:
-  // Brings every window in line with the window model.
+  // Brings every window in line with the game and the window model.
   void sync(const Game& game);
+
+  // What the windows keep besides the game: which are open, the hover, the advice asked for.
+  Windows& model() { return model_; }
 
   MainWindow& mainWindow() { return built(mainWindow_); }
   SetupWindow& setupWindow() { return built(setupWindow_, &mainWindow()); }
@@ -62,7 +65,9 @@ class WindowSet {
     return *window;
   }
 
-  // First, so that it goes last: the dialogs it owns leave it before it is destroyed.
+  Windows model_;
+  // First of the windows, so that it goes last: the dialogs it owns leave it before it is
+  // destroyed.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SetupWindow> setupWindow_;
   std::unique_ptr<HiScoreListWindow> hiScoreListWindow_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,11 @@
 
 namespace ruvello {
 
-// The window model: for each window, the properties of exactly those controls that the game
-// logic reads or writes, under the same role names as the widgets. The front end draws it;
-// the core never touches a widget. Fixed layout properties (positions, fonts, fixed captions)
-// live in ui/.
+// The window model: the little that the windows keep and the game state does not (which windows
+// are open, what the mouse hovers, the advice asked for, the pictures of the About window),
+// under the same role names as the widgets. The front end owns it and draws it with the views
+// of the state; the rules never see it. Fixed layout properties (positions, fonts, fixed
+// captions) live in ui/.
 
 // How the hi-score list window lines up its columns: with TABs as the menu opens it, with
 // blanks after "Reset".
@@ -31,13 +33,13 @@ struct Label {
 
 struct MainWindowModel {
   bool visible = false;
-  // "Reset hold" from a game's end until the next human throw, and "Throw" during a computer's
-  // turn and after the game, are disabled. (Whether "Throw" shows is a view of the phase.)
-  bool resetHoldEnabled = true;
-  bool throwEnabled = true;
   bool throwFocusRequested = false;          // "Throw" should take the keyboard focus
   Label undoHint{"Undo", false};             // under the Undo button
   Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
+  DiceFaces previewFaces{};                  // the Tip's example, left to right
+  // The top-ten lines have four blanks between name and points after "Reset", until the next
+  // game's end: the number of games ended when the list was reset.
+  std::optional<int> hiScoresResetAfterGames;
 };
 
 struct HiScoreListWindowModel {  // hi-score list
@@ -68,11 +70,12 @@ struct AboutWindowModel {  // About
   AboutWindowModel();
 };
 
-// The coach's advice for the seat on turn, until its next throw or entry.
+// The coach's advice for the seat on turn, shown until the next move (GameState::moves).
 struct HintWindowModel {
   bool visible = false;
   std::vector<std::string> lines;  // the options, the best first, each with what it expects
   ByDie<bool> holds{};             // the dice the best option holds, marked on the table
+  int askedAtMove = 0;
 };
 
 struct StartWindowModel {  // start window

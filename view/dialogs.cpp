@@ -1,8 +1,8 @@
-#include "flow/dialogs.h"
+#include "view/dialogs.h"
 
 #include <string>
 
-#include "game/game.h"
+#include "view/windows.h"
 
 namespace ruvello {
 
@@ -34,28 +34,27 @@ void ShowPicture(AboutImage& image, AboutPicture picture) {
 
 }  // namespace
 
-void ShowAbout(Game& game) {
-  game.windows.aboutWindow.visible = true;
+void ShowAbout(Windows& windows) {
+  windows.aboutWindow.visible = true;
 }
 
-void ClickAboutImage(Game& game) {
-  AboutWindowModel& about = game.windows.aboutWindow;
+void ClickAboutImage(AboutWindowModel& about) {
   ShowPicture(about.swapPicture, about.nextPictureStore.picture);
   ShowPicture(about.nextPictureStore, about.lastPictureStore.picture);
   ShowPicture(about.lastPictureStore, about.swapPicture.picture);
 }
 
-void CloseAbout(Game& game) {
-  game.windows.aboutWindow.visible = false;
-  game.windows.mainWindow.visible = true;
+void CloseAbout(Windows& windows) {
+  windows.aboutWindow.visible = false;
+  windows.mainWindow.visible = true;
 }
 
-void ShowRules(Game& game) {
-  game.windows.rulesWindow.visible = true;
+void ShowRules(Windows& windows) {
+  windows.rulesWindow.visible = true;
 }
 
-void CloseRules(Game& game) {
-  game.windows.rulesWindow.visible = false;
+void CloseRules(Windows& windows) {
+  windows.rulesWindow.visible = false;
 }
 
 }  // namespace ruvello

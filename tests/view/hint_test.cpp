@@ -1,5 +1,6 @@
-#include "flow/hint.h"
+#include "view/hint.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,12 @@ class HintTest : public FlowTest {
  protected:
   HintTest() { game.state.settings.diceSpeed = DiceSpeed::Fast; }
 
-  const HintWindowModel& hint() const { return game.windows.hintWindow; }
+  const HintWindowModel& hint() const { return windows.hintWindow; }
 };
 
 TEST_F(HintTest, BeforeTheFirstThrowItSaysToThrow) {
   Start({"Ann"});
-  KeyTyped(game, 'h');
+  ShowHint(windows.hintWindow, game);
   ASSERT_TRUE(hint().visible);
   ASSERT_EQ(hint().lines.size(), 2u);
   EXPECT_EQ(hint().lines[0], "Throw first: a turn begins with a throw of all six dice.");
@@ -44,7 +45,7 @@ TEST_F(HintTest, TheLinesAndMarksAreTheCoachsAdvice) {
     game.state.throwsLeft[1] = 3;
     Throw({faces[1], faces[2], faces[3], faces[4], faces[5], faces[6]});
     const GameState before = game.state;
-    ShowHint(game);
+    ShowHint(windows.hintWindow, game);
     ASSERT_TRUE(hint().visible);
 
     CoachPosition position;
@@ -85,37 +86,53 @@ TEST_F(HintTest, MarkedDiceAreGreenWhileFreeAndRedOnceHeld) {
   EXPECT_EQ(cells[2], DieCell(1, kPlainVariant));
 }
 
-TEST_F(HintTest, GoesAtTheNextThrowAndAtTheNextEntry) {
+// The advice is for the position it was asked in: every move ends it, a hold does not.
+TEST_F(HintTest, GoesAtTheNextMove) {
+  const struct {
+    const char* move;
+    std::function<void()> make;
+    bool ends;
+  } moves[] = {
+      {"hold", [this] { ToggleHold(game, 1); }, false},
+      {"throw",
+       [this] {
+         Throw({1, 2, 3, 4, 5, 6});
+       },
+       true},
+      {"entry", [this] { ChooseCategory(game, Category::Full); }, true},
+      {"undo", [this] { UndoLastEntry(game); }, true},
+      {"new game", [this] { StartGame(game, 2); }, true},
+  };
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
-  ShowHint(game);
-  ASSERT_TRUE(hint().visible);
-  Throw({1, 2, 3, 4, 5, 6});
-  EXPECT_FALSE(hint().visible);
-  EXPECT_EQ(hint().holds, ByDie<bool>{});
-  ShowHint(game);
-  ChooseCategory(game, Category::Full);
-  EXPECT_FALSE(hint().visible);
-  ShowHint(game);
-  CloseHint(game);
-  EXPECT_FALSE(hint().visible);
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.move);
+    ShowHint(windows.hintWindow, game);
+    ASSERT_TRUE(HintShown(hint(), game.state));
+    move.make();
+    EXPECT_EQ(HintShown(hint(), game.state), !move.ends);
+    EXPECT_EQ(HintedHolds(hint(), game.state), move.ends ? ByDie<bool>{} : hint().holds);
+  }
+  ShowHint(windows.hintWindow, game);
+  CloseHint(windows.hintWindow);
+  EXPECT_FALSE(HintShown(hint(), game.state));
   EXPECT_TRUE(hint().lines.empty());
 }
 
 TEST_F(HintTest, NoAdviceForAComputerSeatOutsideAGameOrWhileBusy) {
   game.state.playerCount = 0;
-  ShowHint(game);
+  ShowHint(windows.hintWindow, game);
   ASSERT_EQ(hint().lines.size(), 1u);
   EXPECT_EQ(hint().lines[0], "No game is being played: \"&New game\" (F2) starts one.");
   game.state.playerNames[1] = "D1";
   game.state.currentPlayer = 1;
   game.state.playerCount = 1;
-  ShowHint(game);
+  ShowHint(windows.hintWindow, game);
   ASSERT_EQ(hint().lines.size(), 1u);
   EXPECT_EQ(hint().lines[0], "The computer plays this seat.");
-  CloseHint(game);
+  CloseHint(windows.hintWindow);
   const BusySection busy(game);
-  ShowHint(game);
+  ShowHint(windows.hintWindow, game);
   EXPECT_FALSE(hint().visible);
 }
 

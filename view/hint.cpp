@@ -1,4 +1,4 @@
-#include "flow/hint.h"
+#include "view/hint.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "computer/coach.h"
-#include "flow/rotation.h"
 #include "game/game.h"
+#include "game/seats.h"
 #include "game/sheet.h"
+#include "view/windows.h"
 
 namespace ruvello {
 
@@ -40,34 +41,36 @@ CoachPosition PositionOf(const GameState& state) {
   return position;
 }
 
-void Show(Game& game, std::vector<std::string> lines, const ByDie<bool>& holds = {}) {
-  HintWindowModel& hint = game.windows.hintWindow;
+void Show(HintWindowModel& hint, const GameState& state, std::vector<std::string> lines,
+          const ByDie<bool>& holds = {}) {
   hint.visible = true;
   hint.lines = std::move(lines);
   hint.holds = holds;
+  hint.askedAtMove = state.moves;
 }
 
 }  // namespace
 
-void ShowHint(Game& game) {
+void ShowHint(HintWindowModel& hint, const Game& game) {
   if (game.busy > 0) return;
   const GameState& state = game.state;
   if (state.playerCount == 0 || GameIsOver(game)) {
-    Show(game, {"No game is being played: \"&New game\" (F2) starts one."});
+    Show(hint, state, {"No game is being played: \"&New game\" (F2) starts one."});
     return;
   }
-  if (IsComputerSeat(game, state.currentPlayer)) {
-    Show(game, {"The computer plays this seat."});
+  if (IsComputerSeat(state, state.currentPlayer)) {
+    Show(hint, state, {"The computer plays this seat."});
     return;
   }
   const std::vector<CoachOption> options = Advise(PositionOf(state));
   if (options.empty()) {
-    Show(game, {"No throw is left for this turn."});
+    Show(hint, state, {"No throw is left for this turn."});
     return;
   }
   if (options.front().move == CoachOption::Move::FirstThrow) {
-    Show(game, {"Throw first: a turn begins with a throw of all six dice.",
-                "Expected Total sum: " + Points(options.front().expectedTotal)});
+    Show(hint, state,
+         {"Throw first: a turn begins with a throw of all six dice.",
+          "Expected Total sum: " + Points(options.front().expectedTotal)});
     return;
   }
   std::vector<std::string> lines;
@@ -77,11 +80,19 @@ void ShowHint(Game& game) {
   ByDie<bool> holds{};
   const CoachOption& best = options.front();
   if (best.move == CoachOption::Move::Throw) holds = HeldByDie(best.holds);
-  Show(game, std::move(lines), holds);
+  Show(hint, state, std::move(lines), holds);
 }
 
-void CloseHint(Game& game) {
-  game.windows.hintWindow = {};
+bool HintShown(const HintWindowModel& hint, const GameState& state) {
+  return hint.visible && hint.askedAtMove == state.moves;
+}
+
+ByDie<bool> HintedHolds(const HintWindowModel& hint, const GameState& state) {
+  return HintShown(hint, state) ? hint.holds : ByDie<bool>{};
+}
+
+void CloseHint(HintWindowModel& hint) {
+  hint = {};
 }
 
 }  // namespace ruvello

@@ -1,4 +1,4 @@
-#include "game/windows.h"
+#include "view/windows.h"
 
 namespace ruvello {
 

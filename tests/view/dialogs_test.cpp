@@ -1,17 +1,16 @@
-#include "flow/dialogs.h"
+#include "view/dialogs.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/game_fixture.h"
+#include "view/windows.h"
 
 namespace ruvello {
 namespace {
 
-class DialogsTest : public testing::GameTest {};
-
-TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
-  const AboutWindowModel& about = game.windows.aboutWindow;
-  ShowAbout(game);
+TEST(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
+  Windows windows;
+  AboutWindowModel& about = windows.aboutWindow;
+  ShowAbout(windows);
   EXPECT_TRUE(about.visible);
   EXPECT_EQ(about.swapPicture.picture, AboutPicture::DiceTower);
 
@@ -23,7 +22,7 @@ TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
                     {AboutPicture::DiceTower, 79, 118},
                     {AboutPicture::CardTable, 150, 87}};
   for (const auto& expected : afterClick) {
-    ClickAboutImage(game);
+    ClickAboutImage(about);
     EXPECT_EQ(about.swapPicture.picture, expected.picture);
     EXPECT_EQ(about.swapPicture.width, expected.width);
     EXPECT_EQ(about.swapPicture.height, expected.height);
@@ -34,11 +33,11 @@ TEST_F(DialogsTest, AboutImageSwitchesPicturesAndTakesTheirSize) {
   EXPECT_EQ(about.lastPictureStore.picture, AboutPicture::CardTable);
   EXPECT_EQ(about.lastPictureStore.width, 150);
 
-  game.windows.mainWindow.visible = false;
-  CloseAbout(game);
+  windows.mainWindow.visible = false;
+  CloseAbout(windows);
   EXPECT_FALSE(about.visible);
-  EXPECT_TRUE(game.windows.mainWindow.visible);
-  ShowAbout(game);
+  EXPECT_TRUE(windows.mainWindow.visible);
+  ShowAbout(windows);
   EXPECT_EQ(about.swapPicture.picture, AboutPicture::CardTable) << "the last picture is kept";
 }
 
