@@ -12,7 +12,8 @@ namespace {
 // throws in hand times the open categories and the holds.
 void StrongDecision(benchmark::State& state) {
   OpenCategories open;
-  for (const CategoryInfo& category : kCategories) open.set(category.id, category.button >= 10);
+  for (const CategoryInfo& category : kCategories)
+    open.set(category.id, static_cast<int>(category.id) >= 10);
   const TurnSituation situation{{5, 5, 5, 2, 1, 3}, {}, open, 22, 40};
   const StrongPlayer player;
   for (auto _ : state) {

@@ -59,11 +59,6 @@ constexpr std::array<EarlyEntryRow, 19> kEarlyEntries{{
     {OnePair, 10},       // two fives or two sixes
 }};
 
-// The score of the category among the twenty, which are listed by button.
-int ScoreIn(const CategoryScores& scores, Category category) {
-  return scores[static_cast<std::size_t>(category)];
-}
-
 // The face whose dice are worth keeping, by the first rule that applies; none when no rule does.
 std::optional<int> FaceToKeep(const FaceTally& counts, const OpenCategories& open) {
   // The upper section first: three of a face (the lowest such face), then two (the highest).
@@ -213,8 +208,7 @@ std::optional<Category> ClassicPlayer::earlyEntry(const TurnSituation& situation
   if (OnlyOpenCategory(situation.open)) return std::nullopt;
   const CategoryScores scores = ScoresOf(situation.faces);
   for (const EarlyEntryRow& row : kEarlyEntries) {
-    if (ScoreIn(scores, row.category) >= row.minimumScore &&
-        situation.open.contains(row.category)) {
+    if (scores[row.category] >= row.minimumScore && situation.open.contains(row.category)) {
       return row.category;
     }
   }

@@ -50,7 +50,7 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
     for (int kind = sixDice; kind < allKinds; ++kind) {
       const int count = face > 0 ? kinds_.tally(kind)[Index(face)] : 0;
       entry.withDice[Index(kind - sixDice)] =
-          scores_.of(kind)[static_cast<std::size_t>(category.id)] + afterFaceCount[Index(count)];
+          scores_.of(kind)[category.id] + afterFaceCount[Index(count)];
     }
     for (int kept = 0; kept <= throwsInHand; ++kept) {
       entry.withStock.push_back(StockValue(rest, kept));

@@ -1,37 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <string_view>
 
 #include "game/constants.h"
 
 namespace ruvello {
-
-// Category numbers are also the rows of a player's score column.
-enum CategoryNumber : int {
-  kOnes = 1,
-  kTwos = 2,
-  kThrees = 3,
-  kFours = 4,
-  kFives = 5,
-  kSixes = 6,
-  kOnePair = 9,
-  kTwoPairs = 10,
-  kThreePairs = 11,
-  kThreeOfAKind = 12,
-  kFourOfAKind = 13,
-  kFiveOfAKind = 14,
-  kSmall = 15,
-  kMedium = 16,
-  kFull = 17,
-  kHouse = 18,
-  kCottage = 19,
-  kTower = 20,
-  kChance = 21,
-  kZumbo = 22,
-};
 
 // The twenty categories of a sheet, in the order of their buttons.
 enum class Category : std::uint8_t {
@@ -59,36 +34,32 @@ enum class Category : std::uint8_t {
 
 struct CategoryInfo {
   Category id;
-  int number;  // row of the score column
-  int button;  // index of its category button
   std::string_view caption;
 };
 
-// The category table, by button index. Every mapping below derives from it.
+// The category table, in the order of the categories.
 inline constexpr std::array<CategoryInfo, kCategoriesPerPlayer> kCategories{{
-    {Category::Ones, kOnes, 0, "1"},
-    {Category::Twos, kTwos, 1, "2"},
-    {Category::Threes, kThrees, 2, "3"},
-    {Category::Fours, kFours, 3, "4"},
-    {Category::Fives, kFives, 4, "5"},
-    {Category::Sixes, kSixes, 5, "6"},
-    {Category::OnePair, kOnePair, 6, "1 Pair"},
-    {Category::TwoPairs, kTwoPairs, 7, "2 Pairs"},
-    {Category::ThreePairs, kThreePairs, 8, "3 Pairs"},
-    {Category::ThreeOfAKind, kThreeOfAKind, 9, "3 of a kind"},
-    {Category::FourOfAKind, kFourOfAKind, 10, "4 of a kind"},
-    {Category::FiveOfAKind, kFiveOfAKind, 11, "5 of a kind"},
-    {Category::Small, kSmall, 12, "Small"},
-    {Category::Medium, kMedium, 13, "Medium"},
-    {Category::Full, kFull, 14, "Full"},
-    {Category::House, kHouse, 15, "House"},
-    {Category::Cottage, kCottage, 16, "Cottage"},
-    {Category::Tower, kTower, 17, "Tower"},
-    {Category::Chance, kChance, 18, "Chance"},
-    {Category::Zumbo, kZumbo, 19, "Zumbo"},
+    {Category::Ones, "1"},
+    {Category::Twos, "2"},
+    {Category::Threes, "3"},
+    {Category::Fours, "4"},
+    {Category::Fives, "5"},
+    {Category::Sixes, "6"},
+    {Category::OnePair, "1 Pair"},
+    {Category::TwoPairs, "2 Pairs"},
+    {Category::ThreePairs, "3 Pairs"},
+    {Category::ThreeOfAKind, "3 of a kind"},
+    {Category::FourOfAKind, "4 of a kind"},
+    {Category::FiveOfAKind, "5 of a kind"},
+    {Category::Small, "Small"},
+    {Category::Medium, "Medium"},
+    {Category::Full, "Full"},
+    {Category::House, "House"},
+    {Category::Cottage, "Cottage"},
+    {Category::Tower, "Tower"},
+    {Category::Chance, "Chance"},
+    {Category::Zumbo, "Zumbo"},
 }};
-
-inline constexpr int kFirstCombinationButton = 6;
 
 // A value for each of the twenty categories, looked up by the category itself.
 template <typename T>
@@ -99,6 +70,9 @@ class ByCategory {
     return values_[static_cast<std::size_t>(category)];
   }
   void fill(const T& value) { values_.fill(value); }
+  // The values in the order of the categories.
+  auto begin() const { return values_.begin(); }
+  auto end() const { return values_.end(); }
   bool operator==(const ByCategory&) const = default;
 
  private:
@@ -108,57 +82,19 @@ class ByCategory {
 // The combinations, whose captions a throw that scores there marks and whose Tip shows example
 // dice: all but the numbers.
 constexpr bool IsCombination(Category category) {
-  return static_cast<int>(category) >= kFirstCombinationButton;
+  return category >= Category::OnePair;
 }
 
 namespace detail {
 
-constexpr bool ListedByButton() {
+constexpr bool ListedInOrder() {
   for (std::size_t index = 0; index < kCategories.size(); ++index) {
-    if (kCategories[index].button != static_cast<int>(index) ||
-        static_cast<std::size_t>(kCategories[index].id) != index) {
-      return false;
-    }
+    if (static_cast<std::size_t>(kCategories[index].id) != index) return false;
   }
   return true;
 }
-static_assert(ListedByButton(), "kCategories[b] is the category of button b");
+static_assert(ListedInOrder(), "kCategories[c] is category c");
 
 }  // namespace detail
-
-constexpr int CategoryOfButton(int button) {
-  assert(button >= 0 && button < kCategoriesPerPlayer);
-  return kCategories[static_cast<std::size_t>(button)].number;
-}
-
-namespace detail {
-
-// Button index by row 0..kTotalRow, -1 for the rows that are no category.
-constexpr std::array<int, kTotalRow + 1> MakeButtonOfRow() {
-  std::array<int, kTotalRow + 1> buttons{};
-  buttons.fill(-1);
-  for (const CategoryInfo& category : kCategories) buttons[category.number] = category.button;
-  return buttons;
-}
-inline constexpr std::array<int, kTotalRow + 1> kButtonOfRow = MakeButtonOfRow();
-
-}  // namespace detail
-
-// Button index of a category number, or -1 for the computed rows and anything else.
-constexpr int ButtonOfCategory(int number) {
-  if (number < 0 || number > kTotalRow) return -1;
-  return detail::kButtonOfRow[static_cast<std::size_t>(number)];
-}
-
-// The category of a sheet row 1..6 or 9..22.
-constexpr Category CategoryOfRow(int number) {
-  assert(ButtonOfCategory(number) >= 0 && "a row that is a category");
-  return kCategories[static_cast<std::size_t>(ButtonOfCategory(number))].id;
-}
-
-// The sheet row of a category.
-constexpr int RowOfCategory(Category category) {
-  return kCategories[static_cast<std::size_t>(category)].number;
-}
 
 }  // namespace ruvello

@@ -9,13 +9,8 @@ inline constexpr int kFaces = 6;
 inline constexpr int kThrowsPerTurn = 3;
 inline constexpr int kCategoriesPerPlayer = 20;
 inline constexpr int kMaxPlayers = 4;
-inline constexpr int kSheetRows = 23;
 inline constexpr int kHiScoreRows = 100;
 inline constexpr int kTopTenRows = 10;
-
-inline constexpr int kSumRow = 7;
-inline constexpr int kBonusRow = 8;
-inline constexpr int kTotalRow = 23;
 
 inline constexpr int kBonusThreshold = 83;  // a Sum greater than this earns the bonus
 inline constexpr int kBonusAmount = 50;

@@ -14,7 +14,8 @@ namespace {
 using ExampleFaces = std::array<std::int16_t, kDiceCount>;
 
 // Example dice per combination, 1 Pair first (0 = empty image).
-constexpr std::array<ExampleFaces, kCategoriesPerPlayer - kFirstCombinationButton> kExamples{{
+constexpr int kFirstCombination = static_cast<int>(Category::OnePair);
+constexpr std::array<ExampleFaces, kCategoriesPerPlayer - kFirstCombination> kExamples{{
     {6, 6, 0, 0, 0, 0},  // 1 Pair
     {5, 5, 2, 2, 0, 0},  // 2 Pairs
     {1, 1, 2, 2, 3, 3},  // 3 Pairs
@@ -41,14 +42,14 @@ void MarkScoringCategories(Game& game) {
   // Chance, which every throw scores, is never marked.
   for (const CategoryInfo& category : kCategories) {
     if (!IsCombination(category.id) || category.id == Category::Chance) continue;
-    if (scores[category.button] > 0) game.state.marked[category.id] = true;
+    if (scores[category.id] > 0) game.state.marked[category.id] = true;
   }
 }
 
 std::optional<DiceFaces> ExampleOf(Category category) {
   if (!IsCombination(category)) return std::nullopt;
   const ExampleFaces& faces =
-      kExamples[static_cast<std::size_t>(static_cast<int>(category) - kFirstCombinationButton)];
+      kExamples[static_cast<std::size_t>(static_cast<int>(category) - kFirstCombination)];
   DiceFaces example{};
   for (int i = 1; i <= kDiceCount; ++i) example[i] = faces[static_cast<std::size_t>(i - 1)];
   return example;

@@ -11,7 +11,7 @@ int ScoreSheet::usedCount() const {
 int ScoreSheet::upperSum() const {
   int sum = 0;
   for (const CategoryInfo& category : kCategories) {
-    if (category.number <= kSixes) sum += entry(category.id).value_or(0);
+    if (!IsCombination(category.id)) sum += entry(category.id).value_or(0);
   }
   return sum;
 }
@@ -19,7 +19,7 @@ int ScoreSheet::upperSum() const {
 int ScoreSheet::total() const {
   int lower = 0;
   for (const CategoryInfo& category : kCategories) {
-    if (category.number > kSixes) lower += entry(category.id).value_or(0);
+    if (IsCombination(category.id)) lower += entry(category.id).value_or(0);
   }
   return upperSum() + (hasBonus() ? kBonusAmount : 0) + lower;
 }

@@ -95,7 +95,7 @@ namespace {
 CategoryScores AllScores(const FaceCounts& counts) {
   CategoryScores scores{};
   for (const CategoryInfo& category : kCategories) {
-    scores[static_cast<std::size_t>(category.button)] = ScoreOf(category.id, counts);
+    scores[category.id] = ScoreOf(category.id, counts);
   }
   return scores;
 }
@@ -130,7 +130,7 @@ std::optional<Faces> ThrownFaces(const DiceFaces& dice) {
 }
 
 int Score(Category category, const Faces& faces) {
-  return ScoresOf(faces)[static_cast<std::size_t>(category)];
+  return ScoresOf(faces)[category];
 }
 
 }  // namespace ruvello

@@ -17,8 +17,8 @@ namespace ruvello {
 // operation (RecordScore).
 int Score(Category category, const Faces& faces);
 
-// All twenty at once, by button index, for the callers that weigh every category of a throw.
-using CategoryScores = std::array<int, kCategoriesPerPlayer>;
+// All twenty at once, for the callers that weigh every category of a throw.
+using CategoryScores = ByCategory<int>;
 CategoryScores ScoresOf(const Faces& faces);
 
 // The twenty scores of each kind of six dice (dice_kinds.h). The marks and the computer weigh

@@ -19,7 +19,8 @@ std::string RowCaption(int row) {
   if (row == kSumRow) return "Sum";
   if (row == kBonusRow) return "Bonus";
   if (row == kTotalRow) return "Total sum";
-  return std::string(kCategories[static_cast<std::size_t>(ButtonOfCategory(row))].caption);
+  const std::optional<Category> category = CategoryInRow(row);
+  return category ? std::string(kCategories[static_cast<std::size_t>(*category)].caption) : "";
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ ByCategory<AccessibleText> CategoryButtonTextsOf(const GameState& state) {
   for (const CategoryInfo& category : kCategories) {
     AccessibleText& text = texts[category.id];
     text.name = std::string(category.caption);
-    if (scores) text.name += ", scores " + std::to_string((*scores)[category.button]);
+    if (scores) text.name += ", scores " + std::to_string((*scores)[category.id]);
     if (state.marked[category.id]) text.description = "Marked: the dice score here";
   }
   return texts;
@@ -75,7 +76,7 @@ ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
   const ScoreColumnTexts cells = ScoreColumnOf(*sheet);
   for (int row = 1; row <= kSheetRows; ++row) {
     const std::string& cell = cells[static_cast<std::size_t>(row)];
-    const bool category = ButtonOfCategory(row) >= 0;
+    const bool category = CategoryInRow(row).has_value();
     std::string& name = names[static_cast<std::size_t>(row)];
     name = player;
     name += ", ";

@@ -5,6 +5,7 @@
 
 #include "game/constants.h"
 #include "game/state.h"
+#include "view/sheet_view.h"
 
 namespace ruvello {
 
@@ -16,7 +17,7 @@ struct AccessibleText {
   std::string description;  // empty for none
 };
 
-// The category buttons by button index: the caption and, while all six dice show a face, what
+// The category buttons: the caption and, while all six dice show a face, what
 // they would score in it ("House, scores 23"); the description tells of the scoring mark that
 // the caption shows only by its dark red.
 ByCategory<AccessibleText> CategoryButtonTextsOf(const GameState& state);

@@ -1,7 +1,5 @@
 #include "view/rules.h"
 
-#include <cassert>
-
 namespace ruvello {
 
 namespace {
@@ -40,13 +38,13 @@ constexpr std::array<CategoryRule, kCategoriesPerPlayer> kCategoryRules{{
     {Category::Zumbo, "All six alike: 50", {6, 6, 6, 6, 6, 6}, 50},
 }};
 
-constexpr bool ListedByButton() {
-  for (std::size_t button = 0; button < kCategoryRules.size(); ++button) {
-    if (kCategoryRules[button].category != kCategories[button].id) return false;
+constexpr bool ListedInOrder() {
+  for (std::size_t index = 0; index < kCategoryRules.size(); ++index) {
+    if (kCategoryRules[index].category != kCategories[index].id) return false;
   }
   return true;
 }
-static_assert(ListedByButton(), "kCategoryRules[b] is the rule of button b");
+static_assert(ListedInOrder(), "kCategoryRules[c] is the rule of category c");
 
 constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
     {"Throws",
@@ -98,9 +96,8 @@ const std::array<KeyRule, kKeyRuleCount>& KeyRules() {
   return kKeyRules;
 }
 
-std::string CategoryTip(const GameState& state, int button) {
-  assert(button >= 0 && button < kCategoriesPerPlayer);
-  const CategoryRule& category = kCategoryRules[static_cast<std::size_t>(button)];
+std::string CategoryTip(const GameState& state, Category shown) {
+  const CategoryRule& category = kCategoryRules[static_cast<std::size_t>(shown)];
   std::string tip(category.rule);
   if (const std::optional<Faces> faces = ThrownFaces(state.dice)) {
     tip += "\nThese dice score " + std::to_string(Score(category.category, *faces)) + " here.";

@@ -20,7 +20,7 @@ struct CategoryRule {
   int exampleScore;  // what the Rules window says the example scores
 };
 
-// The twenty categories, by button index.
+// The twenty categories, in their order.
 const std::array<CategoryRule, kCategoriesPerPlayer>& CategoryRules();
 
 // A part of the Rules window besides the categories: a heading and its text.
@@ -42,7 +42,7 @@ const std::array<KeyRule, kKeyRuleCount>& KeyRules();
 
 // The tips of the main window's controls.
 // A category button: its rule and, while all six dice show a face, what they score in it.
-std::string CategoryTip(const GameState& state, int button);
+std::string CategoryTip(const GameState& state, Category category);
 // Die 1..6.
 std::string DieTip(int die);
 std::string_view ThrowTip();

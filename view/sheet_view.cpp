@@ -2,11 +2,18 @@
 
 namespace ruvello {
 
+std::optional<Category> CategoryInRow(int row) {
+  for (const CategoryInfo& category : kCategories) {
+    if (RowOf(category.id) == row) return category.id;
+  }
+  return std::nullopt;
+}
+
 ScoreColumnTexts ScoreColumnOf(const ScoreSheet& sheet) {
   ScoreColumnTexts texts;
   for (const CategoryInfo& category : kCategories) {
     if (const std::optional<int> entry = sheet.entry(category.id)) {
-      texts[static_cast<std::size_t>(category.number)] = std::to_string(*entry);
+      texts[static_cast<std::size_t>(RowOf(category.id))] = std::to_string(*entry);
     }
   }
   if (sheet.sumsShown()) {

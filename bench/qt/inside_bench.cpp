@@ -130,8 +130,8 @@ class Program {
     if (open.empty()) throw std::runtime_error("no open category");
     const int button = open[choices_() % open.size()];
     const int player = game.state.currentPlayer;
-    Panel3D* cell =
-        forms.mainWindow().column(player)[static_cast<std::size_t>(CategoryOfButton(button))];
+    Panel3D* cell = forms.mainWindow().column(
+        player)[static_cast<std::size_t>(RowOf(static_cast<Category>(button)))];
     PaintCounter counter;
     cell->installEventFilter(&counter);
     const auto clicked = Clock::now();

@@ -72,7 +72,7 @@ TEST_F(AccessibilityTest, ThePicturesOfWordsSayTheirWords) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Name(form.title), "Ruvello II");
   EXPECT_EQ(Name(form.previewFrame), "Example");
-  Hover(form.categoryButtons[ButtonOfCategory(kHouse)]);  // the Tip is on at the start
+  Hover(form.categoryButton(Category::House));  // the Tip is on at the start
   EXPECT_EQ(Description(form.previewFrame), "three, three, three, five, five");
 }
 
@@ -89,8 +89,8 @@ TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
     const QString caption =
         QString::fromUtf8(category.caption.data(), static_cast<qsizetype>(category.caption.size()));
     QAccessibleInterface* button = Find(window, QAccessible::Button, caption);
-    ASSERT_NE(button, nullptr) << "category button " << category.button;
-    EXPECT_EQ(button->object(), form.categoryButtons[static_cast<std::size_t>(category.button)]);
+    ASSERT_NE(button, nullptr) << "category button " << static_cast<int>(category.id);
+    EXPECT_EQ(button->object(), form.categoryButtons[static_cast<std::size_t>(category.id)]);
   }
   // The buttons that show only a picture are named by what they do.
   EXPECT_EQ(Name(form.resetHoldButton), "Reset hold");
@@ -124,7 +124,7 @@ TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
     EXPECT_EQ(topTen->child(line)->text(QAccessible::Name), "ABC 0");
   }
   EXPECT_NE(Find(window, QAccessible::StaticText, QStringLiteral("Total sum")), nullptr);
-  EXPECT_EQ(Name(form.column(2)[kHouse]), "Player 2, House: open");
+  EXPECT_EQ(Name(form.column(2)[RowOf(Category::House)]), "Player 2, House: open");
 }
 
 TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
@@ -141,9 +141,9 @@ TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
   EXPECT_EQ(Name(form.throwsLeftLabel), "2");
   EXPECT_EQ(Name(form.dice[1]), "Die 1: six");
   EXPECT_EQ(Name(form.dice[6]), "Die 6: one");
-  Button3D* house = form.categoryButtons[ButtonOfCategory(kHouse)];
-  Button3D* full = form.categoryButtons[ButtonOfCategory(kFull)];
-  EXPECT_EQ(Name(form.categoryButtons[ButtonOfCategory(kSixes)]), "6, scores 18");
+  Button3D* house = form.categoryButton(Category::House);
+  Button3D* full = form.categoryButton(Category::Full);
+  EXPECT_EQ(Name(form.categoryButton(Category::Sixes)), "6, scores 18");
   EXPECT_EQ(Name(house), "House, scores 28");
   EXPECT_EQ(Name(full), "Full, scores 0");
   // The mark that paints the caption dark red is also in words.
@@ -154,13 +154,13 @@ TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
 
   Click(form.dice[1]);
   EXPECT_EQ(Name(form.dice[1]), "Die 1: six, held");
-  Click(form.categoryButtons[ButtonOfCategory(kHouse)]);
-  EXPECT_EQ(Name(form.column(1)[kHouse]), "Ann, House: 28");
+  Click(form.categoryButton(Category::House));
+  EXPECT_EQ(Name(form.column(1)[RowOf(Category::House)]), "Ann, House: 28");
   EXPECT_EQ(Name(form.column(1)[kTotalRow]), "Ann, Total sum: 28");
-  EXPECT_EQ(Role(form.column(1)[kHouse]), QAccessible::StaticText);
+  EXPECT_EQ(Role(form.column(1)[RowOf(Category::House)]), QAccessible::StaticText);
   EXPECT_EQ(Description(form.namePanels[1]), "Has the turn");
   EXPECT_EQ(Name(form.dice[1]), "Die 1: not thrown") << "the turn passed: the dice are blank";
-  EXPECT_EQ(Name(form.categoryButtons[ButtonOfCategory(kHouse)]), "House");
+  EXPECT_EQ(Name(form.categoryButton(Category::House)), "House");
   EXPECT_FALSE(Accessible(form.undoButton)->state().invisible);
 }
 

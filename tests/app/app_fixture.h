@@ -62,6 +62,7 @@ class Program {
   void Press(QWidget& window, Qt::Key key);
 
   std::string Cell(int player, int row);
+  std::string Cell(int player, Category category) { return Cell(player, RowOf(category)); }
 
   TempFolder folder;
   WindowSet forms;

@@ -33,7 +33,7 @@ TEST_F(FullGameTest, OneHumanAndThreeComputersPlayToTheEnd) {
   EXPECT_TRUE(form.newGameItem->isEnabled());
   for (int seat = 1; seat <= 4; ++seat) {
     for (const CategoryInfo& category : kCategories) {
-      EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
+      EXPECT_FALSE(Cell(seat, category.id).empty()) << seat << " " << category.caption;
     }
   }
   ASSERT_EQ(announcements.size(), 4u) << "every total beats a fresh table";

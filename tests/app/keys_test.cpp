@@ -31,7 +31,7 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
   game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Eva", "D2"});
   Click(form.throwButton);
-  ASSERT_TRUE(form.categoryButtons[ButtonOfCategory(kChance)]->isVisible());
+  ASSERT_TRUE(form.categoryButton(Category::Chance)->isVisible());
   const int computerStockBeforeEntry = game.state.throwsLeft[2];
 
   BySeat<int> stockInConfirmation{};
@@ -47,7 +47,7 @@ TEST_F(KeysTest, ConfirmationIgnoresGameKeys) {
     EXPECT_EQ(game.state.held, ByDie<bool>{});
     Click(forms.confirmationWindow().noButton);  // "No": back to Eva's turn
   });
-  Click(form.categoryButtons[ButtonOfCategory(kChance)]);
+  Click(form.categoryButton(Category::Chance));
   ASSERT_TRUE(asked);
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.state.throwsLeft[2], computerStockBeforeEntry) << "the undo takes back the refill";

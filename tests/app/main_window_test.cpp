@@ -116,12 +116,12 @@ TEST_F(MainWindowTest, ThrowHoldResetAndUndoThroughTheWidgets) {
   EXPECT_EQ(game.state.dice, (DiceFaces{6, 6, 6, 6, 6, 5}));
 
   Click(form.categoryButtons[5]);  // Sixes: 30
-  EXPECT_EQ(Cell(1, kSixes), "30");
+  EXPECT_EQ(Cell(1, Category::Sixes), "30");
   EXPECT_EQ(form.namePanels[1]->backColour(), QColor(0, 0x80, 0x80));
   EXPECT_TRUE(form.undoButton->isVisible());
   EXPECT_EQ(form.throwsLeftLabel->text(), "3");
   Click(form.undoButton);
-  EXPECT_EQ(Cell(1, kSixes), "");
+  EXPECT_EQ(Cell(1, Category::Sixes), "");
   EXPECT_EQ(form.throwsLeftLabel->text(), "1");
   EXPECT_EQ(form.namePanels[0]->backColour(), QColor(0, 0x80, 0x80));
   EXPECT_FALSE(form.undoButton->isVisible());
@@ -169,18 +169,18 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
     Click(forms.confirmationWindow().noButton);  // "No"
   });
   Click(form.categoryButtons[17]);  // Tower
-  EXPECT_EQ(Cell(1, kTower), "");
+  EXPECT_EQ(Cell(1, Category::Tower), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_EQ(game.state.dice, (DiceFaces{2, 2, 2, 2, 3, 3}));
   EXPECT_FALSE(forms.confirmationWindow().isVisible());
 
   WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });
   Click(form.categoryButtons[17]);
-  EXPECT_EQ(Cell(1, kTower), "") << "closing keeps the last answer, No";
+  EXPECT_EQ(Cell(1, Category::Tower), "") << "closing keeps the last answer, No";
 
   WhenModal([this](QWidget*) { Click(forms.confirmationWindow().yesButton); });  // "Yes"
   Click(form.categoryButtons[17]);
-  EXPECT_EQ(Cell(1, kTower), "14");
+  EXPECT_EQ(Cell(1, Category::Tower), "14");
   EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer played its turn";
   EXPECT_EQ(game.state.currentPlayer, 1);
   EXPECT_TRUE(form.throwButton->isEnabled());

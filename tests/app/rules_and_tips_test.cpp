@@ -66,8 +66,8 @@ TEST_F(RulesAndTipsTest, F1OpensTheRulesAndTheGameGoesOnBesideThem) {
   Faces({6, 5, 6, 5, 6, 1});
   Click(form.throwButton);
   EXPECT_EQ(form.throwsLeftLabel->text(), "2");
-  Click(form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))]);
-  EXPECT_EQ(Cell(1, kHouse), "28");
+  Click(form.categoryButton(Category::House));
+  EXPECT_EQ(Cell(1, Category::House), "28");
   EXPECT_TRUE(rules.isVisible()) << "open all the while";
 
   // Typed in the Rules window, the game's keys do not play.
@@ -105,9 +105,9 @@ TEST_F(RulesAndTipsTest, TheRulesCloseEveryWayAndComeBackWhereTheyWere) {
 
 TEST_F(RulesAndTipsTest, EachControlsTipSaysWhatItDoes) {
   NewGame({"Ann"});
-  Button3D* house = form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))];
+  Button3D* house = form.categoryButton(Category::House);
   EXPECT_EQ(RestOn(house).text().toStdString(),
-            CategoryRules()[static_cast<std::size_t>(ButtonOfCategory(kHouse))].rule)
+            CategoryRules()[static_cast<std::size_t>(Category::House)].rule)
       << "before the first throw the rule alone";
   Faces({6, 5, 6, 5, 6, 1});
   Click(form.throwButton);
@@ -157,7 +157,7 @@ TEST_F(RulesAndTipsTest, TipsStandClearOfTheDiceTheSheetAndThePreview) {
   NewGame({"Ann", "Bob"});
   Faces({6, 5, 6, 5, 6, 1});
   Click(form.throwButton);
-  Click(form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))]);
+  Click(form.categoryButton(Category::House));
   ASSERT_TRUE(form.undoButton->isVisible());
   expectClear(form.undoButton, form.undoHint);
   Faces({2, 2, 2, 3, 3, 4});
@@ -172,7 +172,7 @@ TEST_F(RulesAndTipsTest, ATipFollowsTheDiceUnderItAndGoesWithTheMouse) {
   NewGame({"Ann"});
   Faces({6, 5, 6, 5, 6, 1});
   Click(form.throwButton);
-  Button3D* house = form.categoryButtons[static_cast<std::size_t>(ButtonOfCategory(kHouse))];
+  Button3D* house = form.categoryButton(Category::House);
   const TipWindow& tip = RestOn(house);
   ASSERT_TRUE(tip.text().contains(QStringLiteral("score 28")));
   Faces({2, 2, 2, 3, 3, 4});

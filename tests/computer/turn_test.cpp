@@ -54,7 +54,7 @@ class TurnTest : public GameTest {
   std::vector<int> FilledCategories(int player) {
     std::vector<int> filled;
     for (const CategoryInfo& category : kCategories) {
-      if (!Cell(player, category.number).empty()) filled.push_back(category.number);
+      if (!Cell(player, category.id).empty()) filled.push_back(RowOf(category.id));
     }
     return filled;
   }
@@ -86,7 +86,7 @@ class ScriptedPlayer final : public ComputerPlayer {
 };
 
 TEST_F(TurnTest, ThePlayerSeesEachThrowWithTheHoldsInForceAndItsHoldsAreApplied) {
-  OpenOnly({kFives, kSixes, kChance});
+  OpenOnly({Category::Fives, Category::Sixes, Category::Chance});
   StartTurn(3);
   host.setStrict(true);
   // Throw 1 draws six faces; dice 1 and 2 are held. Throw 2 draws four; die 1 is released and
@@ -120,7 +120,7 @@ TEST_F(TurnTest, ThePlayerSeesEachThrowWithTheHoldsInForceAndItsHoldsAreApplied)
   EXPECT_EQ(player.finalSeen[0].held, player.holdsAfterThrow[2]);
   EXPECT_EQ(game.state.held, (ByDie<bool>{false, false, false, false, false, true}));
   ExpectPicturesFollowHolds();
-  EXPECT_EQ(Cell(1, kSixes), "6");
+  EXPECT_EQ(Cell(1, Category::Sixes), "6");
   EXPECT_EQ(Cell(1, kSumRow), "6");
   EXPECT_EQ(Cell(1, kTotalRow), "6");
   EXPECT_EQ(game.state.lastEntry, std::nullopt) << "a computer's entry is not Undo's";
@@ -128,7 +128,7 @@ TEST_F(TurnTest, ThePlayerSeesEachThrowWithTheHoldsInForceAndItsHoldsAreApplied)
 }
 
 TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
-  OpenOnly({kFives, kOnePair, kChance});
+  OpenOnly({Category::Fives, Category::OnePair, Category::Chance});
   StartTurn(3);
   host.setStrict(true);
   host.scriptFaces({5, 1, 5, 2, 3, 4, 1, 2, 3, 4, 5, 6});
@@ -142,7 +142,7 @@ TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
   EXPECT_EQ(player.seen.size(), 2U);
   EXPECT_TRUE(player.finalSeen.empty());
   EXPECT_EQ(game.state.dice, (DiceFaces{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(Cell(1, kFives), "5");
+  EXPECT_EQ(Cell(1, Category::Fives), "5");
   EXPECT_EQ(Cell(1, kTotalRow), "5");
   EXPECT_EQ(game.state.throwsLeft[1], 1);
   EXPECT_EQ(ThrowsLeftText(game.state), "1");
@@ -150,9 +150,9 @@ TEST_F(TurnTest, AnEarlyEntryEndsTheTurnWithTheScoreOfItsCategory) {
 
 TEST_F(TurnTest, ThePlayerSeesTheUpperSumOfTheSheet) {
   ClearSheet(game);
-  Enter(1, kTwos, 6);
-  Enter(1, kSixes, 24);
-  Enter(1, kHouse, 28);  // a combination: not in the upper sum
+  Enter(1, Category::Twos, 6);
+  Enter(1, Category::Sixes, 24);
+  Enter(1, Category::House, 28);  // a combination: not in the upper sum
   StartTurn(3);
   host.scriptFaces({1, 2, 3, 4, 5, 6});
   ScriptedPlayer player;
@@ -166,19 +166,39 @@ TEST_F(TurnTest, ThePlayerSeesTheUpperSumOfTheSheet) {
 struct EarlyCase {
   const char* name;
   std::vector<int> firstThrow;
-  std::vector<int> open;
-  int entered;  // 0: the first throw is not entered at once
+  std::vector<Category> open;
+  std::optional<Category> entered;  // none: the first throw is not entered at once
   const char* score;
 };
 
 TEST_F(TurnTest, AnEarlyEntryOfTheClassicPlayerKeepsTheThrowsLeft) {
   const std::vector<EarlyCase> cases{
-      {"Zumbo before Sixes", {6, 6, 6, 6, 6, 6}, {kSixes, kZumbo}, kZumbo, "50"},
-      {"Tower worth 26", {4, 4, 4, 4, 5, 5}, {kTower, kChance}, kTower, "26"},
-      {"Tower worth 24", {3, 3, 3, 3, 6, 6}, {kTower, kChance}, 0, ""},
-      {"Sixes before 5 of a kind", {6, 6, 6, 6, 6, 1}, {kFiveOfAKind, kSixes}, kSixes, "30"},
-      {"two fives", {5, 5, 1, 2, 3, 6}, {kOnePair, kChance}, kOnePair, "10"},
-      {"Chance is never entered early", {6, 6, 6, 6, 6, 5}, {kChance, kSmall}, 0, ""},
+      {"Zumbo before Sixes",
+       {6, 6, 6, 6, 6, 6},
+       {Category::Sixes, Category::Zumbo},
+       Category::Zumbo,
+       "50"},
+      {"Tower worth 26",
+       {4, 4, 4, 4, 5, 5},
+       {Category::Tower, Category::Chance},
+       Category::Tower,
+       "26"},
+      {"Tower worth 24", {3, 3, 3, 3, 6, 6}, {Category::Tower, Category::Chance}, std::nullopt, ""},
+      {"Sixes before 5 of a kind",
+       {6, 6, 6, 6, 6, 1},
+       {Category::FiveOfAKind, Category::Sixes},
+       Category::Sixes,
+       "30"},
+      {"two fives",
+       {5, 5, 1, 2, 3, 6},
+       {Category::OnePair, Category::Chance},
+       Category::OnePair,
+       "10"},
+      {"Chance is never entered early",
+       {6, 6, 6, 6, 6, 5},
+       {Category::Chance, Category::Small},
+       std::nullopt,
+       ""},
   };
   for (const EarlyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,10 +207,10 @@ TEST_F(TurnTest, AnEarlyEntryOfTheClassicPlayerKeepsTheThrowsLeft) {
     StartTurn(3);
     host.scriptFaces(c.firstThrow);  // later throws, if any, come from the seeded generator
     PlayComputerTurn(game, classic);
-    if (c.entered != 0) {
+    if (c.entered) {
       EXPECT_EQ(game.state.throwsLeft[1], 2);
-      EXPECT_EQ(Cell(1, c.entered), c.score);
-      EXPECT_FALSE(Sheet(1).isOpen(CategoryOfRow(c.entered)));
+      EXPECT_EQ(Cell(1, *c.entered), c.score);
+      EXPECT_FALSE(Sheet(1).isOpen(*c.entered));
     } else {
       EXPECT_LT(game.state.throwsLeft[1], 2);
     }
@@ -204,7 +224,7 @@ TEST_F(TurnTest, UnusedThrowsStayWithThePlayer) {
   host.setStrict(true);
   host.scriptFaces({1, 2, 3, 4, 5, 6});
   PlayComputerTurn(game, classic);
-  EXPECT_EQ(Cell(1, kFull), "25");
+  EXPECT_EQ(Cell(1, Category::Full), "25");
   EXPECT_EQ(game.state.throwsLeft[1], 2);
   EXPECT_EQ(ThrowsLeftText(game.state), "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
@@ -214,32 +234,32 @@ TEST_F(TurnTest, UnusedThrowsStayWithThePlayer) {
 TEST_F(TurnTest, SmallOnTheLastThrowIsEnteredEarlyNotAsAFinalChoice) {
   // With only straights and "Chance" open nothing is ever held, so each throw draws six faces;
   // the final choice would have put the last throw in "Chance".
-  OpenOnly({kSmall, kChance});
+  OpenOnly({Category::Small, Category::Chance});
   StartTurn(3);
   host.setStrict(true);
   host.scriptFaces({1, 1, 2, 2, 3, 3, 6, 6, 5, 5, 4, 4, 5, 4, 3, 2, 1, 1});
   PlayComputerTurn(game, classic);
-  EXPECT_EQ(Cell(1, kSmall), "15");
-  EXPECT_EQ(Cell(1, kChance), "");
+  EXPECT_EQ(Cell(1, Category::Small), "15");
+  EXPECT_EQ(Cell(1, Category::Chance), "");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
 }
 
 TEST_F(TurnTest, NoEarlyEntryEndsWithTheFinalChoice) {
-  OpenOnly({kTower, kChance});
+  OpenOnly({Category::Tower, Category::Chance});
   StartTurn(3);
   host.setStrict(true);
   // 3-3-3-3-6-6 (a Tower worth 24) and two throws without a pair hold nothing for "Tower".
   host.scriptFaces({3, 3, 3, 3, 6, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 6, 6});
   PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
-  EXPECT_EQ(Cell(1, kChance), "22");
-  EXPECT_EQ(Cell(1, kTower), "");
+  EXPECT_EQ(Cell(1, Category::Chance), "22");
+  EXPECT_EQ(Cell(1, Category::Tower), "");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
   EXPECT_EQ(Cell(1, kTotalRow), "22");
 }
 
 TEST_F(TurnTest, HoldsCarryOverToTheNextThrow) {
-  OpenOnly({kFives, kChance});
+  OpenOnly({Category::Fives, Category::Chance});
   StartTurn(3);
   host.setStrict(true);
   // Throw 1 holds the two fives; throw 2 draws four faces and brings a third five, so throw 3
@@ -248,48 +268,48 @@ TEST_F(TurnTest, HoldsCarryOverToTheNextThrow) {
   PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
   EXPECT_EQ(game.state.dice, (DiceFaces{5, 5, 5, 2, 6, 6}));
-  EXPECT_EQ(Cell(1, kChance), "29");
+  EXPECT_EQ(Cell(1, Category::Chance), "29");
 }
 
 TEST_F(TurnTest, TheLastCategoryGetsEveryThrowEvenWhenTheFirstIsPerfect) {
-  OpenOnly({kSixes});
+  OpenOnly({Category::Sixes});
   StartTurn(5);
   host.setStrict(true);
   host.scriptFaces({6, 6, 6, 6, 6, 6});  // all held afterwards: later throws draw nothing
   PlayComputerTurn(game, classic);
   EXPECT_EQ(game.state.throwsLeft[1], 0);
   EXPECT_EQ(ThrowsLeftText(game.state), "0");
-  EXPECT_EQ(Cell(1, kSixes), "36");
+  EXPECT_EQ(Cell(1, Category::Sixes), "36");
   EXPECT_EQ(Cell(1, kSumRow), "36");
   ExpectPicturesFollowHolds();
 }
 
 TEST_F(TurnTest, TheLastCategoryIsEnteredWhateverItScores) {
-  OpenOnly({kSmall});
+  OpenOnly({Category::Small});
   StartTurn(3);
   host.setStrict(true);
   // Each throw keeps one die per face of 1..5 and rethrows the rest; 6 never lands.
   host.scriptFaces({6, 6, 6, 6, 6, 6, 1, 6, 6, 6, 6, 6, 2, 6, 6, 6, 6});
   PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
-  EXPECT_EQ(Cell(1, kSmall), "0");
+  EXPECT_EQ(Cell(1, Category::Small), "0");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
 }
 
 TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
   game.state.playerCount = 3;
   game.state.currentPlayer = 3;
-  OpenOnly({kChance, kOnePair});
+  OpenOnly({Category::Chance, Category::OnePair});
   StartTurn(3);
   host.setStrict(true);
   // No throw has a pair of fives or sixes, and nothing is held for "1 Pair" or "Chance".
   host.scriptFaces({6, 5, 4, 3, 2, 2, 1, 1, 2, 3, 4, 6, 6, 5, 4, 3, 2, 2});
   PlayComputerTurn(game, classic);
   EXPECT_EQ(host.facesLeft(), 0U);
-  EXPECT_EQ(Cell(3, kChance), "22");
+  EXPECT_EQ(Cell(3, Category::Chance), "22");
   EXPECT_EQ(Cell(3, kTotalRow), "22");
-  EXPECT_EQ(Cell(1, kChance), "");
-  EXPECT_EQ(Cell(2, kChance), "");
+  EXPECT_EQ(Cell(1, Category::Chance), "");
+  EXPECT_EQ(Cell(2, Category::Chance), "");
   EXPECT_EQ(game.state.lastEntry, std::nullopt);
   EXPECT_EQ(game.state.throwsLeft[3], 0);
 }
@@ -314,7 +334,7 @@ TEST_F(TurnTest, PausesForTheDelayOnlyWhenItIsAboveZero) {
   for (const ComputerDelay delay :
        {ComputerDelay::Short, ComputerDelay::Medium, ComputerDelay::Long}) {
     ClearSheet(game);
-    OpenOnly({kChance, kOnePair, kSixes});
+    OpenOnly({Category::Chance, Category::OnePair, Category::Sixes});
     StartTurn(3);
     host.waits.clear();
     game.state.settings.computerDelay = delay;
@@ -339,7 +359,7 @@ TEST_F(TurnTest, TheWholeTurnIsBusyForGameInput) {
   host.onProcessEvents = check;
   host.onRepaintDie = [&](int) { check(); };
   host.onWait = [&](double) { check(); };
-  OpenOnly({kChance, kOnePair, kTwoPairs});
+  OpenOnly({Category::Chance, Category::OnePair, Category::TwoPairs});
   StartTurn(3);
   PlayComputerTurn(game, classic);
   EXPECT_GT(calls, 0);
@@ -361,12 +381,12 @@ TEST_F(TurnTest, NoStockThrowsNothingAndEntersNothing) {
 TEST_F(TurnTest, NoStockOverThrownDiceEntersThemAtOnce) {
   // The dice on the table are judged once, and the turn does not go round again for a throw
   // it cannot make.
-  OpenOnly({kChance, kOnePair});
+  OpenOnly({Category::Chance, Category::OnePair});
   StartTurn(0);
   Lay({1, 2, 3, 3, 5, 6});
   host.setStrict(true);
   PlayComputerTurn(game, classic);
-  EXPECT_EQ(Cell(1, kChance), "20");
+  EXPECT_EQ(Cell(1, Category::Chance), "20");
   EXPECT_EQ(game.state.throwsLeft[1], 0);
 }
 
@@ -388,8 +408,8 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     // Every player has used 0..19 categories, so nearly full sheets come up as often as
     // empty ones.
     for (int p = 1; p <= kMaxPlayers; ++p) {
-      std::array<int, kCategoriesPerPlayer> order{};
-      std::ranges::transform(kCategories, order.begin(), &CategoryInfo::number);
+      std::array<Category, kCategoriesPerPlayer> order{};
+      std::ranges::transform(kCategories, order.begin(), &CategoryInfo::id);
       std::ranges::shuffle(order, states);
       const int used = static_cast<int>(states() % kCategoriesPerPlayer);
       for (int i = 0; i < used; ++i) {
@@ -409,11 +429,11 @@ TEST_F(TurnTest, RandomTurnsEachEnterExactlyOneOpenCategory) {
     int entered = 0;
     for (const CategoryInfo& category : kCategories) {
       const std::string was =
-          ScoreColumnOf(*SheetOf(before, player))[static_cast<std::size_t>(category.number)];
-      const std::string is = Cell(player, category.number);
+          ScoreColumnOf(*SheetOf(before, player))[static_cast<std::size_t>(RowOf(category.id))];
+      const std::string is = Cell(player, category.id);
       if (was != is) {
         ++entered;
-        EXPECT_TRUE(was.empty()) << "category " << category.number << " was already used";
+        EXPECT_TRUE(was.empty()) << "category " << RowOf(category.id) << " was already used";
         EXPECT_FALSE(is.empty());
       }
     }

@@ -37,7 +37,7 @@ class ChoiceTest : public FlowTest {
     s.currentPlayer = game.state.currentPlayer;
     const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
     for (const CategoryInfo& category : kCategories) {
-      s.buttons[static_cast<std::size_t>(category.button)] = buttons[category.id].visible;
+      s.buttons[static_cast<std::size_t>(category.id)] = buttons[category.id].visible;
     }
     return s;
   }
@@ -48,7 +48,7 @@ class ChoiceTest : public FlowTest {
 TEST_F(ChoiceTest, CategoryBeforeTheFirstThrowIsIgnored) {
   Start({"Ann", "Bo"});
   EXPECT_FALSE(ChooseCategory(game, Category::Chance));
-  EXPECT_EQ(Cell(1, kChance), "");
+  EXPECT_EQ(Cell(1, Category::Chance), "");
   EXPECT_EQ(game.state.currentPlayer, 1);
 }
 
@@ -56,7 +56,7 @@ TEST_F(ChoiceTest, UnformedCombinationEntersZeroAndStaysUsed) {
   Start({"Ann", "Bo"});
   Throw({6, 6, 6, 6, 2, 2});
   ChooseCategory(game, Category::Small);  // Small
-  EXPECT_EQ(Cell(1, kSmall), "0");
+  EXPECT_EQ(Cell(1, Category::Small), "0");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "0");
   EXPECT_EQ(game.state.currentPlayer, 2);
@@ -90,23 +90,23 @@ TEST_F(ChoiceTest, UndoRoundTripRestoresEverything) {
   EXPECT_EQ(NamePanelsOf(game.state)[0].backColour, kCyan);
   EXPECT_EQ(NamePanelsOf(game.state)[1].backColour, kDarkGrey);
   ChooseCategory(game, Category::OnePair);
-  EXPECT_EQ(Cell(1, kOnePair), "6") << "the restored player may choose again";
+  EXPECT_EQ(Cell(1, Category::OnePair), "6") << "the restored player may choose again";
 }
 
 TEST_F(ChoiceTest, UndoRemovesTheBonusTheEntryBrought) {
   Start({"Ann"});
-  Enter(1, kFours, 24);
-  Enter(1, kFives, 30);
-  Enter(1, kSixes, 30);
+  Enter(1, Category::Fours, 24);
+  Enter(1, Category::Fives, 30);
+  Enter(1, Category::Sixes, 30);
   Throw({3, 3, 3, 1, 2, 4});
   ChooseCategory(game, Category::Threes);  // Threes: 9, Sum 93
   ASSERT_EQ(Cell(1, kBonusRow), "50");
   ASSERT_EQ(Cell(1, kTotalRow), "143");
   UndoLastEntry(game);
-  EXPECT_EQ(Cell(1, kThrees), "");
+  EXPECT_EQ(Cell(1, Category::Threes), "");
   EXPECT_EQ(Cell(1, kSumRow), "84");
   EXPECT_EQ(Cell(1, kBonusRow), "50") << "84 still earns it";
-  Enter(1, kSixes, 24);
+  Enter(1, Category::Sixes, 24);
   Throw({3, 3, 3, 1, 2, 4});
   ChooseCategory(game, Category::Threes);  // Sum 87
   UndoLastEntry(game);
@@ -142,12 +142,12 @@ TEST_F(ChoiceTest, ComputerFollowingAskedWhenTheSettingIsOn) {
     ChooseCategory(game, Category::Full);
     EXPECT_EQ(host.confirmationsAsked, c.asked ? 1 : 0) << "setting " << c.setting;
     if (c.computerPlayed) {
-      EXPECT_EQ(Cell(1, kFull), "25");
+      EXPECT_EQ(Cell(1, Category::Full), "25");
       EXPECT_EQ(CountUsedCategories(game), 1) << "back to Ann after one computer turn";
       EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer entered";
       EXPECT_FALSE(UndoButtonOf(game.state).visible) << "the computer's first throw hid Undo";
     } else {
-      EXPECT_EQ(Cell(1, kFull), "");
+      EXPECT_EQ(Cell(1, Category::Full), "");
       EXPECT_EQ(game.state.currentPlayer, 1);
       EXPECT_EQ(game.state.dice, entered);
       EXPECT_EQ(Cell(2, kTotalRow), "") << "no computer turn";
@@ -170,8 +170,8 @@ TEST_F(ChoiceTest, LastEntryOfTheGameAsksNothingAndEndsIt) {
   game.state.settings.undoWithComputer = true;
   Start({"Ann", "D2"});
   for (const CategoryInfo& category : kCategories) {
-    if (category.number != kChance) Enter(1, category.number, 0);
-    Enter(2, category.number, 0);
+    if (category.id != Category::Chance) Enter(1, category.id, 0);
+    Enter(2, category.id, 0);
   }
   Throw({1, 2, 3, 4, 5, 5});
   ChooseCategory(game, Category::Chance);

@@ -173,7 +173,7 @@ TEST_F(RotationTest, AllComputerSeatsPlayTheWholeGameFromSetup) {
   EXPECT_EQ(game.state.currentPlayer, 1);
   for (const int seat : {1, 2}) {
     for (const CategoryInfo& category : kCategories) {
-      EXPECT_FALSE(Cell(seat, category.number).empty()) << seat << " " << category.caption;
+      EXPECT_FALSE(Cell(seat, category.id).empty()) << seat << " " << category.caption;
     }
   }
   for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(3, row), "");

@@ -48,7 +48,7 @@ class StartupTest : public testing::GameTest {
 TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndClearsTheSheet) {
   folder.Write("cfg.dat", CrlfLines({"0", "1", "3", "3"}));
   folder.Write("hi.dat", HiScoresWithBo());
-  Enter(2, 5, 15);
+  Enter(2, Category::Fives, 15);
   game.state.throwsLeft[3] = 4;
   game.state.held[2] = 1;
   game.state.phase = Phase::AfterThrow;
@@ -65,7 +65,7 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndClearsTheSheet) {
   for (int panel = 1; panel < kTopTenRows; ++panel) {
     EXPECT_EQ(TopTenOf(game.state)[panel], "ABC 0");
   }
-  EXPECT_EQ(Cell(2, 5), "");
+  EXPECT_EQ(Cell(2, Category::Fives), "");
   EXPECT_EQ(game.state.throwsLeft[3], 0);
   EXPECT_EQ(game.state.held[2], 0);
   EXPECT_EQ(game.state.phase, Phase::NoGame);

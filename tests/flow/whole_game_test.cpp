@@ -102,7 +102,7 @@ class WholeGame {
     for (int seat = 1; seat <= 4; ++seat) {
       const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game_.state, seat));
       for (const CategoryInfo& category : kCategories) {
-        ASSERT_EQ(column[static_cast<std::size_t>(category.number)].empty(), seat > players_)
+        ASSERT_EQ(column[static_cast<std::size_t>(RowOf(category.id))].empty(), seat > players_)
             << "seat " << seat << " " << category.caption;
       }
       if (seat <= players_) {

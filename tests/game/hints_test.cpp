@@ -17,7 +17,8 @@ class HintsTest : public GameTest {
     std::set<int> marked;
     const ByCategory<CategoryButtonView> buttons = CategoryButtonsOf(game.state);
     for (const CategoryInfo& category : kCategories) {
-      if (buttons[category.id].captionColour == kDarkRed) marked.insert(category.button);
+      if (buttons[category.id].captionColour == kDarkRed)
+        marked.insert(static_cast<int>(category.id));
     }
     return marked;
   }

@@ -26,7 +26,7 @@ TEST(Scoring, EveryThrowAgreesWithTheStepByStepRules) {
     const CategoryScores scores = ScoresOf(faces);
     for (const CategoryInfo& category : kCategories) {
       const int expected = StepByStepScore(category.id, faces);
-      ASSERT_EQ(scores[category.button], expected)
+      ASSERT_EQ(scores[category.id], expected)
           << category.caption << " for " << faces[0] << faces[1] << faces[2] << faces[3] << faces[4]
           << faces[5];
       ASSERT_EQ(Score(category.id, faces), expected) << category.caption;
@@ -141,7 +141,7 @@ TEST(Scoring, EdgeCasesInEveryOrderOfTheDice) {
       for (const CategoryInfo& category : kCategories) {
         const auto it = edge.nonZero.find(std::string(category.caption));
         const int expected = it == edge.nonZero.end() ? 0 : it->second;
-        ASSERT_EQ(scores[category.button], expected)
+        ASSERT_EQ(scores[category.id], expected)
             << category.caption << " for " << faces[0] << faces[1] << faces[2] << faces[3]
             << faces[4] << faces[5];
       }
@@ -153,11 +153,11 @@ TEST_F(GameTest, EnteringWritesTheSeatsCellOnceOnly) {
   SetDice({6, 6, 6, 5, 5, 1});
   const Faces faces = *ThrownFaces(game.state.dice);
   EXPECT_TRUE(RecordScore(game, 3, Score(Category::House, faces), Category::House));
-  EXPECT_EQ(Cell(3, kHouse), "28");
+  EXPECT_EQ(Cell(3, Category::House), "28");
   EXPECT_TRUE(RecordScore(game, 3, Score(Category::Small, faces), Category::Small));
-  EXPECT_EQ(Cell(3, kSmall), "0") << "a combination not formed is entered as 0";
+  EXPECT_EQ(Cell(3, Category::Small), "0") << "a combination not formed is entered as 0";
   EXPECT_FALSE(RecordScore(game, 3, 5, Category::House)) << "a filled category is refused";
-  EXPECT_EQ(Cell(3, kHouse), "28");
+  EXPECT_EQ(Cell(3, Category::House), "28");
 }
 
 TEST(Scoring, ThrownFacesNeedEveryDieThrown) {
@@ -165,17 +165,6 @@ TEST(Scoring, ThrownFacesNeedEveryDieThrown) {
   EXPECT_FALSE(ThrownFaces(DiceFaces{}).has_value());
   EXPECT_FALSE(ThrownFaces(DiceFaces{1, 2, 3, 4, 5, 0}).has_value());
   EXPECT_FALSE(ThrownFaces(DiceFaces{1, 2, 7, 4, 5, 6}).has_value());
-}
-
-TEST(CategoryTable, ButtonsAndRowsMapBothWays) {
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    const int row = CategoryOfButton(button);
-    EXPECT_EQ(row, button < 6 ? button + 1 : button + 3);
-    EXPECT_EQ(ButtonOfCategory(row), button);
-  }
-  for (const int computed : {kSumRow, kBonusRow, kTotalRow, 0, 24}) {
-    EXPECT_EQ(ButtonOfCategory(computed), -1);
-  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class SheetTest : public GameTest {
   void SetUpper(int player, std::array<int, 6> scores) {
     for (int row = 1; row <= 6; ++row) {
       if (scores[static_cast<std::size_t>(row - 1)] >= 0) {
-        Enter(player, row, scores[static_cast<std::size_t>(row - 1)]);
+        Enter(player, static_cast<Category>(row - 1), scores[static_cast<std::size_t>(row - 1)]);
       }
     }
   }
@@ -43,9 +43,9 @@ TEST_F(SheetTest, BonusNeedsASumAboveEightyThree) {
 }
 
 TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
-  Enter(4, kSixes, 24);
-  Enter(4, kChance, 20);
-  Enter(4, kZumbo, 50);
+  Enter(4, Category::Sixes, 24);
+  Enter(4, Category::Chance, 20);
+  Enter(4, Category::Zumbo, 50);
   ShowSums(game, 4);
   EXPECT_EQ(Cell(4, kSumRow), "24");
   EXPECT_EQ(Cell(4, kTotalRow), "94");
@@ -55,7 +55,7 @@ TEST_F(SheetTest, TotalCountsTheUpperRowsOnlyThroughTheSum) {
 TEST_F(SheetTest, FirstEntryShowsSumAndTotalButNoBonus) {
   RecordScore(game, 1, 2, Category::OnePair);
   ShowSums(game, 1);
-  EXPECT_EQ(Cell(1, kOnePair), "2");
+  EXPECT_EQ(Cell(1, Category::OnePair), "2");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kBonusRow), "");
   EXPECT_EQ(Cell(1, kTotalRow), "2");
@@ -73,8 +73,8 @@ TEST_F(SheetTest, PlayerNumbersOutsideOneToFourTouchNothing) {
 }
 
 TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
-  Enter(1, kChance, 17);
-  Enter(1, kOnePair, 0);
+  Enter(1, Category::Chance, 17);
+  Enter(1, Category::OnePair, 0);
   game.state.currentPlayer = 1;
   EXPECT_EQ(CountUsedCategories(game), 2);
   EXPECT_FALSE(CategoryButtonsOf(game.state)[Category::Chance].visible);
@@ -86,7 +86,7 @@ TEST_F(SheetTest, ButtonsFollowThePlayerWhoseTurnItIs) {
 
 TEST_F(SheetTest, ClearSheetEmptiesEveryCellAndResetsTheTurnState) {
   for (int player = 1; player <= 4; ++player) {
-    for (const CategoryInfo& category : kCategories) Enter(player, category.number, 7);
+    for (const CategoryInfo& category : kCategories) Enter(player, category.id, 7);
     ShowSums(game, static_cast<std::int16_t>(player));
     game.state.throwsLeft[player] = 5;
   }
@@ -115,7 +115,7 @@ TEST_F(SheetTest, SumsStayShownWhenTheOnlyEntryIsTakenBack) {
   ShowSums(game, 1);
   EXPECT_EQ(Cell(1, kSumRow), "20");
   sheet.takeBack(Category::Fives);
-  EXPECT_EQ(Cell(1, kFives), "");
+  EXPECT_EQ(Cell(1, Category::Fives), "");
   EXPECT_EQ(Cell(1, kSumRow), "0");
   EXPECT_EQ(Cell(1, kTotalRow), "0");
   ClearSheet(game);

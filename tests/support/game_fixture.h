@@ -39,11 +39,11 @@ class GameTest : public ::testing::Test {
 
   // Leaves exactly the given categories open for the current player: every other category
   // holds 0.
-  void OpenOnly(const std::vector<int>& open) {
+  void OpenOnly(const std::vector<Category>& open) {
     ScoreSheet& sheet = Sheet(game.state.currentPlayer);
     for (const CategoryInfo& category : kCategories) {
       bool isOpen = false;
-      for (const int number : open) isOpen = isOpen || number == category.number;
+      for (const Category listed : open) isOpen = isOpen || listed == category.id;
       if (isOpen) {
         sheet.takeBack(category.id);
       } else {
@@ -53,12 +53,12 @@ class GameTest : public ::testing::Test {
   }
 
   ScoreSheet& Sheet(int player) { return *SheetOf(game.state, player); }
-  // Enters a score in the player's sheet by its row, as the game does.
-  void Enter(int player, int row, int score) { Sheet(player).enter(CategoryOfRow(row), score); }
-  // What the player's score column shows in the row.
+  void Enter(int player, Category category, int score) { Sheet(player).enter(category, score); }
+  // What the player's score column shows in the row, or in the row of the category.
   std::string Cell(int player, int row) {
     return ScoreColumnOf(Sheet(player))[static_cast<std::size_t>(row)];
   }
+  std::string Cell(int player, Category category) { return Cell(player, RowOf(category)); }
 
   FakeHost host;
   Game game{host};

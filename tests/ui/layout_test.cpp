@@ -89,8 +89,8 @@ QString Element(const char* array, int index) {
 }
 
 // The controls by their roles.
-QString CategoryButton(int category) {
-  return Element("categoryButtons", ButtonOfCategory(category));
+QString CategoryButton(Category category) {
+  return Element("categoryButtons", static_cast<int>(category));
 }
 QString ScorePanel(int player, int row) {
   return QStringLiteral("scoreColumns[%1][%2]").arg(player - 1).arg(row);
@@ -247,27 +247,27 @@ std::vector<Control> MainWindowControls() {
   c.push_back(
       {"sumHeading", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
   // The category buttons from the top down.
-  const std::pair<int, const char*> categories[] = {
-      {kOnes, "1"},
-      {kTwos, "2"},
-      {kThrees, "3"},
-      {kFours, "4"},
-      {kFives, "5"},
-      {kSixes, "6"},
-      {kOnePair, "1 Pair"},
-      {kTwoPairs, "2 Pairs"},
-      {kThreePairs, "3 Pairs"},
-      {kThreeOfAKind, "3 of a kind"},
-      {kFourOfAKind, "4 of a kind"},
-      {kFiveOfAKind, "5 of a kind"},
-      {kSmall, "Small"},
-      {kMedium, "Medium"},
-      {kFull, "Full"},
-      {kHouse, "House"},
-      {kCottage, "Cottage"},
-      {kTower, "Tower"},
-      {kChance, "Chance"},
-      {kZumbo, "Zumbo"},
+  const std::pair<Category, const char*> categories[] = {
+      {Category::Ones, "1"},
+      {Category::Twos, "2"},
+      {Category::Threes, "3"},
+      {Category::Fours, "4"},
+      {Category::Fives, "5"},
+      {Category::Sixes, "6"},
+      {Category::OnePair, "1 Pair"},
+      {Category::TwoPairs, "2 Pairs"},
+      {Category::ThreePairs, "3 Pairs"},
+      {Category::ThreeOfAKind, "3 of a kind"},
+      {Category::FourOfAKind, "4 of a kind"},
+      {Category::FiveOfAKind, "5 of a kind"},
+      {Category::Small, "Small"},
+      {Category::Medium, "Medium"},
+      {Category::Full, "Full"},
+      {Category::House, "House"},
+      {Category::Cottage, "Cottage"},
+      {Category::Tower, "Tower"},
+      {Category::Chance, "Chance"},
+      {Category::Zumbo, "Zumbo"},
   };
   for (int i = 0; i <= 19; ++i) {
     const int top = i <= 5 ? 420 + 210 * i : 2100 + 210 * (i - 6);

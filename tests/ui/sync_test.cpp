@@ -46,11 +46,11 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   game.state.hiScores[1] = {312, "EVA"};
   sync();
   MainWindow& form = forms.mainWindow();
-  EXPECT_EQ(form.scoreColumns[0][kSixes]->caption(), QStringLiteral("24"));
+  EXPECT_EQ(form.scoreColumns[0][RowOf(Category::Sixes)]->caption(), QStringLiteral("24"));
   EXPECT_EQ(form.scoreColumns[0][kSumRow]->caption(), QStringLiteral("24"));
   EXPECT_EQ(form.scoreColumns[0][kTotalRow]->caption(), QStringLiteral("24"));
-  EXPECT_EQ(form.scoreColumns[1][kZumbo]->caption(), QStringLiteral("0"));
-  EXPECT_EQ(form.scoreColumns[2][kZumbo]->caption(), QString());
+  EXPECT_EQ(form.scoreColumns[1][RowOf(Category::Zumbo)]->caption(), QStringLiteral("0"));
+  EXPECT_EQ(form.scoreColumns[2][RowOf(Category::Zumbo)]->caption(), QString());
   EXPECT_EQ(form.namePanels[0]->caption(), QStringLiteral("EVA"));
   EXPECT_EQ(form.namePanels[0]->backColour(), QColor(0x00, 0x80, 0x80));
   EXPECT_EQ(form.namePanels[1]->backColour(), QColor(0x80, 0x80, 0x80));
@@ -59,7 +59,7 @@ TEST_F(SyncTest, ScoreBoardShowsEntriesNamesAndOpenCategories) {
   for (int button = 0; button < kCategoriesPerPlayer; ++button) {
     SCOPED_TRACE(button);
     EXPECT_EQ(form.categoryButtons[static_cast<std::size_t>(button)]->isHidden(),
-              CategoryOfButton(button) == kSixes);
+              static_cast<Category>(button) == Category::Sixes);
   }
 }
 

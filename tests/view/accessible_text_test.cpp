@@ -20,6 +20,7 @@ class AccessibleTextTest : public GameTest {
     return CategoryButtonTextsOf(game.state)[kCategories[static_cast<std::size_t>(button)].id].name;
   }
   std::string DieName(int die) { return DieNamesOf(game.state)[static_cast<std::size_t>(die - 1)]; }
+  std::string CellName(int seat, Category category) { return CellName(seat, RowOf(category)); }
   std::string CellName(int seat, int row) {
     return ScoreCellNamesOf(game.state, seat)[static_cast<std::size_t>(row)];
   }
@@ -94,21 +95,23 @@ TEST_F(AccessibleTextTest, TheTipsExampleSaysItsFacesAndNothingWhenItShowsNone) 
 TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {
   game.state.playerNames[1] = "Ann";
   game.state.playerNames[2] = "D2";
-  EXPECT_EQ(CellName(1, kHouse), "Ann, House: open");
+  EXPECT_EQ(CellName(1, Category::House), "Ann, House: open");
   EXPECT_EQ(CellName(1, kSumRow), "Ann, Sum: none");
-  EXPECT_EQ(CellName(3, kOnes), "Player 3, 1: open") << "a seat with no name";
+  EXPECT_EQ(CellName(3, Category::Ones), "Player 3, 1: open") << "a seat with no name";
 
-  Enter(1, kHouse, 28);
-  Enter(1, kThrees, 0);
+  Enter(1, Category::House, 28);
+  Enter(1, Category::Threes, 0);
   ShowSums(game, 1);
-  EXPECT_EQ(CellName(1, kHouse), "Ann, House: 28");
-  EXPECT_EQ(CellName(1, kThrees), "Ann, 3: 0") << "a used category that scored nothing";
+  EXPECT_EQ(CellName(1, Category::House), "Ann, House: 28");
+  EXPECT_EQ(CellName(1, Category::Threes), "Ann, 3: 0") << "a used category that scored nothing";
   EXPECT_EQ(CellName(1, kSumRow), "Ann, Sum: 0");
   EXPECT_EQ(CellName(1, kBonusRow), "Ann, Bonus: none");
   EXPECT_EQ(CellName(1, kTotalRow), "Ann, Total sum: 28");
-  EXPECT_EQ(CellName(2, kHouse), "D2, House: open") << "another seat's column";
+  EXPECT_EQ(CellName(2, Category::House), "D2, House: open") << "another seat's column";
 
-  for (const int row : {kFours, kFives, kSixes}) Enter(1, row, 6 * row);
+  for (const Category number : {Category::Fours, Category::Fives, Category::Sixes}) {
+    Enter(1, number, 6 * RowOf(number));
+  }
   ShowSums(game, 1);
   EXPECT_EQ(CellName(1, kBonusRow), "Ann, Bonus: 50");
   // Every row says what its cell shows, in the column's order.

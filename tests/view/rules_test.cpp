@@ -68,10 +68,9 @@ TEST(Rules, CategoryTipTellsTheRuleAndWhatTheDiceScoreInIt) {
     for (int die = 1; die <= kDiceCount; ++die) {
       state.dice[die] = static_cast<std::int16_t>(tip.dice[static_cast<std::size_t>(die - 1)]);
     }
-    const int button = kCategories[static_cast<std::size_t>(tip.category)].button;
-    const std::string rule(CategoryRules()[static_cast<std::size_t>(button)].rule);
+    const std::string rule(CategoryRules()[static_cast<std::size_t>(tip.category)].rule);
     SCOPED_TRACE(rule);
-    EXPECT_EQ(CategoryTip(state, button),
+    EXPECT_EQ(CategoryTip(state, tip.category),
               tip.scoreLine.empty() ? rule : rule + "\n" + tip.scoreLine);
   }
 }

@@ -186,7 +186,7 @@ std::set<int> PossibleScores(Category category) {
   std::set<int> scores;
   const DiceKinds& kinds = DiceKinds::Get();
   for (int kind = kinds.first(kDiceCount); kind < kinds.count(); ++kind) {
-    scores.insert(ScoresByKind::Get().of(kind)[static_cast<std::size_t>(category)]);
+    scores.insert(ScoresByKind::Get().of(kind)[category]);
   }
   return scores;
 }

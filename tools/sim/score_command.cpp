@@ -25,7 +25,8 @@ int RunScore(const std::vector<std::string>& args, std::ostream& out, std::ostre
     faces[static_cast<std::size_t>(die - 1)] = static_cast<int>(*face);
   }
   for (const CategoryInfo& category : kCategories) {
-    out << category.button << '\t' << category.caption << '\t' << Score(category.id, faces) << '\n';
+    out << static_cast<int>(category.id) << '\t' << category.caption << '\t'
+        << Score(category.id, faces) << '\n';
   }
   return 0;
 }

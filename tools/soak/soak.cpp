@@ -68,12 +68,13 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
     int upper = 0;
     int lower = 0;
     for (const CategoryInfo& category : kCategories) {
-      const std::optional<int> value = CellNumber(column[category.number]);
+      const auto row = static_cast<std::size_t>(RowOf(category.id));
+      const std::optional<int> value = CellNumber(column[row]);
       if (!value) {
-        return where + "category row " + std::to_string(category.number) + " holds '" +
-               column[category.number] + "', not a score";
+        return where + "category row " + std::to_string(row) + " holds '" + column[row] +
+               "', not a score";
       }
-      (category.number <= kSixes ? upper : lower) += *value;
+      (IsCombination(category.id) ? lower : upper) += *value;
     }
     const int bonus = upper > kBonusThreshold ? kBonusAmount : 0;
     const std::string expectedBonus = bonus > 0 ? std::to_string(bonus) : "";

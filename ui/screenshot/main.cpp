@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-game"));
     MainWindow& mainWindow = forms.mainWindow();
-    shoot.tip(mainWindow, *mainWindow.categoryButtons[ButtonOfCategory(kHouse)],
+    shoot.tip(mainWindow, *mainWindow.categoryButton(Category::House),
               QStringLiteral("main-window-tip"));
     // The set-up as the players of the game typed themselves in.
     forms.setupWindow().nameBoxes[1]->setText(QStringLiteral("EVA"));

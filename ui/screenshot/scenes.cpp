@@ -64,13 +64,13 @@ void SeatPlayers(Game& game, std::int16_t current) {
 }
 
 struct Entry {
-  int category;
+  Category category;
   int score;
 };
 
 void Enter(Game& game, std::int16_t player, std::initializer_list<Entry> entries) {
   for (const Entry& entry : entries) {
-    RecordScore(game, player, entry.score, CategoryOfRow(entry.category));
+    RecordScore(game, player, entry.score, entry.category);
     ShowSums(game, player);
   }
 }
@@ -93,8 +93,12 @@ void SetUpStart(Game& game, Windows& windows) {
 void SetUpGameInProgress(Game& game, Windows& windows) {
   SetUpStart(game, windows);
   SeatPlayers(game, 2);
-  Enter(game, 1, {{kSixes, 24}, {kHouse, 23}, {kThrees, 9}, {kOnePair, 10}});
-  Enter(game, 2, {{kFives, 20}, {kSmall, 15}, {kChance, 21}});
+  Enter(game, 1,
+        {{Category::Sixes, 24},
+         {Category::House, 23},
+         {Category::Threes, 9},
+         {Category::OnePair, 10}});
+  Enter(game, 2, {{Category::Fives, 20}, {Category::Small, 15}, {Category::Chance, 21}});
   game.state.throwsLeft[1] = 1;
   game.state.throwsLeft[2] = 4;
   // Bob has thrown once and holds the third die; the sixes and fives score.
@@ -115,16 +119,22 @@ void SetUpHint(Game& game, Windows& windows) {
 std::string SetUpGameOver(Game& game, Windows& windows) {
   SetUpStart(game, windows);
   SeatPlayers(game, 1);
-  Enter(game, 1, {{kOnes, 3},        {kTwos, 8},          {kThrees, 12},      {kFours, 16},
-                  {kFives, 20},      {kSixes, 30},        {kOnePair, 12},     {kTwoPairs, 22},
-                  {kThreePairs, 18}, {kThreeOfAKind, 15}, {kFourOfAKind, 20}, {kFiveOfAKind, 0},
-                  {kSmall, 15},      {kMedium, 20},       {kFull, 25},        {kHouse, 24},
-                  {kCottage, 27},    {kTower, 26},        {kChance, 25},      {kZumbo, 0}});
-  Enter(game, 2, {{kOnes, 2},       {kTwos, 6},          {kThrees, 9},       {kFours, 12},
-                  {kFives, 15},     {kSixes, 24},        {kOnePair, 10},     {kTwoPairs, 18},
-                  {kThreePairs, 0}, {kThreeOfAKind, 12}, {kFourOfAKind, 16}, {kFiveOfAKind, 25},
-                  {kSmall, 15},     {kMedium, 0},        {kFull, 25},        {kHouse, 22},
-                  {kCottage, 0},    {kTower, 24},        {kChance, 23},      {kZumbo, 50}});
+  Enter(game, 1,
+        {{Category::Ones, 3},          {Category::Twos, 8},         {Category::Threes, 12},
+         {Category::Fours, 16},        {Category::Fives, 20},       {Category::Sixes, 30},
+         {Category::OnePair, 12},      {Category::TwoPairs, 22},    {Category::ThreePairs, 18},
+         {Category::ThreeOfAKind, 15}, {Category::FourOfAKind, 20}, {Category::FiveOfAKind, 0},
+         {Category::Small, 15},        {Category::Medium, 20},      {Category::Full, 25},
+         {Category::House, 24},        {Category::Cottage, 27},     {Category::Tower, 26},
+         {Category::Chance, 25},       {Category::Zumbo, 0}});
+  Enter(game, 2,
+        {{Category::Ones, 2},          {Category::Twos, 6},         {Category::Threes, 9},
+         {Category::Fours, 12},        {Category::Fives, 15},       {Category::Sixes, 24},
+         {Category::OnePair, 10},      {Category::TwoPairs, 18},    {Category::ThreePairs, 0},
+         {Category::ThreeOfAKind, 12}, {Category::FourOfAKind, 16}, {Category::FiveOfAKind, 25},
+         {Category::Small, 15},        {Category::Medium, 0},       {Category::Full, 25},
+         {Category::House, 22},        {Category::Cottage, 0},      {Category::Tower, 24},
+         {Category::Chance, 23},       {Category::Zumbo, 50}});
   ClearDice(game);
   game.state.phase = Phase::GameOver;
   game.state.throwsLeft[1] = 2;

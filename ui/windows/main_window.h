@@ -16,6 +16,7 @@
 #include "ui/kit/picture_box.h"
 #include "ui/kit/picture_strip.h"
 #include "ui/kit/window_surface.h"
+#include "view/sheet_view.h"
 #include "view/windows.h"
 
 namespace ruvello {

@@ -58,7 +58,7 @@ QString MainWindowTips::tipOf(const QWidget& control) const {
   for (std::size_t button = 0; button < form_.categoryButtons.size(); ++button) {
     if (&control != form_.categoryButtons[button]) continue;
     if (state_ == nullptr) return {};
-    return QString::fromStdString(CategoryTip(*state_, static_cast<int>(button)));
+    return QString::fromStdString(CategoryTip(*state_, static_cast<Category>(button)));
   }
   return control.toolTip();
 }
