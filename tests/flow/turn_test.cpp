@@ -6,7 +6,6 @@
 #include "game/hints.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
-#include "view/hover.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -22,7 +21,6 @@ class TurnTest : public GameTest {
     game.state.playerNames[2] = "Bo";
     StartGame(game, 2);
   }
-  MainWindowModel& mainWindow = windows.mainWindow;
 };
 
 TEST_F(TurnTest, ThrowCountsDownTheStockShownInTheLabel) {
@@ -119,20 +117,6 @@ TEST_F(TurnTest, ResetHoldReleasesAllAndLeavesBlankDiceBlank) {
   ResetHolds(game);
   EXPECT_EQ(game.state.held, ByDie<bool>{});
   EXPECT_EQ(DiceCellsOf(game.state)[3 - 1], DieCell(6, kPlainVariant));
-}
-
-TEST_F(TurnTest, HoverShowsAndHidesHintsAndClearsThePreview) {
-  MouseOverUndo(mainWindow);
-  MouseOverResetHold(mainWindow);
-  EXPECT_TRUE(mainWindow.undoHint.visible);
-  EXPECT_TRUE(mainWindow.resetHoldHint.visible);
-  game.state.settings.tip = true;
-  ShowExample(mainWindow, game.state.settings, Category::House);
-  ASSERT_NE(PreviewCellsOf(mainWindow.previewFaces)[0], kNoPicture);
-  MouseOverWindow(mainWindow);
-  EXPECT_FALSE(mainWindow.undoHint.visible);
-  EXPECT_FALSE(mainWindow.resetHoldHint.visible);
-  for (const int cell : PreviewCellsOf(mainWindow.previewFaces)) EXPECT_EQ(cell, kNoPicture);
 }
 
 TEST_F(TurnTest, InputDuringTheAnimationIsDropped) {

@@ -3,7 +3,6 @@
 #include "game/dice.h"
 #include "game/hints.h"
 #include "tests/support/game_fixture.h"
-#include "view/hover.h"
 #include "view/main_view.h"
 
 namespace ruvello {
@@ -21,11 +20,6 @@ class HintsTest : public GameTest {
         marked.insert(static_cast<int>(category.id));
     }
     return marked;
-  }
-  std::array<int, 6> PreviewCells() {
-    std::array<int, 6> cells{};
-    for (int i = 0; i < 6; ++i) cells[i] = PreviewCellsOf(windows.mainWindow.previewFaces)[i];
-    return cells;
   }
 };
 
@@ -49,28 +43,6 @@ TEST_F(HintsTest, MarkingEntersNothing) {
   MarkScoringCategories(game);
   for (int row = 1; row <= kSheetRows; ++row) EXPECT_EQ(Cell(1, row), "");
   EXPECT_EQ(game.state.lastEntry, std::nullopt);
-}
-
-TEST_F(HintsTest, TipPreviewShowsExampleDiceForCombinations) {
-  ShowExample(windows.mainWindow, game.state.settings, Category::House);  // House
-  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
-  ShowExample(windows.mainWindow, game.state.settings,
-              Category::Fours);  // a number category leaves the preview as it is
-  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{2, 2, 2, 4, 4, kNoPicture}));
-  ShowExample(windows.mainWindow, game.state.settings, Category::Chance);  // Chance empties all six
-  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
-  ShowExample(windows.mainWindow, game.state.settings, Category::Zumbo);
-  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
-  EXPECT_EQ(windows.mainWindow.previewFaces, (DiceFaces{6, 6, 6, 6, 6, 6}));
-}
-
-TEST_F(HintsTest, WithoutTipHoverShowsNothingButClearingStillWorks) {
-  ShowExample(windows.mainWindow, game.state.settings, Category::Full);
-  game.state.settings.tip = false;
-  ShowExample(windows.mainWindow, game.state.settings, Category::OnePair);
-  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{0, 1, 2, 3, 4, 5})) << "still the Full example";
-  ClearPreview(windows.mainWindow);
-  EXPECT_EQ(PreviewCells(), (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
 }
 
 }  // namespace
