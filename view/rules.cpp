@@ -96,11 +96,11 @@ const std::array<KeyRule, kKeyRuleCount>& KeyRules() {
   return kKeyRules;
 }
 
-std::string CategoryTip(const GameState& state, Category shown) {
-  const CategoryRule& category = kCategoryRules[static_cast<std::size_t>(shown)];
-  std::string tip(category.rule);
+std::string CategoryTip(const GameState& state, Category category) {
+  const CategoryRule& rule = kCategoryRules[static_cast<std::size_t>(category)];
+  std::string tip(rule.rule);
   if (const std::optional<Faces> faces = ThrownFaces(state.dice)) {
-    tip += "\nThese dice score " + std::to_string(Score(category.category, *faces)) + " here.";
+    tip += "\nThese dice score " + std::to_string(Score(category, *faces)) + " here.";
   }
   return tip;
 }

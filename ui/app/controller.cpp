@@ -104,7 +104,7 @@ void Controller::connectMainWindow() {
     on(button, &Button3D::clicked, [this, category](Game& game) {
       if (ChooseCategory(game, category)) requestThrowFocus();
     });
-    on(button, &Button3D::mouseMoved, [category](Game& game, Windows& windows) {
+    on(button, &Button3D::mouseMoved, [category](const Game& game, Windows& windows) {
       ShowExample(windows.mainWindow, game.state.settings, category);
     });
   }
@@ -128,7 +128,7 @@ void Controller::connectMenus() {
     if (OpenSetup(game)) requestThrowFocus();
   });
   on(form.hiScoreListItem, &QAction::triggered,
-     [](Game& game, Windows& windows) { ShowHiScoreList(windows, game.state); });
+     [](const Game& game, Windows& windows) { ShowHiScoreList(windows, game.state); });
   connect(form.exitItem, &QAction::triggered, this, [this] { exitProgram(); });
   on(form.undoWithComputerItem, &QAction::triggered, ToggleUndoWithComputer);
   on(form.tipItem, &QAction::triggered, ToggleTip);
@@ -154,7 +154,7 @@ void Controller::connectMenus() {
        [level = level](Game& game) { ChooseComputerLevel(game, level); });
   }
   on(form.hintItem, &QAction::triggered,
-     [](Game& game, Windows& windows) { ShowHint(windows.hintWindow, game); });
+     [](const Game& game, Windows& windows) { ShowHint(windows.hintWindow, game); });
   connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
