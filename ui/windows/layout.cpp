@@ -186,9 +186,10 @@ MainWindowLayout MakeMainLayout() {
   l.versionLine = Label(QStringLiteral("versionLine"), {0, 4920, 2295, 255},
                         ProgramNameAndVersion(), SansSerif(9.75), kLightGrey);
 
-  // The sheet's cells, buttons and headings share their border lines with their neighbours;
-  // player 2's taller rows reach a pixel further into the next. The dice frames and the small
-  // dice of the example stand a pixel into each other, and so do some top-ten lines.
+  // The sheet's cells, buttons and headings share their border lines with their neighbours,
+  // at the corners too; player 2's taller rows reach a pixel further into the next. The dice
+  // frames and the small dice of the example stand a pixel into each other, and some top-ten
+  // lines up to two.
   l.overlaps = {
       {QStringLiteral("dieFrames"), QStringLiteral("dieFrames"), 1},
       {QStringLiteral("scoreColumns"), QStringLiteral("scoreColumns"), 2},
@@ -202,8 +203,10 @@ MainWindowLayout MakeMainLayout() {
       {QStringLiteral("totalHeading"), QStringLiteral("categoryButtons"), 1},
       {QStringLiteral("totalHeading"), QStringLiteral("scoreColumns"), 1},
       {QStringLiteral("nameHeading"), QStringLiteral("categoryButtons"), 1},
+      {QStringLiteral("nameHeading"), QStringLiteral("scoreColumns"), 1},
       {QStringLiteral("nameHeading"), QStringLiteral("namePanels"), 1},
       {QStringLiteral("namePanels"), QStringLiteral("namePanels"), 1},
+      {QStringLiteral("namePanels"), QStringLiteral("categoryButtons"), 1},
       {QStringLiteral("namePanels"), QStringLiteral("scoreColumns"), 1},
       {QStringLiteral("previewDice"), QStringLiteral("previewDice"), 1},
       {QStringLiteral("topTenPanels"), QStringLiteral("topTenPanels"), 2},
@@ -270,7 +273,13 @@ HiScoreListWindowLayout MakeHiScoreListLayout() {
   l.list = Line(ControlKind::ListBox, QStringLiteral("list"), {360, 480, 3735, 4350});
   l.list.font = bold;
   l.list.back = kLightGrey;
-  l.overlaps = {{QStringLiteral("resetStripes"), QStringLiteral("resetButton"), kWhollyOver}};
+  // "Reset" stands on its stripes; the headings reach a pixel into the list's top edge.
+  l.overlaps = {
+      {QStringLiteral("resetStripes"), QStringLiteral("resetButton"), kWhollyOver},
+      {QStringLiteral("placeHeading"), QStringLiteral("list"), 1},
+      {QStringLiteral("nameHeading"), QStringLiteral("list"), 1},
+      {QStringLiteral("pointsHeading"), QStringLiteral("list"), 1},
+  };
   return l;
 }
 
