@@ -176,7 +176,7 @@ class WindowLayoutTest : public ::testing::TestWithParam<WindowCase> {
   QWidget* control(const ControlLine& line) {
     return client().findChild<QWidget*>(line.fullName());
   }
-  // The built control of every line, and the line's font; a failure names the missing ones.
+  // The built control of every line; a failure names the missing ones.
   std::vector<std::pair<const ControlLine*, QWidget*>> built() {
     std::vector<std::pair<const ControlLine*, QWidget*>> controls;
     for (const ControlLine* line : table.controls) {
