@@ -233,7 +233,7 @@ TEST_P(WindowLayoutTest, ControlsTakeTheirLines) {
     }
     if (line->kind != ControlKind::Image)
       ExpectFont(widget->font(), line->font.value_or(kWindowFont));
-    EXPECT_EQ(BackOf(widget, line->kind), line->back);
+    EXPECT_EQ(BackOf(widget, line->kind), line->back) << "every ground named in the table";
     EXPECT_EQ(ForeOf(widget, line->kind), line->fore);
     EXPECT_EQ(!widget->isHidden(), line->shown);
     EXPECT_TRUE(widget->isEnabled());

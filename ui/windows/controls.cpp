@@ -73,6 +73,11 @@ Control* AsShown(Control* control, const ControlLine& line) {
   return control;
 }
 
+// A panel, label or field always paints its ground.
+QColor GroundOf(const ControlLine& line) {
+  return Colour(line.back.value_or(kLightGrey));
+}
+
 template <typename Control>
 Control* Placed(Control* control, const ControlLine& line) {
   NameControl(control, line.name, line.index);
@@ -90,8 +95,8 @@ Button3D* MakeCommand(QWidget* parent, const ControlLine& line) {
 }
 
 Panel3D* MakePanel(QWidget* parent, const ControlLine& line) {
-  Panel3D* panel = MakePanel(parent, line.name, line.index, PixelsOf(line.place), line.caption,
-                             Colour(line.back.value()));
+  Panel3D* panel =
+      MakePanel(parent, line.name, line.index, PixelsOf(line.place), line.caption, GroundOf(line));
   if (line.font) panel->setFont(FontOf(*line.font));
   panel->setCaptionAlignment(line.captionAlignment);
   panel->setBevels(line.edges.outer, line.edges.inner, line.edges.width, line.edges.border);
@@ -100,7 +105,7 @@ Panel3D* MakePanel(QWidget* parent, const ControlLine& line) {
 
 QLabel* MakeLabel(QWidget* parent, const ControlLine& line) {
   return AsShown(MakeLabel(parent, line.name, PixelsOf(line.place), line.caption,
-                           FontIn(parent, line), Colour(line.back.value()), Colour(line.fore)),
+                           FontIn(parent, line), GroundOf(line), Colour(line.fore)),
                  line);
 }
 
@@ -119,14 +124,14 @@ AreaCheckBox* MakeCheckBox(QWidget* parent, const ControlLine& line) {
 QLineEdit* MakeTextBox(QWidget* parent, const ControlLine& line) {
   auto* text = Placed(new QLineEdit(line.caption, parent), line);
   text->setFont(FontIn(parent, line));
-  SetColours(text, Colour(line.back.value()));
+  SetColours(text, GroundOf(line));
   return text;
 }
 
 ListBox* MakeListBox(QWidget* parent, const ControlLine& line) {
   auto* list = Placed(new ListBox(parent), line);
   list->setFont(FontIn(parent, line));
-  SetColours(list, Colour(line.back.value()));
+  SetColours(list, GroundOf(line));
   return list;
 }
 

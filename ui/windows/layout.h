@@ -55,7 +55,7 @@ struct ControlLine {
   TwipRect place;     // from the container's top-left corner
   QString caption;
   std::optional<FontLine> font;  // none: the window's font
-  std::optional<Rgb> back;       // none: no ground of its own
+  std::optional<Rgb> back;       // none: light grey, or no ground for an image or check box
   Rgb fore = kBlack;
   PanelEdges edges;                                  // panels only
   Qt::Alignment captionAlignment = Qt::AlignCenter;  // panels only
