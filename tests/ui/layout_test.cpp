@@ -1,5 +1,7 @@
-// The windows against the layout tables: every control's place, size, caption, font, colours
-// and first visibility, typed here from the tables in twips (15 to the pixel).
+// The windows against their layout tables (ui/windows/layout.h): each control took its line's
+// place, caption, font, colours and first visibility, and lies by the rules of a layout: inside
+// its container, overlapping another only where the table says the overlap is designed. Then
+// the menus, the tab order and what the tables do not hold.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,505 +25,315 @@
 #include <utility>
 #include <vector>
 
-#include "game/categories.h"
 #include "tests/ui/qt_printers.h"
+#include "ui/kit/area_check_box.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/window_surface.h"
+#include "ui/windows/layout.h"
 #include "ui/windows/window_set.h"
 
 namespace ruvello {
 namespace {
 
-enum class Kind { Command, Panel, Label, Image, CheckBox, TextBox, ListBox };
+// The font of every window, for the controls whose line names none.
+const FontLine kWindowFont{QStringLiteral("MS Sans Serif"), 8};
 
-struct Font {
-  Font(QString fontFace, double fontPoints, bool isBold = false, bool isUnderlined = false)
-      : face(std::move(fontFace)), points(fontPoints), bold(isBold), underline(isUnderlined) {}
-  QString face;
-  double points;
-  bool bold;
-  bool underline;
+// The faces a layout's font may come out as: itself, or one with its proportions.
+const std::map<QString, QStringList> kMetricCompatibleFaces = {
+    {QStringLiteral("Arial"), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}},
+    {QStringLiteral("MS Sans Serif"),
+     {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}},
 };
 
-const Font kWindowFont{"MS Sans Serif", 8};
-constexpr QRgb kGrey = 0xC0C0C0;
-constexpr QRgb kPanelLabelGrey = 0xA0A0A4;
-
-struct Twips {
-  int left, top, width, height;
+struct Table {
+  const WindowLayout* layout;
+  std::vector<const ControlLine*> controls;
 };
 
-struct Control {
-  Control(QString controlName, Kind controlKind, QString container, Twips twips,
-          std::optional<QString> text = {}, std::optional<Font> textFont = {},
-          std::optional<QRgb> backColour = {}, std::optional<QRgb> foreColour = {},
-          bool shown = true, QSize pictureSize = QSize(0, 0))
-      : name(std::move(controlName)),
-        kind(controlKind),
-        parent(std::move(container)),
-        place(twips),
-        caption(std::move(text)),
-        font(std::move(textFont)),
-        back(backColour),
-        fore(foreColour),
-        visible(shown),
-        picture(pictureSize) {}
+template <typename Layout>
+Table TableOf(const Layout& layout) {
+  return {&layout, layout.controls()};
+}
 
-  QString name;  // "categoryButtons[15]" for element 15 of an array
-  Kind kind;
-  QString parent;  // a container control, or empty for the window's client area
-  Twips place;
-  std::optional<QString> caption;  // unchecked where the text is the implementer's choice
-  std::optional<Font> font;
-  std::optional<QRgb> back;
-  std::optional<QRgb> fore;
-  bool visible;
-  QSize picture;  // size of the picture shown at creation, pixels
+// A window, its client area (the main window's lies below the menu bar) and its table.
+struct WindowCase {
+  const char* name;
+  QWidget& (*window)(WindowSet&);
+  QWidget& (*client)(WindowSet&);
+  Table (*table)();
 };
 
-QString Element(const char* array, int index) {
-  return QStringLiteral("%1[%2]").arg(array).arg(index);
+void PrintTo(const WindowCase& window, std::ostream* out) {
+  *out << window.name;
 }
 
-// The controls by their roles.
-QString CategoryButton(Category category) {
-  return Element("categoryButtons", static_cast<int>(category));
-}
-QString ScorePanel(int player, int row) {
-  return QStringLiteral("scoreColumns[%1][%2]").arg(player - 1).arg(row);
-}
-QString DieFrame(int die) {
-  return Element("dieFrames", die);
-}
-QString Die(int die) {
-  return Element("dice", die);
+template <typename Window, Window& (WindowSet::*get)()>
+QWidget& Get(WindowSet& forms) {
+  return (forms.*get)();
 }
 
-std::vector<Control> MainWindowControls() {
-  std::vector<Control> c;
-  c.push_back({"versionLine",
-               Kind::Label,
-               "",
-               {0, 4920, 2295, 255},
-               std::nullopt,
-               Font{"MS Sans Serif", 9.75},
-               kGrey});
-  c.push_back({"title", Kind::Image, "", {960, 120, 2190, 570}, {}, {}, {}, {}, true, {146, 38}});
-  c.push_back({"undoButton",
-               Kind::Command,
-               "",
-               {0, 3120, 615, 615},
-               "",
-               kWindowFont,
-               {},
-               {},
-               false,
-               {33, 33}});
-  c.push_back({"throwButton",
-               Kind::Command,
-               "",
-               {2640, 3120, 1560, 615},
-               "Throw",
-               Font{"Arial", 11.25, true},
-               {},
-               0x0000FF,
-               true,
-               {96, 56}});
-  c.push_back({"resetHoldHint",
-               Kind::Label,
-               "",
-               {120, 2400, 1095, 255},
-               "Reset hold",
-               kWindowFont,
-               0xFFFF80,
-               {},
-               false});
-  c.push_back({"undoHint",
-               Kind::Label,
-               "",
-               {120, 3840, 615, 255},
-               "Undo",
-               kWindowFont,
-               0xFFFF80,
-               {},
-               false});
-  c.push_back({"resetHoldButton",
-               Kind::Command,
-               "",
-               {0, 1920, 450, 435},
-               "",
-               kWindowFont,
-               {},
-               {},
-               true,
-               {22, 21}});
-  for (int i = 0; i <= 3; ++i) {
-    c.push_back({Element("namePanels", i),
-                 Kind::Panel,
-                 "",
-                 {5400 + 360 * i, 210, 375, 225},
-                 "",
-                 kWindowFont,
-                 0x808080});
-  }
-  c.push_back({"throwsLeftCaption",
-               Kind::Panel,
-               "",
-               {2880, 1920, 1455, 540},
-               "Throws left:",
-               Font{"Arial", 9},
-               kGrey});
-  c.push_back({"throwsLeftLabel",
-               Kind::Label,
-               "throwsLeftCaption",
-               {1080, 150, 255, 225},
-               "0",
-               Font{"Arial", 9},
-               kGrey});
-  c.push_back({"topTenCaption",
-               Kind::Panel,
-               "",
-               {6960, 240, 1815, 5055},
-               "High score 1-10",
-               Font{"Arial", 9.75, true, true},
-               kGrey});
-  const int topTen[] = {525, 960, 1365, 1995, 2415, 2835, 3255, 3675, 4095, 4515};
-  for (int i = 0; i <= 9; ++i) {
-    c.push_back({Element("topTenPanels", i),
-                 Kind::Panel,
-                 "topTenCaption",
-                 {240, topTen[i], 1335, 435},
-                 "ABC 000",
-                 Font{"Arial", 9.75, true},
-                 kGrey});
-  }
-  c.push_back({"previewFrame", Kind::Panel, "", {2640, 4725, 1695, 540}, " ", kWindowFont, kGrey});
-  for (int i = 0; i <= 5; ++i) {
-    c.push_back(
-        {Element("previewDice", i), Kind::Image, "previewFrame", {120 + 240 * i, 105, 255, 330}});
-  }
-  const auto rowColour = [](int row) -> QRgb {
-    if (row == 7 || row == 23) return 0xFFFF80;
-    if (row == 8) return 0x80FFFF;
-    return 0xFFFFFF;
-  };
-  const auto column = [&](int player, int left, bool tallCombinationRows, const QString& caption) {
-    for (int row = 1; row <= 23; ++row) {
-      const int height = tallCombinationRows && row >= 9 && row <= 19 ? 240 : 225;
-      c.push_back({ScorePanel(player, row),
-                   Kind::Panel,
-                   "",
-                   {left, 420 + 210 * (row - 1), 375, height},
-                   caption,
-                   kWindowFont,
-                   rowColour(row)});
-    }
-  };
-  column(4, 6480, false, "");
-  c.push_back({"nameHeading",
-               Kind::Panel,
-               "",
-               {4440, 210, 975, 225},
-               "Name",
-               kWindowFont,
-               kPanelLabelGrey});
-  c.push_back({"totalHeading",
-               Kind::Panel,
-               "",
-               {4440, 5040, 975, 225},
-               "Total sum",
-               kWindowFont,
-               kPanelLabelGrey});
-  c.push_back({"bonusHeading",
-               Kind::Panel,
-               "",
-               {4440, 1890, 975, 225},
-               "Bonus",
-               kWindowFont,
-               kPanelLabelGrey});
-  c.push_back(
-      {"sumHeading", Kind::Panel, "", {4440, 1680, 975, 225}, "Sum", kWindowFont, kPanelLabelGrey});
-  // The category buttons from the top down.
-  const std::pair<Category, const char*> categories[] = {
-      {Category::Ones, "1"},
-      {Category::Twos, "2"},
-      {Category::Threes, "3"},
-      {Category::Fours, "4"},
-      {Category::Fives, "5"},
-      {Category::Sixes, "6"},
-      {Category::OnePair, "1 Pair"},
-      {Category::TwoPairs, "2 Pairs"},
-      {Category::ThreePairs, "3 Pairs"},
-      {Category::ThreeOfAKind, "3 of a kind"},
-      {Category::FourOfAKind, "4 of a kind"},
-      {Category::FiveOfAKind, "5 of a kind"},
-      {Category::Small, "Small"},
-      {Category::Medium, "Medium"},
-      {Category::Full, "Full"},
-      {Category::House, "House"},
-      {Category::Cottage, "Cottage"},
-      {Category::Tower, "Tower"},
-      {Category::Chance, "Chance"},
-      {Category::Zumbo, "Zumbo"},
-  };
-  for (int i = 0; i <= 19; ++i) {
-    const int top = i <= 5 ? 420 + 210 * i : 2100 + 210 * (i - 6);
-    const auto& [category, caption] = categories[i];
-    c.push_back({CategoryButton(category),
-                 Kind::Command,
-                 "",
-                 {4440, top, 975, 225},
-                 caption,
-                 Font{"Arial", 9, true},
-                 {},
-                 0x000000});
-  }
-  column(3, 6120, false, "");
-  column(2, 5760, true, "");
-  column(1, 5400, false, " ");  // one blank
-  c.push_back({DieFrame(6), Kind::Panel, "", {3600, 1050, 735, 735}, "", kWindowFont, kGrey});
-  for (int die = 1; die <= 6; ++die) {
-    c.push_back({Die(die), Kind::Image, DieFrame(die), {120, 120, 495, 495}, {}, {}, kGrey});
-  }
-  c.push_back({DieFrame(5), Kind::Panel, "", {2880, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({DieFrame(4), Kind::Panel, "", {2160, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({DieFrame(3), Kind::Panel, "", {1440, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({DieFrame(2), Kind::Panel, "", {720, 1050, 735, 735}, "", kWindowFont, kGrey});
-  c.push_back({DieFrame(1), Kind::Panel, "", {0, 1050, 735, 735}, "", kWindowFont, kGrey});
-  return c;
-}
+const WindowCase kWindows[] = {
+    {"MainWindow", Get<MainWindow, &WindowSet::mainWindow>,
+     [](WindowSet& forms) -> QWidget& { return *forms.mainWindow().surface; },
+     [] { return TableOf(MainLayout()); }},
+    {"SetupWindow", Get<SetupWindow, &WindowSet::setupWindow>,
+     Get<SetupWindow, &WindowSet::setupWindow>, [] { return TableOf(SetupLayout()); }},
+    {"HiScoreListWindow", Get<HiScoreListWindow, &WindowSet::hiScoreListWindow>,
+     Get<HiScoreListWindow, &WindowSet::hiScoreListWindow>,
+     [] { return TableOf(HiScoreListLayout()); }},
+    {"AnnouncementWindow", Get<AnnouncementWindow, &WindowSet::announcementWindow>,
+     Get<AnnouncementWindow, &WindowSet::announcementWindow>,
+     [] { return TableOf(AnnouncementLayout()); }},
+    {"ConfirmationWindow", Get<ConfirmationWindow, &WindowSet::confirmationWindow>,
+     Get<ConfirmationWindow, &WindowSet::confirmationWindow>,
+     [] { return TableOf(ConfirmationLayout()); }},
+    {"AboutWindow", Get<AboutWindow, &WindowSet::aboutWindow>,
+     Get<AboutWindow, &WindowSet::aboutWindow>, [] { return TableOf(AboutLayout()); }},
+    {"StartWindow", Get<StartWindow, &WindowSet::startWindow>,
+     Get<StartWindow, &WindowSet::startWindow>, [] { return TableOf(StartLayout()); }},
+};
 
-std::vector<Control> SetupWindowControls() {
-  std::vector<Control> c;
-  const Font check{"Arial", 9.75};
-  const auto computerBox = [](int seat) { return Element("computerBoxes", seat); };
-  c.push_back({computerBox(4), Kind::CheckBox, "", {1680, 1830, 1095, 645}, "Computer", check});
-  c.push_back({computerBox(3), Kind::CheckBox, "", {1680, 1305, 1095, 645}, "Computer", check});
-  c.push_back({computerBox(2), Kind::CheckBox, "", {1680, 780, 1095, 645}, "Computer", check});
-  c.push_back({computerBox(1), Kind::CheckBox, "", {1680, 255, 1095, 645}, "Computer", check});
-  c.push_back({"okButton", Kind::Command, "", {600, 2565, 1455, 540}, "OK", Font{"Arial", 14.25}});
-  const int tops[] = {0, 360, 885, 1410, 1935};
-  for (int seat = 4; seat >= 1; --seat) {
-    const QString frame = Element("seatPanels", seat);
-    c.push_back({frame, Kind::Panel, "", {240, tops[seat], 1215, 435}, "", kWindowFont, kGrey});
-    c.push_back({Element("nameBoxes", seat),
-                 Kind::TextBox,
-                 frame,
-                 {120, 105, 975, 285},
-                 "",
-                 Font{"Arial", 9},
-                 kGrey});
-  }
-  return c;
-}
-
-std::vector<Control> HiScoreListWindowControls() {
-  const Font bold{"Arial", 9.75, true};
-  const Font large{"Arial", 14.25};
-  return {
-      {"list", Kind::ListBox, "", {360, 480, 3735, 4350}, {}, bold, kGrey},
-      {"pointsHeading", Kind::Label, "", {2280, 240, 615, 255}, "Points", bold, kGrey},
-      {"nameHeading", Kind::Label, "", {1320, 240, 615, 255}, "Name", bold, kGrey},
-      {"placeHeading", Kind::Label, "", {360, 240, 615, 255}, "Place", bold, kGrey},
-      {"resetButton", Kind::Command, "", {3120, 5520, 1335, 495}, "Reset", large},
-      {"resetStripes", Kind::Image, "", {3000, 5400, 1575, 735}, {}, {}, {}, {}, true, {70, 23}},
-      {"backButton", Kind::Command, "", {120, 5520, 1575, 495}, "<< Back", large},
-  };
-}
-
-std::vector<Control> AnnouncementWindowControls() {
-  return {
-      {"okButton", Kind::Command, "", {1080, 1320, 2055, 495}, "Ok", Font{"Arial", 14.25}},
-      {"message", Kind::Panel, "", {120, 480, 4215, 495}, "", Font{"Arial", 11.25, true}, kGrey},
-  };
-}
-
-std::vector<Control> ConfirmationWindowControls() {
-  return {
-      {"settingsHint",
-       Kind::Label,
-       "",
-       {120, 1680, 4215, 255},
-       "This option can  be disabled in the settings menu",
-       Font{"Arial", 6.75},
-       kGrey},
-      {"yesButton", Kind::Command, "", {2880, 840, 855, 495}, "Yes", Font{"Arial", 14.25}},
-      {"noButton", Kind::Command, "", {600, 840, 855, 495}, "No", Font{"Arial", 14.25}},
-      {"question",
-       Kind::Panel,
-       "",
-       {120, 120, 4215, 495},
-       "Are you satisfied with your selection?",
-       Font{"Arial", 11.25, true},
-       kGrey},
-  };
-}
-
-std::vector<Control> AboutWindowControls() {
-  const Font line{"MS Sans Serif", 12};
-  return {
-      {"version", Kind::Label, "", {120, 2400, 2895, 495}, std::nullopt, line, 0x000000, 0x00FF00},
-      {"programName",
-       Kind::Label,
-       "",
-       {120, 1920, 2655, 495},
-       std::nullopt,
-       line,
-       0x000000,
-       0x00FF00},
-      {"title", Kind::Image, "", {1560, 0, 2715, 525}, {}, {}, {}, {}, true, {181, 35}},
-      {"lastPictureStore",
-       Kind::Image,
-       "",
-       {6480, 720, 1185, 1770},
-       {},
-       {},
-       {},
-       {},
-       true,
-       {79, 118}},
-      {"nextPictureStore",
-       Kind::Image,
-       "",
-       {6360, 3000, 2250, 1305},
-       {},
-       {},
-       {},
-       {},
-       true,
-       {150, 87}},
-      {"globe", Kind::Image, "", {0, 0, 1530, 1485}, {}, {}, {}, {}, true, {102, 99}},
-      {"swapPicture", Kind::Image, "", {3600, 600, 1185, 1770}, {}, {}, {}, {}, true, {79, 118}},
-      {"okButton", Kind::Command, "", {3600, 2520, 1695, 615}, "Ok", Font{"MS Sans Serif", 13.5}},
-  };
-}
-
-std::vector<Control> StartWindowControls() {
-  return {
-      {"okButton", Kind::Command, "", {3480, 3720, 1575, 1095}, "OK", Font{"Arial", 14.25}},
-      {"notice", Kind::Image, "", {120, 120, 4965, 2820}, {}, {}, {}, {}, true, {331, 188}},
-      {"nameAndVersion",
-       Kind::Image,
-       "",
-       {120, 3360, 3300, 1800},
-       {},
-       {},
-       {},
-       {},
-       true,
-       {220, 120}},
-  };
-}
-
-QRect Pixels(const Twips& twips) {
-  EXPECT_EQ(twips.left % 15, 0);
-  EXPECT_EQ(twips.top % 15, 0);
-  EXPECT_EQ(twips.width % 15, 0);
-  EXPECT_EQ(twips.height % 15, 0);
-  return {twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15};
-}
-
-QRgb Rgb(const QColor& colour) {
+Rgb RgbOf(const QColor& colour) {
   return colour.rgb() & 0xFFFFFF;
 }
 
-QString CaptionOf(QWidget* widget, Kind kind) {
-  switch (kind) {
-    case Kind::Command:
-      return qobject_cast<Button3D*>(widget)->caption();
-    case Kind::Panel:
-      return qobject_cast<Panel3D*>(widget)->caption();
-    case Kind::Label:
-      return qobject_cast<QLabel*>(widget)->text();
-    case Kind::CheckBox:
-      return qobject_cast<QCheckBox*>(widget)->text();
-    case Kind::TextBox:
-      return qobject_cast<QLineEdit*>(widget)->text();
-    default:
-      return {};
-  }
+// A place that is no whole number of pixels would be cut short without a word.
+void ExpectWholePixels(const TwipRect& twips) {
+  EXPECT_EQ(twips.left % kTwipsPerPixel, 0);
+  EXPECT_EQ(twips.top % kTwipsPerPixel, 0);
+  EXPECT_EQ(twips.width % kTwipsPerPixel, 0);
+  EXPECT_EQ(twips.height % kTwipsPerPixel, 0);
 }
 
-bool IsKind(QWidget* widget, Kind kind) {
+bool IsKind(QWidget* widget, ControlKind kind) {
   switch (kind) {
-    case Kind::Command:
+    case ControlKind::Command:
       return qobject_cast<Button3D*>(widget) != nullptr;
-    case Kind::Panel:
+    case ControlKind::Panel:
       return qobject_cast<Panel3D*>(widget) != nullptr;
-    case Kind::Label:
+    case ControlKind::Label:
       return qobject_cast<QLabel*>(widget) != nullptr;
-    case Kind::Image:
+    case ControlKind::Image:
       return qobject_cast<PictureBox*>(widget) != nullptr;
-    case Kind::CheckBox:
-      return qobject_cast<QCheckBox*>(widget) != nullptr;
-    case Kind::TextBox:
+    case ControlKind::CheckBox:
+      return qobject_cast<AreaCheckBox*>(widget) != nullptr;
+    case ControlKind::TextBox:
       return qobject_cast<QLineEdit*>(widget) != nullptr;
-    case Kind::ListBox:
+    case ControlKind::ListBox:
       return qobject_cast<ListBox*>(widget) != nullptr;
   }
   return false;
 }
 
-QSize PictureSizeOf(QWidget* widget) {
-  if (auto* command = qobject_cast<Button3D*>(widget)) return command->picture().size();
-  if (auto* image = qobject_cast<PictureBox*>(widget)) return image->picture().size();
-  return {0, 0};
+// The caption of a kind that shows one.
+std::optional<QString> CaptionOf(QWidget* widget) {
+  if (auto* command = qobject_cast<Button3D*>(widget)) return command->caption();
+  if (auto* panel = qobject_cast<Panel3D*>(widget)) return panel->caption();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* check = qobject_cast<QCheckBox*>(widget)) return check->text();
+  if (auto* text = qobject_cast<QLineEdit*>(widget)) return text->text();
+  return std::nullopt;
 }
 
-std::optional<QRgb> BackOf(QWidget* widget, Kind kind) {
-  if (kind == Kind::Panel) return Rgb(qobject_cast<Panel3D*>(widget)->backColour());
+Picture PictureShownBy(QWidget* widget) {
+  if (auto* command = qobject_cast<Button3D*>(widget)) return command->picture();
+  if (auto* image = qobject_cast<PictureBox*>(widget)) return image->picture();
+  return {};
+}
+
+std::optional<Rgb> BackOf(QWidget* widget, ControlKind kind) {
+  if (kind == ControlKind::Panel) return RgbOf(qobject_cast<Panel3D*>(widget)->backColour());
   if (!widget->autoFillBackground()) return std::nullopt;
-  const bool field = kind == Kind::TextBox || kind == Kind::ListBox;
-  return Rgb(widget->palette().color(field ? QPalette::Base : QPalette::Window));
+  const bool field = kind == ControlKind::TextBox || kind == ControlKind::ListBox;
+  return RgbOf(widget->palette().color(field ? QPalette::Base : QPalette::Window));
 }
 
-QRgb ForeOf(QWidget* widget, Kind kind) {
-  if (kind == Kind::Command) return Rgb(qobject_cast<Button3D*>(widget)->foreColour());
-  return Rgb(widget->palette().color(QPalette::WindowText));
+Rgb ForeOf(QWidget* widget, ControlKind kind) {
+  if (kind == ControlKind::Command) return RgbOf(qobject_cast<Button3D*>(widget)->foreColour());
+  return RgbOf(widget->palette().color(QPalette::WindowText));
 }
 
-// Compares every control with its line; a failure names the control.
-void ExpectControls(QWidget& window, QWidget& client, const std::vector<Control>& controls) {
-  QSet<QString> listed;
-  for (const Control& expected : controls) {
-    SCOPED_TRACE(expected.name.toStdString());
-    listed.insert(expected.name);
-    auto* widget = window.findChild<QWidget*>(expected.name);
-    ASSERT_NE(widget, nullptr) << "missing control";
-    EXPECT_TRUE(IsKind(widget, expected.kind)) << widget->metaObject()->className();
-    QWidget* parent =
-        expected.parent.isEmpty() ? &client : window.findChild<QWidget*>(expected.parent);
-    EXPECT_EQ(widget->parentWidget(), parent);
-    EXPECT_EQ(widget->geometry(), Pixels(expected.place));
-    if (expected.caption) {
-      EXPECT_EQ(CaptionOf(widget, expected.kind), *expected.caption);
-    }
-    if (expected.font) {
-      const QFont font = widget->font();
-      EXPECT_EQ(font.family(), expected.font->face);
-      EXPECT_DOUBLE_EQ(font.pointSizeF(), expected.font->points);
-      EXPECT_EQ(font.bold(), expected.font->bold);
-      EXPECT_EQ(font.underline(), expected.font->underline);
-    }
-    if (expected.back) {
-      EXPECT_EQ(BackOf(widget, expected.kind), expected.back);
-    }
-    if (expected.fore) {
-      EXPECT_EQ(ForeOf(widget, expected.kind), *expected.fore);
-    }
-    EXPECT_EQ(!widget->isHidden(), expected.visible);
-    EXPECT_TRUE(widget->isEnabled());
-    EXPECT_EQ(PictureSizeOf(widget), expected.picture);
+void ExpectFont(const QFont& font, const FontLine& expected) {
+  EXPECT_EQ(font.family(), expected.face);
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), expected.points);
+  EXPECT_EQ(font.bold(), (expected.style & kBold) != 0);
+  EXPECT_EQ(font.underline(), (expected.style & kUnderline) != 0);
+}
+
+// Whether `pattern` names the control `fullName`: itself, or its array.
+bool Names(const QString& pattern, const QString& fullName) {
+  return pattern == fullName || pattern == fullName.section(QLatin1Char('['), 0, 0);
+}
+
+class WindowLayoutTest : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  QWidget& window() { return GetParam().window(forms); }
+  QWidget& client() { return GetParam().client(forms); }
+  QWidget* control(const ControlLine& line) {
+    return client().findChild<QWidget*>(line.fullName());
   }
-  // Nothing on the window beyond the table (the parts that widgets make for themselves, such
-  // as a list's scroll bars, have no control name).
-  for (QWidget* widget : client.findChildren<QWidget*>()) {
+  // The built control of every line; a failure names the missing ones.
+  std::vector<std::pair<const ControlLine*, QWidget*>> built() {
+    std::vector<std::pair<const ControlLine*, QWidget*>> controls;
+    for (const ControlLine* line : table.controls) {
+      QWidget* widget = control(*line);
+      EXPECT_NE(widget, nullptr) << "missing control " << line->fullName().toStdString();
+      if (widget != nullptr) controls.emplace_back(line, widget);
+    }
+    return controls;
+  }
+
+  WindowSet forms;
+  const Table table = GetParam().table();
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_P(WindowLayoutTest, WindowTakesItsLine) {
+  const WindowLine& line = table.layout->window;
+  QWidget& form = window();
+  EXPECT_EQ(form.objectName(), line.name);
+  EXPECT_EQ(form.windowTitle(), line.title);
+  EXPECT_TRUE(form.isWindow());
+  EXPECT_TRUE(form.isHidden()) << "windows start hidden until the game shows them";
+  ExpectWholePixels(line.client);
+  EXPECT_EQ(QRect(client().mapToGlobal(QPoint(0, 0)), client().size()), PixelsOf(line.client));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "not resizable";
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+  EXPECT_EQ(RgbOf(client().palette().color(QPalette::Window)), line.background);
+  EXPECT_FALSE(form.windowIcon().isNull());
+  ExpectFont(form.font(), kWindowFont);
+}
+
+// Each control is of its line's kind, in its container, with its place, caption, font,
+// colours, edges, first visibility and first picture.
+TEST_P(WindowLayoutTest, ControlsTakeTheirLines) {
+  for (const auto& [line, widget] : built()) {
+    SCOPED_TRACE(line->fullName().toStdString());
+    EXPECT_TRUE(IsKind(widget, line->kind)) << widget->metaObject()->className();
+    QWidget* container =
+        line->container.isEmpty() ? &client() : client().findChild<QWidget*>(line->container);
+    ASSERT_NE(container, nullptr) << "no container " << line->container.toStdString();
+    EXPECT_EQ(widget->parentWidget(), container);
+    ExpectWholePixels(line->place);
+    EXPECT_EQ(widget->geometry(), PixelsOf(line->place));
+    const std::optional<QString> caption = CaptionOf(widget);
+    if (caption) {
+      EXPECT_EQ(*caption, line->caption);
+    } else {
+      EXPECT_TRUE(line->caption.isEmpty()) << "a caption it cannot show";
+    }
+    if (line->kind != ControlKind::Image)
+      ExpectFont(widget->font(), line->font.value_or(kWindowFont));
+    EXPECT_EQ(BackOf(widget, line->kind), line->back) << "every ground named in the table";
+    EXPECT_EQ(ForeOf(widget, line->kind), line->fore);
+    EXPECT_EQ(!widget->isHidden(), line->shown);
+    EXPECT_TRUE(widget->isEnabled());
+
+    const Picture picture = PictureShownBy(widget);
+    EXPECT_EQ(picture.isNull(), line->picture.isEmpty());
+    EXPECT_EQ(picture.size(), PictureOf(*line).size());
+    // An image shows its picture from its top-left corner: the box is cut to the picture.
+    const auto* image = qobject_cast<PictureBox*>(widget);
+    if (image != nullptr && !image->stretch() && !picture.isNull()) {
+      EXPECT_EQ(widget->size(), picture.size());
+    }
+    if (const auto* panel = qobject_cast<Panel3D*>(widget)) {
+      EXPECT_EQ(panel->bevelOuter(), line->edges.outer);
+      EXPECT_EQ(panel->bevelInner(), line->edges.inner);
+      EXPECT_EQ(panel->bevelWidth(), line->edges.width);
+      EXPECT_EQ(panel->borderWidth(), line->edges.border);
+      EXPECT_EQ(panel->captionAlignment(), line->captionAlignment);
+    }
+  }
+}
+
+// Nothing on the window beyond the table (the parts that widgets make for themselves, such as
+// a list's scroll bars, have no control name).
+TEST_P(WindowLayoutTest, NothingOnTheWindowBeyondTheTable) {
+  QSet<QString> listed;
+  for (const ControlLine* line : table.controls) listed.insert(line->fullName());
+  EXPECT_EQ(listed.size(), static_cast<qsizetype>(table.controls.size())) << "a name twice";
+  for (QWidget* widget : client().findChildren<QWidget*>()) {
     const QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
     EXPECT_TRUE(listed.contains(name)) << "control not in the table: " << name.toStdString();
+  }
+}
+
+// A font that the machine lacks would fall back to another with other proportions, and the
+// captions would no longer fit their controls.
+TEST_P(WindowLayoutTest, NoFontFallsBackToOtherProportions) {
+  std::vector<std::pair<QString, QFont>> fonts{{window().objectName(), window().font()}};
+  for (const auto& [line, widget] : built()) fonts.emplace_back(line->fullName(), widget->font());
+  for (const auto& [name, font] : fonts) {
+    SCOPED_TRACE(name.toStdString());
+    const auto faces = kMetricCompatibleFaces.find(font.family());
+    ASSERT_NE(faces, kMetricCompatibleFaces.end()) << "a face of no layout";
+    EXPECT_TRUE(faces->second.contains(QFontInfo(font).family()))
+        << QFontInfo(font).family().toStdString();
+  }
+}
+
+// Each control lies wholly inside its container, the client area for most; a picture store
+// wholly outside, where it is never seen.
+TEST_P(WindowLayoutTest, ControlsLieInsideTheirContainers) {
+  for (const auto& [line, widget] : built()) {
+    SCOPED_TRACE(line->fullName().toStdString());
+    const QRect inside = widget->parentWidget()->rect();
+    if (line->outsideClient) {
+      EXPECT_FALSE(inside.intersects(widget->geometry()))
+          << ::testing::PrintToString(widget->geometry());
+    } else {
+      EXPECT_TRUE(inside.contains(widget->geometry()))
+          << ::testing::PrintToString(widget->geometry()) << " in "
+          << ::testing::PrintToString(inside);
+    }
+  }
+}
+
+// Two controls of one container overlap only where the table lists the overlap, and no deeper
+// than it says; and every overlap it lists is there.
+TEST_P(WindowLayoutTest, ControlsOverlapOnlyWhereDesigned) {
+  const std::vector<DesignedOverlap>& designed = table.layout->overlaps;
+  std::vector<bool> seen(designed.size(), false);
+  const auto controls = built();
+  for (std::size_t a = 0; a < controls.size(); ++a) {
+    for (std::size_t b = a + 1; b < controls.size(); ++b) {
+      QWidget* first = controls[a].second;
+      QWidget* second = controls[b].second;
+      if (first->parentWidget() != second->parentWidget()) continue;
+      const QRect overlap = first->geometry().intersected(second->geometry());
+      if (overlap.isEmpty()) continue;
+      const QString one = first->objectName();
+      const QString other = second->objectName();
+      SCOPED_TRACE((one + QStringLiteral(" and ") + other).toStdString());
+      const int depth = std::min(overlap.width(), overlap.height());
+      bool listed = false;
+      for (std::size_t at = 0; at < designed.size(); ++at) {
+        const DesignedOverlap& pair = designed[at];
+        if ((Names(pair.first, one) && Names(pair.second, other)) ||
+            (Names(pair.first, other) && Names(pair.second, one))) {
+          listed = true;
+          seen[at] = true;
+          EXPECT_LE(depth, pair.depth) << "overlap " << ::testing::PrintToString(overlap);
+        }
+      }
+      EXPECT_TRUE(listed) << "an overlap not designed: " << ::testing::PrintToString(overlap);
+    }
+  }
+  for (std::size_t at = 0; at < designed.size(); ++at) {
+    EXPECT_TRUE(seen[at]) << "a designed overlap that is not there: "
+                          << designed[at].first.toStdString() << " and "
+                          << designed[at].second.toStdString();
   }
 }
 
@@ -532,106 +342,13 @@ class LayoutTest : public ::testing::Test {
   WindowSet forms;
 };
 
-TEST_F(LayoutTest, MainWindowControlsMatchTheTable) {
-  ExpectControls(forms.mainWindow(), *forms.mainWindow().surface, MainWindowControls());
-}
-TEST_F(LayoutTest, SetupWindowControlsMatchTheTable) {
-  ExpectControls(forms.setupWindow(), forms.setupWindow(), SetupWindowControls());
-}
-TEST_F(LayoutTest, HiScoreListWindowControlsMatchTheTable) {
-  ExpectControls(forms.hiScoreListWindow(), forms.hiScoreListWindow(), HiScoreListWindowControls());
-}
-TEST_F(LayoutTest, AnnouncementWindowControlsMatchTheTable) {
-  ExpectControls(forms.announcementWindow(), forms.announcementWindow(),
-                 AnnouncementWindowControls());
-}
-TEST_F(LayoutTest, ConfirmationWindowControlsMatchTheTable) {
-  ExpectControls(forms.confirmationWindow(), forms.confirmationWindow(),
-                 ConfirmationWindowControls());
-}
-TEST_F(LayoutTest, AboutWindowControlsMatchTheTable) {
-  ExpectControls(forms.aboutWindow(), forms.aboutWindow(), AboutWindowControls());
-}
-TEST_F(LayoutTest, StartWindowControlsMatchTheTable) {
-  ExpectControls(forms.startWindow(), forms.startWindow(), StartWindowControls());
-}
-
-struct WindowLine {
-  const char* name;
-  QString caption;
-  Twips client;
-  QRgb background;
-};
-
-TEST_F(LayoutTest, WindowsHaveTheirCaptionsPlacesAndFixedBorders) {
-  const WindowLine windows[] = {
-      {"mainWindow", "Ruvello II   V1.0", {60, 645, 8805, 5340}, kGrey},
-      {"setupWindow", "Ruvello II", {720, 1845, 2835, 3315}, kGrey},
-      {"hiScoreListWindow", "Hi-score list", {795, 405, 4905, 6255}, kGrey},
-      {"announcementWindow", "Hi-score ", {1275, 2040, 4380, 1935}, kGrey},
-      {"confirmationWindow", "Undo", {765, 2175, 4380, 1935}, kGrey},
-      {"aboutWindow", "About", {60, 345, 6120, 3315}, 0x000000},
-      {"startWindow", "Attention", {210, 810, 5175, 5265}, 0xFFFFFF},
-  };
-  QWidget* all[] = {&forms.mainWindow(),         &forms.setupWindow(),
-                    &forms.hiScoreListWindow(),  &forms.announcementWindow(),
-                    &forms.confirmationWindow(), &forms.aboutWindow(),
-                    &forms.startWindow()};
-  for (std::size_t i = 0; i < std::size(windows); ++i) {
-    const WindowLine& expected = windows[i];
-    SCOPED_TRACE(expected.name);
-    QWidget* window = all[i];
-    EXPECT_EQ(window->objectName(), expected.name);
-    EXPECT_EQ(window->windowTitle(), expected.caption);
-    EXPECT_TRUE(window->isWindow());
-    EXPECT_TRUE(window->isHidden()) << "windows start hidden until the game shows them";
-    QWidget* client = i == 0 ? static_cast<QWidget*>(forms.mainWindow().surface) : window;
-    const QRect place = Pixels(expected.client);
-    EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()), place);
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
-    EXPECT_EQ(Rgb(client->palette().color(QPalette::Window)), expected.background);
-    EXPECT_FALSE(window->windowIcon().isNull());
-  }
-  // The menu bar sits on top of the main window's client area.
+// The menu bar sits on top of the main window's client area, the window just as tall as both.
+TEST_F(LayoutTest, MenuBarSitsOnTheMainWindowsClientArea) {
   MainWindow& mainWindow = forms.mainWindow();
-  EXPECT_EQ(mainWindow.size(), QSize(587, 356 + mainWindow.menuBar()->height()));
+  const QRect client = PixelsOf(MainLayout().window.client);
+  EXPECT_EQ(mainWindow.size(),
+            QSize(client.width(), client.height() + mainWindow.menuBar()->height()));
   EXPECT_EQ(mainWindow.menuBar()->geometry().bottom() + 1, mainWindow.surface->y());
-}
-
-TEST_F(LayoutTest, PanelEdgesFollowTheirRoles) {
-  MainWindow& mainWindow = forms.mainWindow();
-  struct Edge {
-    Panel3D* panel;
-    Bevel outer;
-    Bevel inner;
-    int width;
-  };
-  const Edge edges[] = {
-      {mainWindow.scoreColumns[0][5], Bevel::Sunken, Bevel::Flat, 1},
-      {mainWindow.scoreColumns[3][23], Bevel::Sunken, Bevel::Flat, 1},
-      {forms.setupWindow().seatPanels[3], Bevel::Sunken, Bevel::Flat, 1},
-      {mainWindow.topTenPanels[4], Bevel::Flat, Bevel::Flat, 1},
-      {forms.announcementWindow().message, Bevel::Flat, Bevel::Sunken, 1},
-      {forms.confirmationWindow().question, Bevel::Flat, Bevel::Sunken, 1},
-      {mainWindow.dieFrames[1], Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.dieFrames[6], Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.previewFrame, Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.throwsLeftCaption, Bevel::Raised, Bevel::Sunken, 1},
-      {mainWindow.topTenCaption, Bevel::Raised, Bevel::Sunken, 2},
-      {mainWindow.nameHeading, Bevel::Raised, Bevel::Flat, 1},
-      {mainWindow.namePanels[2], Bevel::Raised, Bevel::Flat, 1},
-  };
-  for (const Edge& edge : edges) {
-    SCOPED_TRACE(edge.panel->objectName().toStdString());
-    EXPECT_EQ(edge.panel->bevelOuter(), edge.outer);
-    EXPECT_EQ(edge.panel->bevelInner(), edge.inner);
-    EXPECT_EQ(edge.panel->bevelWidth(), edge.width);
-  }
-  EXPECT_EQ(mainWindow.throwsLeftCaption->captionAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
-  EXPECT_EQ(mainWindow.topTenCaption->captionAlignment(), Qt::AlignHCenter | Qt::AlignTop);
-  EXPECT_EQ(mainWindow.nameHeading->captionAlignment(), Qt::AlignCenter);
 }
 
 TEST_F(LayoutTest, FreeTextsNameTheProgramAndItsVersion) {
@@ -645,16 +362,6 @@ TEST_F(LayoutTest, FreeTextsNameTheProgramAndItsVersion) {
   const QString both =
       forms.aboutWindow().programName->text() + forms.aboutWindow().version->text();
   EXPECT_TRUE(both.contains(QStringLiteral("Ruvello II")) && both.contains(QStringLiteral("1.0")));
-}
-
-TEST_F(LayoutTest, OldFacesResolveToMetricCompatibleOnes) {
-  if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
-    GTEST_SKIP() << "no Liberation fonts";
-  EXPECT_EQ(QFontInfo(forms.mainWindow().font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.aboutWindow().programName->font()).family(),
-            QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(forms.mainWindow().throwButton->font()).family(),
-            QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(LayoutTest, SetUpWindowTabsThroughComputerBoxesOkThenNames) {

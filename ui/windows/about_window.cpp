@@ -6,45 +6,38 @@
 #include "ui/kit/picture_box.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/layout.h"
 
 namespace ruvello {
 
 AboutWindow::AboutWindow(MainWindow* owner)
     : DialogWindow(owner),
-      diceTower_(Picture::FromResource(QStringLiteral("dice_tower"))),
-      cardTable_(Picture::FromResource(QStringLiteral("card_table"))) {
-  setObjectName(QStringLiteral("aboutWindow"));
-  setWindowTitle(QStringLiteral("About"));
+      // The swap box and the last store show one picture, the next store the other.
+      diceTower_(PictureOf(AboutLayout().swapPicture)),
+      cardTable_(PictureOf(AboutLayout().nextPictureStore)) {
+  const AboutWindowLayout& layout = AboutLayout();
+  setObjectName(layout.window.name);
+  setWindowTitle(layout.window.title);
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
-  const QColor black = Colour(kBlack);
-  const QColor green = Colour(kGreen);
-  const QFont lineFont = LayoutFont(QStringLiteral("MS Sans Serif"), 12);
 
-  okButton =
-      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, Twips(3600, 2520, 1695, 615),
-                  QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
-  swapPicture =
-      MakeImage(this, QStringLiteral("swapPicture"), kNotInArray, Twips(3600, 600, 1185, 1770));
+  okButton = MakeCommand(this, layout.okButton);
+  swapPicture = MakeImage(this, layout.swapPicture);
   swapPicture->setPicture(diceTower_);
-  globe = MakeImage(this, QStringLiteral("globe"), kNotInArray, Twips(0, 0, 1530, 1485));
-  globe->setPicture(Picture::FromResource(QStringLiteral("globe")));
-  nextPictureStore = MakeImage(this, QStringLiteral("nextPictureStore"), kNotInArray,
-                               Twips(6360, 3000, 2250, 1305));
+  globe = MakeImage(this, layout.globe);
+  globe->setPicture(PictureOf(layout.globe));
+  nextPictureStore = MakeImage(this, layout.nextPictureStore);
   nextPictureStore->setPicture(cardTable_);
-  lastPictureStore = MakeImage(this, QStringLiteral("lastPictureStore"), kNotInArray,
-                               Twips(6480, 720, 1185, 1770));
+  lastPictureStore = MakeImage(this, layout.lastPictureStore);
   lastPictureStore->setPicture(diceTower_);
-  title = MakeImage(this, QStringLiteral("title"), kNotInArray, Twips(1560, 0, 2715, 525));
-  title->setPicture(Picture::FromResource(QStringLiteral("about_title")));
+  title = MakeImage(this, layout.title);
+  title->setPicture(PictureOf(layout.title));
   title->setAccessibleName(kProgramTitle);
-  programName = MakeLabel(this, QStringLiteral("programName"), Twips(120, 1920, 2655, 495),
-                          kProgramTitle, lineFont, black, green);
-  version = MakeLabel(this, QStringLiteral("version"), Twips(120, 2400, 2895, 495),
-                      QStringLiteral("Version ") + kProgramVersion, lineFont, black, green);
+  programName = MakeLabel(this, layout.programName);
+  version = MakeLabel(this, layout.version);
 
-  ApplyClassicLook(this, black);
-  placeAt(Twips(60, 345, 6120, 3315));
+  ApplyClassicLook(this, Colour(layout.window.background));
+  placeAt(PixelsOf(layout.window.client));
   setDefaultButton(okButton);
 }
 

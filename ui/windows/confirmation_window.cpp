@@ -6,29 +6,22 @@
 #include "ui/kit/panel_3d.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/layout.h"
 
 namespace ruvello {
 
 ConfirmationWindow::ConfirmationWindow(MainWindow* owner) : DialogWindow(owner) {
-  setObjectName(QStringLiteral("confirmationWindow"));
-  setWindowTitle(QStringLiteral("Undo"));
+  const ConfirmationWindowLayout& layout = ConfirmationLayout();
+  setObjectName(layout.window.name);
+  setWindowTitle(layout.window.title);
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
-  const QColor lightGrey = Colour(kLightGrey);
-  const QFont large = LayoutFont(QStringLiteral("Arial"), 14.25);
-  question = MakePanel(this, QStringLiteral("question"), kNotInArray, Twips(120, 120, 4215, 495),
-                       QStringLiteral("Are you satisfied with your selection?"), lightGrey);
-  question->setFont(LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
-  question->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
-  noButton = MakeCommand(this, QStringLiteral("noButton"), kNotInArray, Twips(600, 840, 855, 495),
-                         QStringLiteral("No"), large);
-  yesButton = MakeCommand(this, QStringLiteral("yesButton"), kNotInArray,
-                          Twips(2880, 840, 855, 495), QStringLiteral("Yes"), large);
-  settingsHint = MakeLabel(this, QStringLiteral("settingsHint"), Twips(120, 1680, 4215, 255),
-                           QStringLiteral("This option can  be disabled in the settings menu"),
-                           LayoutFont(QStringLiteral("Arial"), 6.75), lightGrey);
-  ApplyClassicLook(this, lightGrey);
-  placeAt(Twips(765, 2175, 4380, 1935));
+  question = MakePanel(this, layout.question);
+  noButton = MakeCommand(this, layout.noButton);
+  yesButton = MakeCommand(this, layout.yesButton);
+  settingsHint = MakeLabel(this, layout.settingsHint);
+  ApplyClassicLook(this, Colour(layout.window.background));
+  placeAt(PixelsOf(layout.window.client));
   setDefaultButton(yesButton);
   connect(yesButton, &Button3D::clicked, this, [this] { answer(true); });
   connect(noButton, &Button3D::clicked, this, [this] { answer(false); });

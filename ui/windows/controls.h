@@ -10,13 +10,17 @@
 #include "ui/kit/control_index.h"
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace ruvello {
 
+class AreaCheckBox;
 class Button3D;
+class ListBox;
 class Panel3D;
 class PictureBox;
+struct ControlLine;
 
 // Title bar and border of every window: a title, a close button, no resizing.
 inline constexpr Qt::WindowFlags kFixedBorder =
@@ -41,6 +45,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
                   const QFont& font, const QColor& backColour,
                   const QColor& textColour = Qt::black);
 PictureBox* MakeImage(QWidget* parent, const QString& name, int index, const QRect& place);
+
+// The same from a line of a window's layout table, in `parent`, the line's container. A
+// control's picture is the window's to set: some windows share one picture between controls.
+Button3D* MakeCommand(QWidget* parent, const ControlLine& line);
+Panel3D* MakePanel(QWidget* parent, const ControlLine& line);
+QLabel* MakeLabel(QWidget* parent, const ControlLine& line);
+PictureBox* MakeImage(QWidget* parent, const ControlLine& line);
+AreaCheckBox* MakeCheckBox(QWidget* parent, const ControlLine& line);
+QLineEdit* MakeTextBox(QWidget* parent, const ControlLine& line);
+ListBox* MakeListBox(QWidget* parent, const ControlLine& line);
 
 // Brings a control's visibility in line, touching it only when it differs.
 void SyncVisible(QWidget* control, bool visible);

@@ -19,37 +19,24 @@
 #include "ui/kit/window_surface.h"
 #include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/layout.h"
 #include "ui/windows/main_window_tips.h"
 
 namespace ruvello {
-
-namespace {
-
-const QColor kGrey = Colour(kLightGrey);
-
-// Top of category button i: level with the score row of its category.
-int CategoryButtonTop(int button) {
-  return button < 6 ? 420 + 210 * button : 2100 + 210 * (button - 6);
-}
-
-// The frames that hold the dice, raised with a sunken ring inside.
-void FrameDie(Panel3D* frame) {
-  frame->setBevels(Bevel::Raised, Bevel::Sunken);
-}
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       smallDieStrip(Picture::FromResource(QStringLiteral("small_dice")), 6, 1),
       dieStrip(Picture::FromResource(QStringLiteral("dice")), 6, 3) {
-  setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QStringLiteral("Ruvello II   V1.0"));
+  const WindowLine& window = MainLayout().window;
+  setObjectName(window.name);
+  setWindowTitle(window.title);
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
   surface = new WindowSurface(this);
   surface->setObjectName(QStringLiteral("client"));
-  surface->setFixedSize(Pixels(8805), Pixels(5340));
+  designedClient_ = PixelsOf(window.client);
+  surface->setFixedSize(designedClient_.size());
   setCentralWidget(surface);
   buildMenus();
   // Built back to front in the designed stacking order: where controls overlap by a pixel,
@@ -58,13 +45,12 @@ MainWindow::MainWindow(QWidget* parent)
   buildScoreBoard();
   buildTopTen();
   buildThrowArea();
-  ApplyClassicLook(this, kGrey);
+  ApplyClassicLook(this, Colour(window.background));
 
   // A fixed single border: the client area is the window's layout, the menu bar above it.
   setWindowFlags(kFixedWindow | Qt::WindowMinimizeButtonHint);
   // The height the window layout gives the menu bar at this width.
-  const int menuHeight = menuBar()->heightForWidth(Pixels(8805));
-  designedClient_ = Twips(60, 645, 8805, 5340);
+  const int menuHeight = menuBar()->heightForWidth(designedClient_.width());
   setFixedSize(designedClient_.width(), designedClient_.height() + menuHeight);
   setGeometry(designedClient_.adjusted(0, -menuHeight, 0, 0));
   layout()->activate();  // the client area has its place before the window is first shown
@@ -153,132 +139,80 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildDice() {
+  const MainWindowLayout& layout = MainLayout();
   for (int die = 1; die <= kDiceCount; ++die) {
-    dieFrames[static_cast<std::size_t>(die)] =
-        MakePanel(surface, QStringLiteral("dieFrames"), die, Twips(720 * (die - 1), 1050, 735, 735),
-                  {}, kGrey);
+    const auto at = static_cast<std::size_t>(die);
+    dieFrames[at] = MakePanel(surface, layout.dieFrames[at - 1]);
   }
   for (int die = 1; die <= kDiceCount; ++die) {
-    Panel3D* frame = dieFrames[static_cast<std::size_t>(die)];
-    FrameDie(frame);
-    dice[static_cast<std::size_t>(die)] =
-        MakeImage(frame, QStringLiteral("dice"), die, Twips(120, 120, 495, 495));
-    SetColours(dice[static_cast<std::size_t>(die)], kGrey);
-    dice[static_cast<std::size_t>(die)]->setActsAsButton(true);
+    const auto at = static_cast<std::size_t>(die);
+    dice[at] = MakeImage(dieFrames[at], layout.dice[at - 1]);
+    dice[at]->setActsAsButton(true);
   }
 }
 
 void MainWindow::buildScoreBoard() {
-  const QColor labelGrey = Colour(kLabelGrey);
-  // The four score columns, player 1 at the left; player 2's rows 9..19 are a pixel taller.
-  // Player 1's cells are designed with one blank; the game empties them before use.
+  const MainWindowLayout& layout = MainLayout();
   const auto buildColumn = [&](int player) {
-    ScorePanels& panels = scoreColumns[static_cast<std::size_t>(player - 1)];
-    const QString name = QStringLiteral("scoreColumns[%1]").arg(player - 1);
+    const auto column = static_cast<std::size_t>(player - 1);
     for (int row = 1; row <= kSheetRows; ++row) {
-      const int height = player == 2 && row >= 9 && row <= 19 ? 240 : 225;
-      Panel3D* cell = MakePanel(
-          surface, name, row, Twips(5400 + 360 * (player - 1), 420 + 210 * (row - 1), 375, height),
-          player == 1 ? QStringLiteral(" ") : QString(), Colour(ScoreCellColour(row)));
-      cell->setBevels(Bevel::Sunken, Bevel::Flat);
-      panels[static_cast<std::size_t>(row)] = cell;
+      const auto at = static_cast<std::size_t>(row);
+      scoreColumns[column][at] = MakePanel(surface, layout.scoreColumns[column][at - 1]);
     }
   };
   buildColumn(1);
   buildColumn(2);
   buildColumn(3);
-  for (int button = 0; button < kCategoriesPerPlayer; ++button) {
-    categoryButtons[static_cast<std::size_t>(button)] =
-        MakeCommand(surface, QStringLiteral("categoryButtons"), button,
-                    Twips(4440, CategoryButtonTop(button), 975, 225),
-                    Text(kCategories[static_cast<std::size_t>(button)].caption),
-                    LayoutFont(QStringLiteral("Arial"), 9, kBold));
+  for (std::size_t button = 0; button < categoryButtons.size(); ++button) {
+    categoryButtons[button] = MakeCommand(surface, layout.categoryButtons[button]);
   }
-  sumHeading = MakePanel(surface, QStringLiteral("sumHeading"), kNotInArray,
-                         Twips(4440, 1680, 975, 225), QStringLiteral("Sum"), labelGrey);
-  bonusHeading = MakePanel(surface, QStringLiteral("bonusHeading"), kNotInArray,
-                           Twips(4440, 1890, 975, 225), QStringLiteral("Bonus"), labelGrey);
-  totalHeading = MakePanel(surface, QStringLiteral("totalHeading"), kNotInArray,
-                           Twips(4440, 5040, 975, 225), QStringLiteral("Total sum"), labelGrey);
-  nameHeading = MakePanel(surface, QStringLiteral("nameHeading"), kNotInArray,
-                          Twips(4440, 210, 975, 225), QStringLiteral("Name"), labelGrey);
+  sumHeading = MakePanel(surface, layout.sumHeading);
+  bonusHeading = MakePanel(surface, layout.bonusHeading);
+  totalHeading = MakePanel(surface, layout.totalHeading);
+  nameHeading = MakePanel(surface, layout.nameHeading);
   buildColumn(4);
-  for (int index = 0; index < kMaxPlayers; ++index) {
-    Panel3D* name = MakePanel(surface, QStringLiteral("namePanels"), index,
-                              Twips(5400 + 360 * index, 210, 375, 225), {}, Colour(kDarkGrey));
+  for (std::size_t index = 0; index < namePanels.size(); ++index) {
+    Panel3D* name = MakePanel(surface, layout.namePanels[index]);
     name->setOneLine(Qt::ElideNone);  // a wide three-letter name is cut, not made "W…"
-    namePanels[static_cast<std::size_t>(index)] = name;
+    namePanels[index] = name;
   }
 }
 
 void MainWindow::buildTopTen() {
-  previewFrame = MakePanel(surface, QStringLiteral("previewFrame"), kNotInArray,
-                           Twips(2640, 4725, 1695, 540), QStringLiteral(" "), kGrey);
-  previewFrame->setBevels(Bevel::Raised, Bevel::Sunken);
+  const MainWindowLayout& layout = MainLayout();
+  previewFrame = MakePanel(surface, layout.previewFrame);
   previewFrame->setAccessibleName(QStringLiteral("Example"));
-  for (int index = 0; index < kDiceCount; ++index) {
-    previewDice[static_cast<std::size_t>(index)] =
-        MakeImage(previewFrame, QStringLiteral("previewDice"), index,
-                  Twips(120 + 240 * index, 105, 255, 330));
+  for (std::size_t index = 0; index < previewDice.size(); ++index) {
+    previewDice[index] = MakeImage(previewFrame, layout.previewDice[index]);
   }
 
-  topTenCaption = MakePanel(surface, QStringLiteral("topTenCaption"), kNotInArray,
-                            Twips(6960, 240, 1815, 5055), QStringLiteral("High score 1-10"), kGrey);
-  topTenCaption->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, kBold | kUnderline));
-  topTenCaption->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  topTenCaption->setBevels(Bevel::Raised, Bevel::Sunken, 2);
-  // A wider gap after the third line.
-  constexpr std::array<int, kTopTenRows> tops{525,  960,  1365, 1995, 2415,
-                                              2835, 3255, 3675, 4095, 4515};
-  for (int index = 0; index < kTopTenRows; ++index) {
-    Panel3D* line = MakePanel(topTenCaption, QStringLiteral("topTenPanels"), index,
-                              Twips(240, tops[static_cast<std::size_t>(index)], 1335, 435),
-                              QStringLiteral("ABC 000"), kGrey);
-    line->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, kBold));
-    line->setBevels(Bevel::Flat, Bevel::Flat);
+  topTenCaption = MakePanel(surface, layout.topTenCaption);
+  for (std::size_t index = 0; index < topTenPanels.size(); ++index) {
+    Panel3D* line = MakePanel(topTenCaption, layout.topTenPanels[index]);
     line->setOneLine(Qt::ElideMiddle);  // the points show, however long the name
-    topTenPanels[static_cast<std::size_t>(index)] = line;
+    topTenPanels[index] = line;
   }
 }
 
 void MainWindow::buildThrowArea() {
-  const QFont arial9 = LayoutFont(QStringLiteral("Arial"), 9);
-  const QColor hintYellow = Colour(kLightYellow);
-  throwsLeftCaption =
-      MakePanel(surface, QStringLiteral("throwsLeftCaption"), kNotInArray,
-                Twips(2880, 1920, 1455, 540), QStringLiteral("Throws left:"), kGrey);
-  throwsLeftCaption->setFont(arial9);
-  throwsLeftCaption->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  throwsLeftCaption->setBevels(Bevel::Raised, Bevel::Sunken);
-  throwsLeftLabel = MakeLabel(throwsLeftCaption, QStringLiteral("throwsLeftLabel"),
-                              Twips(1080, 150, 255, 225), QStringLiteral("0"), arial9, kGrey);
+  const MainWindowLayout& layout = MainLayout();
+  throwsLeftCaption = MakePanel(surface, layout.throwsLeftCaption);
+  throwsLeftLabel = MakeLabel(throwsLeftCaption, layout.throwsLeftLabel);
 
-  resetHoldButton = MakeCommand(surface, QStringLiteral("resetHoldButton"), kNotInArray,
-                                Twips(0, 1920, 450, 435), {}, font());
-  resetHoldButton->setPicture(Picture::FromResource(QStringLiteral("broom")));
+  resetHoldButton = MakeCommand(surface, layout.resetHoldButton);
+  resetHoldButton->setPicture(PictureOf(layout.resetHoldButton));
   resetHoldButton->setAccessibleName(QStringLiteral("Reset hold"));
-  undoHint = MakeLabel(surface, QStringLiteral("undoHint"), Twips(120, 3840, 615, 255),
-                       QStringLiteral("Undo"), font(), hintYellow);
-  undoHint->hide();
-  resetHoldHint = MakeLabel(surface, QStringLiteral("resetHoldHint"), Twips(120, 2400, 1095, 255),
-                            QStringLiteral("Reset hold"), font(), hintYellow);
-  resetHoldHint->hide();
-  throwButton =
-      MakeCommand(surface, QStringLiteral("throwButton"), kNotInArray, Twips(2640, 3120, 1560, 615),
-                  QStringLiteral("Throw"), LayoutFont(QStringLiteral("Arial"), 11.25, kBold));
-  throwButton->setForeColour(Colour(kBlue));
-  throwButton->setPicture(Picture::FromResource(QStringLiteral("tumbling_dice")));
-  undoButton = MakeCommand(surface, QStringLiteral("undoButton"), kNotInArray,
-                           Twips(0, 3120, 615, 615), {}, font());
-  undoButton->setPicture(Picture::FromResource(QStringLiteral("life_buoy")));
+  undoHint = MakeLabel(surface, layout.undoHint);
+  resetHoldHint = MakeLabel(surface, layout.resetHoldHint);
+  throwButton = MakeCommand(surface, layout.throwButton);
+  throwButton->setPicture(PictureOf(layout.throwButton));
+  undoButton = MakeCommand(surface, layout.undoButton);
+  undoButton->setPicture(PictureOf(layout.undoButton));
   undoButton->setAccessibleName(QStringLiteral("Undo"));
-  undoButton->hide();
-  title = MakeImage(surface, QStringLiteral("title"), kNotInArray, Twips(960, 120, 2190, 570));
-  title->setPicture(Picture::FromResource(QStringLiteral("title")));
+  title = MakeImage(surface, layout.title);
+  title->setPicture(PictureOf(layout.title));
   title->setAccessibleName(kProgramTitle);
-  versionLine =
-      MakeLabel(surface, QStringLiteral("versionLine"), Twips(0, 4920, 2295, 255),
-                ProgramNameAndVersion(), LayoutFont(QStringLiteral("MS Sans Serif"), 9.75), kGrey);
+  versionLine = MakeLabel(surface, layout.versionLine);
 }
 
 const ScorePanels& MainWindow::column(int player) const {
