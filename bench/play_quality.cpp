@@ -27,6 +27,7 @@
 #include "computer/turn.h"
 #include "flow/rotation.h"
 #include "game/categories.h"
+#include "game/moves.h"
 #include "game/sheet.h"
 #include "tools/common/options.h"
 
@@ -109,8 +110,7 @@ Quality PlayGames(const ComputerPlayer& player, std::uint64_t seed, long long ga
   Quality quality;
   const Clock::time_point start = Clock::now();
   for (long long number = 0; number < games; ++number) {
-    game.state.playerNames[1] = "D1";
-    StartGame(game, 1);
+    BeginGame(game, {"D1"});
     while (CountUsedCategories(game) != kCategoriesPerPlayer) {
       PlayComputerTurn(game, timed);
       NextPlayer(game);

@@ -8,18 +8,13 @@
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
+#include "game/moves.h"
 #include "game/scoring.h"
 #include "game/sheet.h"
 
 namespace ruvello {
 
 namespace {
-
-void Enter(Game& game, Category category, const Faces& faces) {
-  const std::int16_t player = game.state.currentPlayer;
-  RecordScore(game, player, Score(category, faces), category);
-  ShowSums(game, player);
-}
 
 // The throws of the turn up to its one entry.
 void PlayThrows(Game& game, const ComputerPlayer& player) {
@@ -37,7 +32,7 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
     assert(situation.open.count() > 0);
     if (const std::optional<Category> category = player.earlyEntry(situation)) {
       assert(situation.open.contains(*category));
-      Enter(game, *category, *faces);
+      EnterDice(game, *category);
       return;
     }
     situation.held = player.holds(situation);
@@ -46,7 +41,7 @@ void PlayThrows(Game& game, const ComputerPlayer& player) {
     if (threw && state.throwsLeft[seat] > 0) continue;
     const Category category = player.finalCategory(situation);
     assert(situation.open.contains(category));
-    Enter(game, category, *faces);
+    EnterDice(game, category);
     return;
   }
 }

@@ -8,6 +8,7 @@
 #include "flow/turn.h"
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/moves.h"
 #include "game/scoring.h"
 #include "game/seats.h"
 #include "game/sheet.h"
@@ -15,23 +16,16 @@
 namespace ruvello {
 
 bool ChooseCategory(Game& game, Category category) {
-  if (game.busy > 0 || game.state.phase != Phase::AfterThrow) return false;
-  const std::optional<Faces> faces = ThrownFaces(game.state.dice);
-  const ScoreSheet* sheet = SheetOf(game.state, game.state.currentPlayer);
-  if (!faces || sheet == nullptr || !sheet->isOpen(category)) return false;
-  const int seat = game.state.currentPlayer;
-  const DiceFaces dice = game.state.dice;
-  if (!RecordScore(game, seat, Score(category, *faces), category)) return false;
-  ShowSums(game, game.state.currentPlayer);
-  // A human's entry may be taken back until the next throw; a computer's never is.
-  game.state.lastEntry = LastEntry{seat, category, dice};
+  if (game.busy > 0 || !EnterDice(game, category)) return false;
   NextPlayer(game);
   const bool confirm = IsComputerSeat(game.state, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.settings.undoWithComputer;
-  if (confirm && !game.host.confirmEntry()) {
-    UndoLastEntry(game);
-  } else {
+  const bool keep = !confirm || game.host.confirmEntry();
+  if (confirm) RecordAnswer(game, keep);
+  if (keep) {
     RunComputerSeats(game);
+  } else {
+    UndoLastEntry(game);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
+#include "game/moves.h"
 #include "game/sheet.h"
 
 namespace ruvello {
@@ -46,42 +47,13 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
 
 bool StartGameOf(Game& game, const std::vector<std::string>& names) {
   // No names start no game, and the last game's names stay on its sheet.
-  if (names.empty() || names.size() > static_cast<std::size_t>(kMaxPlayers)) return false;
-  const int players = static_cast<int>(names.size());
-  BySeat<std::string> seats{};
-  for (int seat = 1; seat <= players; ++seat)
-    seats[seat] = names[static_cast<std::size_t>(seat - 1)];
-  game.state.playerNames = seats;
-  StartGame(game, players);
+  if (!BeginGame(game, names)) return false;
   RunComputerSeats(game);
   return true;
 }
 
-void StartGame(Game& game, int playerCount) {
-  GameState& state = game.state;
-  ClearSheet(game);
-  ++state.moves;
-  state.playerCount = playerCount;
-  state.phase = Phase::BeforeThrow;
-  state.currentPlayer = 1;
-  state.throwsLeft[1] = kThrowsPerTurn;
-}
-
 void NextPlayer(Game& game) {
-  GameState& state = game.state;
-  state.marked.fill(false);
-  state.phase = Phase::BeforeThrow;
-  ++state.currentPlayer;
-  if (state.currentPlayer > state.playerCount) state.currentPlayer = 1;
-  state.throwsLeft[state.currentPlayer] += kThrowsPerTurn;
-  ClearDice(game);
-  if (GameIsOver(game)) {
-    // A finished game cannot be reopened by Undo: it would be placed in the list twice.
-    state.phase = Phase::GameOver;
-    state.lastEntry.reset();
-    ++state.gamesEnded;
-    EndGame(game);
-  }
+  if (PassTurn(game)) EndGame(game);
 }
 
 }  // namespace ruvello

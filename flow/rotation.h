@@ -22,10 +22,8 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
 // to the first human's turn. False, with nothing changed, for no names or too many.
 bool StartGameOf(Game& game, const std::vector<std::string>& names);
 
-// Starts a game of n players, seat 1 first.
-void StartGame(Game& game, int playerCount);
-
-// Passes the turn to the next seat; ends the game when that seat's sheet is full.
+// Passes the turn to the next seat; ends the game, placing its seats, when that seat's sheet
+// is full.
 void NextPlayer(Game& game);
 
 // The first `count` characters (code points, not bytes) of a UTF-8 text.

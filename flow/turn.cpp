@@ -3,6 +3,7 @@
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
+#include "game/moves.h"
 #include "game/sheet.h"
 
 namespace ruvello {
@@ -28,18 +29,7 @@ void ResetHolds(Game& game) {
 }
 
 void UndoLastEntry(Game& game) {
-  GameState& state = game.state;
-  if (game.busy > 0 || !state.lastEntry) return;
-  const LastEntry entry = *state.lastEntry;
-  state.lastEntry.reset();
-  ++state.moves;
-  // The seat that got the turn gives back the throws it got with it.
-  state.throwsLeft[state.currentPlayer] -= kThrowsPerTurn;
-  state.currentPlayer = static_cast<std::int16_t>(entry.seat);
-  SheetOf(state, entry.seat)->takeBack(entry.category);
-  ShowSums(game, state.currentPlayer);
-  state.phase = Phase::AfterThrow;
-  state.dice = entry.dice;
+  if (game.busy == 0) TakeBackEntry(game);
 }
 
 GameKey GameKeyOf(char character) {

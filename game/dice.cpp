@@ -53,8 +53,10 @@ bool ThrowFromStock(Game& game) {
   if (stock <= 0) return false;
   state.lastEntry.reset();  // a throw keeps the entry before it
   ++state.moves;
+  const ByDie<bool> held = state.held;
   ThrowDice(game);
   --stock;
+  state.record.moves.emplace_back(ThrowMove{held, state.dice});
   return true;
 }
 

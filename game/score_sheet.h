@@ -29,6 +29,8 @@ class ScoreSheet {
 
   void clear() { *this = ScoreSheet(); }
 
+  bool operator==(const ScoreSheet&) const = default;
+
  private:
   static std::size_t Index(Category category) { return static_cast<std::size_t>(category); }
 

@@ -9,6 +9,7 @@
 #include "game/constants.h"
 #include "game/hi_score_table.h"
 #include "game/numbered.h"
+#include "game/record.h"
 #include "game/score_sheet.h"
 #include "game/settings.h"
 
@@ -53,6 +54,7 @@ struct GameState {
   Settings settings;  // in force, as the Settings menu shows them and cfg.dat keeps them
   std::int16_t currentPlayer = 0;
   BySeat<std::string> playerNames{};
+  GameRecord record;  // of the game on the sheets, since it began
 };
 
 }  // namespace ruvello

@@ -27,6 +27,9 @@ class TurnTest : public GameTest {
     game.state.settings.diceSpeed =
         DiceSpeed::Fast;  // no animation waits, so host.waits holds only the pause
     game.state.settings.computerDelay = ComputerDelay::Short;
+    for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+      game.state.playerNames[seat] = ComputerSeatName(seat);
+    }
   }
 
   // The start of a computer turn: blank free dice and the stock on the display.
@@ -40,7 +43,10 @@ class TurnTest : public GameTest {
   }
 
   // Dice as a throw leaves them, none held.
-  void Lay(const std::vector<int>& faces) { SetDice(faces); }
+  void Lay(const std::vector<int>& faces) {
+    SetDice(faces);
+    game.state.phase = Phase::AfterThrow;
+  }
 
   // Every die shows the picture of its face in its hold state.
   void ExpectPicturesFollowHolds() {
@@ -315,7 +321,6 @@ TEST_F(TurnTest, EntersForTheCurrentPlayerOnly) {
 }
 
 TEST_F(TurnTest, ThrowHidesUndoAndTheThrowButtonIsDisabledUntilTheEnd) {
-  game.state.playerNames[1] = ComputerSeatName(1);
   game.state.lastEntry = LastEntry{2, Category::Chance, {}};
   StartTurn(3);
   int checks = 0;

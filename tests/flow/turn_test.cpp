@@ -4,6 +4,7 @@
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "game/hints.h"
+#include "game/moves.h"
 #include "game/sheet.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
@@ -19,7 +20,7 @@ class TurnTest : public GameTest {
     game.state.settings.diceSpeed = DiceSpeed::Fast;
     game.state.playerNames[1] = "Ann";
     game.state.playerNames[2] = "Bo";
-    StartGame(game, 2);
+    BeginGame(game, {"Ann", "Bo"});
   }
 };
 
@@ -76,7 +77,7 @@ TEST_F(TurnTest, KeysThrowAndHoldOthersDoNothing) {
   };
   for (const Case& c : {Case{'k', 1, 0}, Case{'K', 1, 0}, Case{'1', 2, 1}, Case{'6', 2, 6},
                         Case{'7', 2, 0}, Case{'0', 2, 0}, Case{'j', 2, 0}, Case{' ', 2, 0}}) {
-    StartGame(game, 2);
+    BeginGame(game, {"Ann", "Bo"});
     HumanThrow(game);
     KeyTyped(game, c.key);
     EXPECT_EQ(game.state.throwsLeft[1], c.throwsLeft) << "key '" << c.key << "'";

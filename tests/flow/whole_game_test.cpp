@@ -5,6 +5,7 @@
 #include "flow/choice.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/replay.h"
 #include "game/seats.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
@@ -13,8 +14,25 @@
 namespace ruvello {
 namespace {
 
+// What a player sees of a game and what may happen next in it; the count of moves and of games
+// since the program started and the hi-score list are not the game's.
+void ExpectSameGame(const GameState& replayed, const GameState& played) {
+  EXPECT_EQ(replayed.sheets, played.sheets);
+  EXPECT_EQ(replayed.throwsLeft, played.throwsLeft);
+  EXPECT_EQ(replayed.dice, played.dice);
+  EXPECT_EQ(replayed.held, played.held);
+  EXPECT_EQ(replayed.marked, played.marked);
+  EXPECT_EQ(replayed.phase, played.phase);
+  EXPECT_EQ(replayed.lastEntry, played.lastEntry);
+  EXPECT_EQ(replayed.currentPlayer, played.currentPlayer);
+  EXPECT_EQ(replayed.playerCount, played.playerCount);
+  EXPECT_EQ(replayed.playerNames, played.playerNames);
+  EXPECT_EQ(replayed.record, played.record);
+}
+
 // Plays complete games through the same operations the windows use, checking the sheets and
-// the stock of throws after every entry and at the end.
+// the stock of throws after every entry and at the end, and that the game's record replays to
+// the game now and then during it and at its end.
 class WholeGame {
  public:
   explicit WholeGame(std::uint64_t seed) : host_(seed), game_(host_), choices_(seed) {
@@ -60,12 +78,20 @@ class WholeGame {
     ChooseCategory(game_, open[choices_() % open.size()]);
     EntryMade(seat);
     CheckStock();
+    if (choices_() % 16 == 0) CheckReplay();
     if (UndoButtonOf(game_.state).visible &&
         !IsComputerSeat(game_.state, game_.state.currentPlayer) && choices_() % 8 == 0) {
       UndoLastEntry(game_);
       --turns_[seat];
       CheckColumn(seat);
+      CheckReplay();
     }
+  }
+
+  void CheckReplay() {
+    const Replayed replayed = Replay(game_.state.record);
+    ASSERT_EQ(replayed.problem, std::nullopt) << *replayed.problem;
+    ExpectSameGame(replayed.state, game_.state);
   }
 
   void EntryMade(int seat) {
@@ -97,6 +123,7 @@ class WholeGame {
   }
 
   void CheckEnd() {
+    CheckReplay();
     ASSERT_EQ(game_.state.currentPlayer, 1);
     ASSERT_FALSE(ThrowShown(game_.state));
     for (int seat = 1; seat <= 4; ++seat) {

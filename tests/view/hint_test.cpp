@@ -8,6 +8,7 @@
 #include "flow/choice.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
+#include "game/moves.h"
 #include "tests/flow/flow_fixture.h"
 #include "view/main_view.h"
 
@@ -101,7 +102,11 @@ TEST_F(HintTest, GoesAtTheNextMove) {
        true},
       {"entry", [this] { ChooseCategory(game, Category::Full); }, true},
       {"undo", [this] { UndoLastEntry(game); }, true},
-      {"new game", [this] { StartGame(game, 2); }, true},
+      {"new game",
+       [this] {
+         BeginGame(game, {"Ann", "Bo"});
+       },
+       true},
   };
   Start({"Ann", "Bo"});
   Throw({1, 2, 3, 4, 5, 6});
