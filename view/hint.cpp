@@ -51,27 +51,27 @@ void Show(HintWindowModel& hint, const GameState& state, std::vector<std::string
 
 }  // namespace
 
-void ShowHint(HintWindowModel& hint, const Game& game) {
-  if (game.busy > 0) return;
+bool ShowHint(HintWindowModel& hint, const Game& game) {
+  if (game.busy > 0) return false;
   const GameState& state = game.state;
   if (state.playerCount == 0 || GameIsOver(game)) {
     Show(hint, state, {"No game is being played: \"&New game\" (F2) starts one."});
-    return;
+    return false;
   }
   if (IsComputerSeat(state, state.currentPlayer)) {
     Show(hint, state, {"The computer plays this seat."});
-    return;
+    return false;
   }
   const std::vector<CoachOption> options = Advise(PositionOf(state));
   if (options.empty()) {
     Show(hint, state, {"No throw is left for this turn."});
-    return;
+    return false;
   }
   if (options.front().move == CoachOption::Move::FirstThrow) {
     Show(hint, state,
          {"Throw first: a turn begins with a throw of all six dice.",
           "Expected Total sum: " + Points(options.front().expectedTotal)});
-    return;
+    return true;
   }
   std::vector<std::string> lines;
   for (const std::size_t index : OptionsToShow(options, kOptionsShown)) {
@@ -81,6 +81,7 @@ void ShowHint(HintWindowModel& hint, const Game& game) {
   const CoachOption& best = options.front();
   if (best.move == CoachOption::Move::Throw) holds = HeldByDie(best.holds);
   Show(hint, state, std::move(lines), holds);
+  return true;
 }
 
 bool HintShown(const HintWindowModel& hint, const GameState& state) {

@@ -65,6 +65,10 @@ TEST_F(CoachTest, HintThroughTheKeyAndTheMenuBesideTheMainWindow) {
   Click(hint.okButton);
   EXPECT_FALSE(hint.isVisible());
   EXPECT_FALSE(forms.model().hintWindow.visible);
+
+  // The game's record keeps where the advice was asked: before the first throw and after it.
+  const std::vector<Move> moves{HintMove{}, ThrowMove{{}, {6, 6, 6, 2, 3, 1}}, HintMove{}};
+  EXPECT_EQ(game.state.record.moves, moves);
 }
 
 }  // namespace

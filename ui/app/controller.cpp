@@ -17,6 +17,7 @@
 #include "flow/startup.h"
 #include "flow/turn.h"
 #include "game/game.h"
+#include "game/moves.h"
 #include "game/seats.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
@@ -153,8 +154,9 @@ void Controller::connectMenus() {
     on(action, &QAction::triggered,
        [level = level](Game& game) { ChooseComputerLevel(game, level); });
   }
-  on(form.hintItem, &QAction::triggered,
-     [](const Game& game, Windows& windows) { ShowHint(windows.hintWindow, game); });
+  on(form.hintItem, &QAction::triggered, [](Game& game, Windows& windows) {
+    if (ShowHint(windows.hintWindow, game)) RecordHintAsked(game);
+  });
   connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
@@ -242,7 +244,7 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
   if (gameKey == GameKey::None) return false;
   act([this, typed, gameKey] {
     if (gameKey == GameKey::Hint) {
-      ShowHint(forms_.model().hintWindow, game_);
+      if (ShowHint(forms_.model().hintWindow, game_)) RecordHintAsked(game_);
     } else {
       KeyTyped(game_, typed);
     }
