@@ -36,6 +36,10 @@ std::string ProblemText(const FileError& error) {
     case FileProblem::NotWritable:
       return WithReason("the file cannot be written", error.reason) +
              "; any previous file is left as it was";
+    case FileProblem::TooLarge:
+      return "the file is larger than " + std::to_string(error.limit) + " bytes";
+    case FileProblem::Unusable:
+      return "what it holds cannot be used (" + error.reason + ")";
   }
   return "unknown problem";
 }

@@ -15,6 +15,8 @@ enum class FileProblem {
   LineTooLong,     // a line exceeds kMaxLineBytes
   NumberTooLarge,  // a points line of more than 18 digits
   NotWritable,     // saving failed; the previous file is left as it was
+  TooLarge,        // more bytes than such a file can hold (`limit`)
+  Unusable,        // read, but what it holds makes no sense to the game (`reason`)
 };
 
 // What went wrong with one data file, detailed enough to tell the player what to fix.
@@ -24,6 +26,7 @@ struct FileError {
   std::size_t line = 0;         // LineTooLong, NumberTooLarge: the 1-based line
   std::size_t linesFound = 0;   // TooShort
   std::size_t linesNeeded = 0;  // TooShort
+  std::size_t limit = 0;        // TooLarge: the most bytes allowed
   std::string reason;           // the system's words for Unreadable and NotWritable
   std::string whatItIs;         // NotAFile, BrokenLink: "it is a folder, not a file"
 

@@ -244,6 +244,40 @@ std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file,
   return std::nullopt;
 }
 
+std::optional<FileError> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
+                                       std::string& bytes) {
+  bytes.clear();
+  if (std::optional<FileError> error = CheckIsFile(file)) return error;
+  errno = 0;
+  bool regular = true;
+  const FileHandle stream = OpenForReading(file, regular);
+  if (!regular) return CheckIsFile(file).value_or(ErrorFor(file, FileProblem::NotAFile));
+  if (!stream) {
+    FileError error = ErrorFor(file, FileProblem::Unreadable);
+    error.reason = SystemReason(errno);
+    return error;
+  }
+  std::string read;
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream.get());
+    if (got == 0) break;
+    if (read.size() + got > limit) {
+      FileError error = ErrorFor(file, FileProblem::TooLarge);
+      error.limit = limit;
+      return error;
+    }
+    read.append(buffer.data(), got);
+  }
+  if (std::ferror(stream.get()) != 0) {
+    FileError error = ErrorFor(file, FileProblem::Unreadable);
+    error.reason = SystemReason(errno);
+    return error;
+  }
+  bytes = std::move(read);
+  return std::nullopt;
+}
+
 std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::size_t count,
                                         std::vector<std::string>& lines) {
   lines.clear();

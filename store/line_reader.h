@@ -31,6 +31,11 @@ struct StoredLine {
 std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file, std::size_t count,
                                               std::vector<StoredLine>& lines);
 
+// The whole of a data file as stored, at most `limit` bytes (a larger one is TooLarge), checked
+// and opened as ReadFirstStoredLines does. On an error `bytes` is left empty.
+std::optional<FileError> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
+                                       std::string& bytes);
+
 // The same, as UTF-8 texts only.
 std::optional<FileError> ReadFirstLines(const std::filesystem::path& file, std::size_t count,
                                         std::vector<std::string>& lines);

@@ -1,0 +1,290 @@
+#include "store/game_file.h"
+
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <variant>
+
+#include "store/atomic_file.h"
+#include "store/line_reader.h"
+
+namespace ruvello {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kClassic = "classic";
+constexpr const char* kStrong = "strong";
+
+Json MoveJson(const Move& move) {
+  if (const auto* thrown = std::get_if<ThrowMove>(&move)) {
+    Json held = Json::array();
+    Json faces = Json::array();
+    for (int die = 1; die <= kDiceCount; ++die) {
+      if (thrown->held[die]) held.push_back(die);
+      faces.push_back(thrown->faces[die]);
+    }
+    return {{"move", "throw"}, {"held", held}, {"faces", faces}};
+  }
+  if (const auto* entry = std::get_if<EntryMove>(&move)) {
+    return {{"move", "entry"},
+            {"seat", entry->seat},
+            {"category", kCategories[static_cast<std::size_t>(entry->category)].caption},
+            {"score", entry->score}};
+  }
+  if (const auto* answer = std::get_if<AnswerMove>(&move)) {
+    return {{"move", "answer"}, {"keep", answer->keep}};
+  }
+  if (std::holds_alternative<UndoMove>(move)) return {{"move", "undo"}};
+  return {{"move", "hint"}};
+}
+
+// Reading: each step names what it wanted where the file has something else.
+class Reader {
+ public:
+  explicit Reader(std::string& problem) : problem_(problem) {}
+
+  bool fail(const std::string& what) {
+    if (problem_.empty()) problem_ = what;
+    return false;
+  }
+
+  const Json* member(const Json& object, const char* name, const std::string& where) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
+      fail(where + "no \"" + name + "\"");
+      return nullptr;
+    }
+    return &*found;
+  }
+
+  bool integer(const Json& object, const char* name, const std::string& where, int low, int high,
+               int& value) {
+    const Json* found = member(object, name, where);
+    if (found == nullptr) return false;
+    if (!found->is_number_integer()) return fail(where + "\"" + name + "\" is not a whole number");
+    const auto number = found->get<std::int64_t>();
+    if (number < low || number > high) {
+      return fail(where + "\"" + name + "\" is " + std::to_string(number) + ", not " +
+                  std::to_string(low) + " to " + std::to_string(high));
+    }
+    value = static_cast<int>(number);
+    return true;
+  }
+
+  bool flag(const Json& object, const char* name, const std::string& where, bool& value) {
+    const Json* found = member(object, name, where);
+    if (found == nullptr) return false;
+    if (!found->is_boolean()) return fail(where + "\"" + name + "\" is not true or false");
+    value = found->get<bool>();
+    return true;
+  }
+
+  bool text(const Json& object, const char* name, const std::string& where, std::string& value) {
+    const Json* found = member(object, name, where);
+    if (found == nullptr) return false;
+    if (!found->is_string()) return fail(where + "\"" + name + "\" is not a text");
+    value = found->get<std::string>();
+    return true;
+  }
+
+  bool throwMove(const Json& json, const std::string& where, ThrowMove& move) {
+    const Json* faces = member(json, "faces", where);
+    const Json* held = member(json, "held", where);
+    if (faces == nullptr || held == nullptr) return false;
+    if (!faces->is_array() || faces->size() != kDiceCount) {
+      return fail(where + "\"faces\" is not a list of six faces");
+    }
+    for (int die = 1; die <= kDiceCount; ++die) {
+      const Json& face = (*faces)[static_cast<std::size_t>(die - 1)];
+      if (!face.is_number_integer()) return fail(where + "a face is not a whole number");
+      const auto number = face.get<std::int64_t>();
+      if (number < 1 || number > kFaces) {
+        return fail(where + "a face is " + std::to_string(number) + ", not 1 to 6");
+      }
+      move.faces[die] = static_cast<int>(number);
+    }
+    if (!held->is_array() || held->size() > kDiceCount) {
+      return fail(where + "\"held\" is not a list of dice");
+    }
+    for (const Json& die : *held) {
+      if (!die.is_number_integer()) return fail(where + "a held die is not a whole number");
+      const auto number = die.get<std::int64_t>();
+      if (number < 1 || number > kDiceCount) {
+        return fail(where + "a held die is " + std::to_string(number) + ", not 1 to 6");
+      }
+      move.held[static_cast<int>(number)] = true;
+    }
+    return true;
+  }
+
+  bool entryMove(const Json& json, const std::string& where, EntryMove& move) {
+    std::string caption;
+    if (!integer(json, "seat", where, 1, kMaxPlayers, move.seat) ||
+        !text(json, "category", where, caption) ||
+        !integer(json, "score", where, 0, 1000, move.score)) {
+      return false;
+    }
+    for (const CategoryInfo& category : kCategories) {
+      if (category.caption == caption) {
+        move.category = category.id;
+        return true;
+      }
+    }
+    return fail(where + "\"" + caption + "\" is no category");
+  }
+
+  bool move(const Json& json, const std::string& where, Move& move) {
+    if (!json.is_object()) return fail(where + "not a move");
+    std::string kind;
+    if (!text(json, "move", where, kind)) return false;
+    if (kind == "throw") {
+      ThrowMove thrown;
+      if (!throwMove(json, where, thrown)) return false;
+      move = thrown;
+    } else if (kind == "entry") {
+      EntryMove entry;
+      if (!entryMove(json, where, entry)) return false;
+      move = entry;
+    } else if (kind == "answer") {
+      AnswerMove answer;
+      if (!flag(json, "keep", where, answer.keep)) return false;
+      move = answer;
+    } else if (kind == "undo") {
+      move = UndoMove{};
+    } else if (kind == "hint") {
+      move = HintMove{};
+    } else {
+      return fail(where + "\"" + kind + "\" is no move");
+    }
+    return true;
+  }
+
+  bool record(const Json& json, GameRecord& record) {
+    if (!json.is_object()) return fail("not a game: no object of names and values");
+    int format = 0;
+    if (!integer(json, "format", "", 1, 1000000, format)) return false;
+    if (format != kGameFileFormat) {
+      return fail("format " + std::to_string(format) + " is not one this program reads");
+    }
+    const Json* seats = member(json, "seats", "");
+    if (seats == nullptr) return false;
+    if (!seats->is_array() || seats->empty() || seats->size() > kMaxPlayers) {
+      return fail("\"seats\" is not a list of 1 to 4 names");
+    }
+    for (const Json& seat : *seats) {
+      if (!seat.is_string()) return fail("a seat's name is not a text");
+      record.setup.names.push_back(seat.get<std::string>());
+    }
+    std::string players;
+    if (!text(json, "computerPlayers", "", players)) return false;
+    if (players != kClassic && players != kStrong) {
+      return fail("\"computerPlayers\" is \"" + players + "\", not \"classic\" or \"strong\"");
+    }
+    record.setup.computerLevel =
+        players == kClassic ? ComputerLevel::Classic : ComputerLevel::Strong;
+    if (!flag(json, "undoWithComputer", "", record.setup.undoWithComputer)) return false;
+    const Json* moves = member(json, "moves", "");
+    if (moves == nullptr) return false;
+    if (!moves->is_array()) return fail("\"moves\" is not a list");
+    for (std::size_t index = 0; index < moves->size(); ++index) {
+      Move made;
+      if (!move((*moves)[index], "move " + std::to_string(index + 1) + ": ", made)) return false;
+      record.moves.push_back(made);
+    }
+    return true;
+  }
+
+ private:
+  std::string& problem_;
+};
+
+std::filesystem::path GameFileIn(const std::filesystem::path& folder) {
+  return folder / kGameFileName;
+}
+
+FileError ErrorOf(const std::filesystem::path& file, FileProblem problem, std::string reason) {
+  FileError error;
+  error.file = file;
+  error.problem = problem;
+  error.reason = std::move(reason);
+  return error;
+}
+
+}  // namespace
+
+std::string GameFileText(const GameRecord& record) {
+  Json seats = Json::array();
+  for (const std::string& name : record.setup.names) seats.push_back(name);
+  const Json setup = {
+      {"format", kGameFileFormat},
+      {"seats", seats},
+      {"computerPlayers",
+       record.setup.computerLevel == ComputerLevel::Classic ? kClassic : kStrong},
+      {"undoWithComputer", record.setup.undoWithComputer},
+  };
+  // A name that is no UTF-8 (the set-up gives none) is kept with replacement characters rather
+  // than losing the whole game.
+  constexpr auto kReplace = Json::error_handler_t::replace;
+  std::string text = setup.dump(-1, ' ', false, kReplace);
+  text.pop_back();  // the set-up's closing brace: the moves follow, one to a line
+  text += ",\"moves\":[";
+  const char* separator = "\n";
+  for (const Move& move : record.moves) {
+    text += separator + MoveJson(move).dump(-1, ' ', false, kReplace);
+    separator = ",\n";
+  }
+  return text + "\n]}\n";
+}
+
+std::optional<GameRecord> ParseGameFile(const std::string& text, std::string& problem) {
+  problem.clear();
+  const Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded()) {
+    problem = "it is no JSON text";
+    return std::nullopt;
+  }
+  GameRecord record;
+  Reader reader(problem);
+  if (!reader.record(json, record)) return std::nullopt;
+  return record;
+}
+
+std::optional<FileError> SaveGameFile(const GameRecord& record,
+                                      const std::filesystem::path& folder) {
+  return WriteFileAtomically(GameFileIn(folder), GameFileText(record));
+}
+
+GameFileRead LoadGameFile(const std::filesystem::path& folder) {
+  const std::filesystem::path file = GameFileIn(folder);
+  std::error_code code;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, code))) return {};
+  std::string text;
+  if (std::optional<FileError> error = ReadWholeFile(file, kMaxGameFileBytes, text)) {
+    return {std::nullopt, error};
+  }
+  std::string problem;
+  std::optional<GameRecord> record = ParseGameFile(text, problem);
+  if (!record) return {std::nullopt, ErrorOf(file, FileProblem::Unusable, problem)};
+  return {std::move(record), std::nullopt};
+}
+
+std::optional<FileError> RemoveGameFile(const std::filesystem::path& folder) {
+  std::error_code code;
+  std::filesystem::remove(GameFileIn(folder), code);
+  if (!code) return std::nullopt;
+  return ErrorOf(GameFileIn(folder), FileProblem::NotWritable, code.message());
+}
+
+std::optional<FileError> SetGameFileAside(const std::filesystem::path& folder,
+                                          const std::string& ending) {
+  const std::filesystem::path file = GameFileIn(folder);
+  std::filesystem::path aside = file;
+  aside += ending;
+  std::error_code code;
+  std::filesystem::rename(file, aside, code);
+  if (!code) return std::nullopt;
+  return ErrorOf(file, FileProblem::NotWritable, code.message());
+}
+
+}  // namespace ruvello
