@@ -4,6 +4,7 @@
 
 #include "computer/players.h"
 #include "computer/turn.h"
+#include "flow/kept_game.h"
 #include "flow/rotation.h"
 #include "flow/turn.h"
 #include "game/categories.h"
@@ -18,6 +19,7 @@ namespace ruvello {
 bool ChooseCategory(Game& game, Category category) {
   if (game.busy > 0 || !EnterDice(game, category)) return false;
   NextPlayer(game);
+  KeepGame(game);
   const bool confirm = IsComputerSeat(game.state, game.state.currentPlayer) && !GameIsOver(game) &&
                        game.state.settings.undoWithComputer;
   const bool keep = !confirm || game.host.confirmEntry();
@@ -35,6 +37,7 @@ void RunComputerSeats(Game& game) {
   while (IsComputerSeat(game.state, game.state.currentPlayer) && !GameIsOver(game)) {
     PlayComputerTurn(game, player);
     NextPlayer(game);
+    KeepGame(game);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "flow/choice.h"
 #include "flow/end_game.h"
+#include "flow/kept_game.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
@@ -48,12 +49,15 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
 bool StartGameOf(Game& game, const std::vector<std::string>& names) {
   // No names start no game, and the last game's names stay on its sheet.
   if (!BeginGame(game, names)) return false;
+  KeepGame(game);
   RunComputerSeats(game);
   return true;
 }
 
 void NextPlayer(Game& game) {
-  if (PassTurn(game)) EndGame(game);
+  if (!PassTurn(game)) return;
+  EndGame(game);
+  EndKeptGame(game);
 }
 
 }  // namespace ruvello

@@ -1,5 +1,7 @@
 #include "flow/turn.h"
 
+#include "flow/kept_game.h"
+
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/game.h"
@@ -14,6 +16,7 @@ void HumanThrow(Game& game) {
   const bool onTurn = state.phase == Phase::BeforeThrow || state.phase == Phase::AfterThrow;
   if (!onTurn || state.throwsLeft[state.currentPlayer] <= 0) return;
   ThrowFromStock(game);
+  KeepGame(game);
 }
 
 void ToggleHold(Game& game, int die) {
@@ -29,7 +32,7 @@ void ResetHolds(Game& game) {
 }
 
 void UndoLastEntry(Game& game) {
-  if (game.busy == 0) TakeBackEntry(game);
+  if (game.busy == 0 && TakeBackEntry(game)) KeepGame(game);
 }
 
 GameKey GameKeyOf(char character) {

@@ -21,6 +21,9 @@ struct Game {
   std::filesystem::path defaultsFolder;
   // The start-up found that hi.dat cannot be replaced and has told the player so.
   bool hiScoresCannotBeKept = false;
+  // The last save of the game in progress failed and the player has been told; told again only
+  // after a save has worked.
+  bool gameFileFailing = false;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
 };

@@ -22,6 +22,9 @@ class Host {
   // The question before a computer seat plays on after a human's entry: true keeps the entry
   // ("Yes"), false takes it back ("No"). Returns the player's answer.
   virtual bool confirmEntry() = 0;
+  // At the start, with an unfinished game kept from the last run: true when the player goes on
+  // with it ("Yes", the default), false to start afresh ("No").
+  virtual bool askToContinue(const std::string& question) = 0;
   // Tells the players of a place won in the hi-score list; returns once it has been read.
   virtual void announce(const std::string& message) = 0;
   virtual void showFileError(const std::string& message) = 0;  // a data file cannot be used

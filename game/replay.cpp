@@ -29,6 +29,7 @@ class RecordedDice : public Host {
   void wait(double) override {}
   std::optional<std::vector<std::string>> askPlayers() override { return std::nullopt; }
   bool confirmEntry() override { return true; }
+  bool askToContinue(const std::string&) override { return false; }
   void announce(const std::string&) override {}
   void showFileError(const std::string&) override {}
   void showFileWarning(const std::string&) override {}

@@ -38,11 +38,14 @@ class HeadlessHost : public Host {
   void wait(double) override {}
   // The set-up is answered by onAskPlayers, else with `players` (nothing: closed without "OK");
   // the confirmation by onConfirmEntry, else "Yes" (the entry stands); a place won is read at
-  // once.
+  // once; an unfinished game is continued unless onAskToContinue says otherwise.
   std::optional<std::vector<std::string>> askPlayers() override {
     return onAskPlayers ? onAskPlayers() : players;
   }
   bool confirmEntry() override { return onConfirmEntry ? onConfirmEntry() : true; }
+  bool askToContinue(const std::string& question) override {
+    return onAskToContinue ? onAskToContinue(question) : true;
+  }
   void announce(const std::string&) override {}
   void showFileError(const std::string& message) override;
   void showFileWarning(const std::string& message) override;
@@ -54,6 +57,7 @@ class HeadlessHost : public Host {
   std::optional<std::vector<std::string>> players;
   std::function<std::optional<std::vector<std::string>>()> onAskPlayers;
   std::function<bool()> onConfirmEntry;
+  std::function<bool(const std::string& question)> onAskToContinue;
 
  private:
   std::mt19937_64 generator_;

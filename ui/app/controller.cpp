@@ -12,6 +12,7 @@
 #include "flow/end_game.h"
 #include "flow/exit.h"
 #include "flow/hi_score_list.h"
+#include "flow/kept_game.h"
 #include "flow/rotation.h"
 #include "flow/settings_menu.h"
 #include "flow/startup.h"
@@ -198,6 +199,7 @@ void Controller::connectStartWindow() {
       windows.startWindow.visible = false;
       started = StartProgram(game_, dataFolder_);
       windows.mainWindow.visible = started;
+      if (started) OfferKeptGame(game_);
     });
     if (started) {
       // Never shown again: its widgets and window buffer go once this click has been

@@ -21,10 +21,10 @@ QPoint CentredOn(const QRect& place, const QSize& size, const QRect& screen) {
   return box.topLeft();
 }
 
-}  // namespace
-
-void ShowProgramMessage(const QWidget& place, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, kProgramTitle, text, QMessageBox::Ok);
+// Returns the button that closed the box.
+QMessageBox::StandardButton RunBox(const QWidget& place, QMessageBox::Icon icon,
+                                   const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, kProgramTitle, text, buttons);
   box.setWindowIcon(ProgramIcon());
   box.setFont(WindowDefaultFont());
   ApplyClassicLook(&box, Colour(kLightGrey));
@@ -36,6 +36,19 @@ void ShowProgramMessage(const QWidget& place, QMessageBox::Icon icon, const QStr
     box.move(CentredOn(place.frameGeometry(), box.size(), screen->availableGeometry()));
   }
   box.exec();
+  return box.standardButton(box.clickedButton());
+}
+
+}  // namespace
+
+void ShowProgramMessage(const QWidget& place, QMessageBox::Icon icon, const QString& text) {
+  RunBox(place, icon, text, QMessageBox::Ok);
+}
+
+bool AskProgramQuestion(const QWidget& place, const QString& text) {
+  // The first button is the default: "Yes". Escape and the close box mean "No".
+  return RunBox(place, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace ruvello

@@ -12,4 +12,7 @@ namespace ruvello {
 // inside the screen. Returns when the player has closed it.
 void ShowProgramMessage(const QWidget& place, QMessageBox::Icon icon, const QString& text);
 
+// A question of the program itself, in the same look: true for "Yes", the default button.
+bool AskProgramQuestion(const QWidget& place, const QString& text);
+
 }  // namespace ruvello

@@ -74,6 +74,13 @@ bool QtHost::confirmEntry() {
   return keep;
 }
 
+bool QtHost::askToContinue(const std::string& question) {
+  sync();
+  const bool yes = AskProgramQuestion(forms_.placeForMessages(), QString::fromStdString(question));
+  sync();
+  return yes;
+}
+
 void QtHost::announce(const std::string& message) {
   sync();
   forms_.announcementWindow().tell(message);

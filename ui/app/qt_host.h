@@ -30,6 +30,7 @@ class QtHost : public Host {
   void wait(double seconds) override;
   std::optional<std::vector<std::string>> askPlayers() override;
   bool confirmEntry() override;
+  bool askToContinue(const std::string& question) override;
   void announce(const std::string& message) override;
   void showFileError(const std::string& message) override;
   void showFileWarning(const std::string& message) override;

@@ -1,0 +1,106 @@
+#include "flow/kept_game.h"
+
+#include <optional>
+#include <vector>
+
+#include "flow/choice.h"
+#include "game/game.h"
+#include "game/replay.h"
+#include "game/sheet.h"
+#include "store/game_file.h"
+
+namespace ruvello {
+
+namespace {
+
+bool InPlay(const GameState& state) {
+  return state.phase == Phase::BeforeThrow || state.phase == Phase::AfterThrow;
+}
+
+void SetAsideAsBad(Game& game, const std::string& problem) {
+  const std::optional<FileError> aside = SetGameFileAside(game.dataFolder, ".bad");
+  std::string message = problem + "\nThe unfinished game cannot be continued";
+  message += aside ? ", and the file could not be moved out of the way: " + aside->Message()
+                   : "; the file is kept as \"game.json.bad\".";
+  game.host.showFileError(message);
+}
+
+// The state a player saw of the game, taken from its replay; what belongs to the program's run
+// (the hi-score list, the settings, the count of moves) stays.
+void TakeUp(GameState& state, const GameState& replayed) {
+  state.playerCount = replayed.playerCount;
+  state.phase = replayed.phase;
+  state.lastEntry = replayed.lastEntry;
+  state.dice = replayed.dice;
+  state.held = replayed.held;
+  state.marked = replayed.marked;
+  state.throwsLeft = replayed.throwsLeft;
+  state.sheets = replayed.sheets;
+  state.currentPlayer = replayed.currentPlayer;
+  state.playerNames = replayed.playerNames;
+  state.record = replayed.record;
+  ++state.moves;
+}
+
+}  // namespace
+
+void KeepGame(Game& game) {
+  if (game.dataFolder.empty() || !InPlay(game.state)) return;
+  const std::optional<FileError> error = SaveGameFile(game.state.record, game.dataFolder);
+  if (error && !game.gameFileFailing) {
+    game.host.showFileError(error->Message() +
+                            "\nThe game goes on, but it cannot be continued after the program "
+                            "ends until the file can be saved again.");
+  }
+  game.gameFileFailing = error.has_value();
+}
+
+void EndKeptGame(Game& game) {
+  if (game.dataFolder.empty()) return;
+  if (const std::optional<FileError> error = RemoveGameFile(game.dataFolder)) {
+    game.host.showFileError(error->Message());
+  }
+}
+
+std::string ContinueQuestion(const GameState& state) {
+  std::string seats;
+  for (int seat = 1; seat <= state.playerCount; ++seat) {
+    if (seat > 1) seats += seat == state.playerCount ? " and " : ", ";
+    seats += state.playerNames[seat];
+  }
+  const ScoreSheet* sheet = SheetOf(state, state.currentPlayer);
+  const int round = sheet != nullptr ? sheet->usedCount() + 1 : 1;
+  return "Continue the unfinished game of " + seats + " (round " + std::to_string(round) + " of " +
+         std::to_string(kCategoriesPerPlayer) + ")?";
+}
+
+void OfferKeptGame(Game& game) {
+  if (game.dataFolder.empty()) return;
+  const GameFileRead read = LoadGameFile(game.dataFolder);
+  if (read.error) {
+    SetAsideAsBad(game, read.error->Message());
+    return;
+  }
+  if (!read.record) return;
+  const Replayed replayed = Replay(*read.record);
+  if (replayed.problem) {
+    FileError error;
+    error.file = game.dataFolder / kGameFileName;
+    error.problem = FileProblem::Unusable;
+    error.reason = "the rules refuse " + *replayed.problem;
+    SetAsideAsBad(game, error.Message());
+    return;
+  }
+  // A game that ended before its file could go has nothing left to continue.
+  if (!InPlay(replayed.state) || !game.host.askToContinue(ContinueQuestion(replayed.state))) {
+    if (const std::optional<FileError> error = SetGameFileAside(game.dataFolder, ".old")) {
+      game.host.showFileError(error->Message());
+    }
+    return;
+  }
+  TakeUp(game.state, replayed.state);
+  RunComputerSeats(game);
+  KeepGame(game);
+}
+
+}  // namespace ruvello
