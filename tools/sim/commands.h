@@ -13,9 +13,13 @@ inline constexpr int kUsageError = 2;
 int RunScore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // `play [--seats N] [--games G] [--seed S | --dice FILE] [--computer classic|strong]
-// [--summary]`: complete games of computer seats, one JSON line per game or a summary of the
-// totals.
+// [--summary] [--record DIR]`: complete games of computer seats, one JSON line per game or a
+// summary of the totals; with --record each game's record as DIR/game-N.json.
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// `replay FILE`: a game file's record played again under the rules; its sheets as one JSON
+// line as `play` prints them (without the game's number), or what the rules or the file refuse.
+int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // `coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N] [--dice ...] [--held ...]
 // [--top N]`: the options of a seat's position with their expected totals, one JSON line each;

@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: ruvello-sim score F1 F2 F3 F4 F5 F6\n"
     "       ruvello-sim play [--seats N] [--games G] [--seed S | --dice FILE]\n"
-    "                        [--computer classic|strong] [--summary]\n"
+    "                        [--computer classic|strong] [--summary] [--record DIR]\n"
+    "       ruvello-sim replay FILE\n"
     "       ruvello-sim coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N]\n"
     "                         [--dice F,F,F,F,F,F] [--held D,D,...] [--top N]   (see coach "
     "--help)\n"
@@ -21,7 +22,9 @@ constexpr const char* kCommands =
     "\n"
     "commands:\n"
     "  score   the points a throw of six faces scores in each of the twenty categories\n"
-    "  play    whole games of computer seats, one JSON line a game, or a summary of the totals\n"
+    "  play    whole games of computer seats, one JSON line a game, or a summary of the totals;\n"
+    "          --record DIR writes each game's record as DIR/game-N.json\n"
+    "  replay  a game's record played again under the rules: its sheets as play prints them\n"
     "  coach   what a seat can do at a point of its turn, the best first\n"
     "\n";
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
   if (words[0] == "score") return ruvello::sim::RunScore(rest, std::cout, std::cerr);
   if (words[0] == "play") return ruvello::sim::RunPlay(rest, std::cout, std::cerr);
   if (words[0] == "coach") return ruvello::sim::RunCoach(rest, std::cout, std::cerr);
+  if (words[0] == "replay") return ruvello::sim::RunReplay(rest, std::cout, std::cerr);
   if (words[0] == "--help") {
     std::cout << kCommands << kUsage;
     return 0;

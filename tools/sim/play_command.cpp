@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iomanip>
 #include <optional>
 #include <ostream>
@@ -13,45 +14,29 @@
 #include "game/game.h"
 #include "game/seats.h"
 #include "game/sheet.h"
+#include "store/atomic_file.h"
+#include "store/game_file.h"
 #include "store/hiscores.h"
 #include "tools/headless/headless_host.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/play_options.h"
+#include "tools/sim/seats_json.h"
 #include "view/sheet_view.h"
 
 namespace ruvello::sim {
 
 namespace {
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
+// Writes the game's record as `folder`/game-`number`.json; false after telling `err` why not.
+bool WriteRecord(const GameRecord& record, const std::string& folder, long long number,
+                 std::ostream& err) {
+  const std::filesystem::path file =
+      std::filesystem::path(folder) / ("game-" + std::to_string(number) + ".json");
+  if (const std::optional<FileError> error = WriteFileAtomically(file, GameFileText(record))) {
+    err << "ruvello-sim play: " << error->Message() << '\n';
+    return false;
   }
-  return out + '"';
-}
-
-std::string GameJson(const Game& game, long long number, int seats) {
-  std::string json = "{\"game\":" + std::to_string(number) + ",\"seats\":[";
-  for (int seat = 1; seat <= seats; ++seat) {
-    const ScoreColumnTexts column = ScoreColumnOf(*SheetOf(game.state, seat));
-    json += seat > 1 ? ",{" : "{";
-    json += "\"name\":" + JsonString(game.state.playerNames[seat]) + ",\"rows\":[";
-    for (int row = 1; row <= kSheetRows; ++row) {
-      json += (row > 1 ? "," : "") + JsonString(column[static_cast<std::size_t>(row)]);
-    }
-    json += "],\"throwsLeft\":" + std::to_string(game.state.throwsLeft[seat]) + "}";
-  }
-  return json + "]}";
+  return true;
 }
 
 // Running mean and spread of the Total sums of one seat (or of all seats).
@@ -134,7 +119,11 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         tallies.back().Add(total, bonus);
       }
     } else {
-      out << GameJson(game, number, options->seats) << '\n';
+      out << "{\"game\":" << number << ',' << SeatsJson(game.state, options->seats) << "}\n";
+    }
+    if (options->recordFolder &&
+        !WriteRecord(game.state.record, *options->recordFolder, number, err)) {
+      return kUsageError;
     }
   }
   const double seconds =

@@ -35,6 +35,11 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
                      options.diceFile = value;
                      return true;
                    }),
+      tools::Value("--record", "a folder",
+                   [&options](const std::string& value) {
+                     options.recordFolder = value;
+                     return true;
+                   }),
   };
   if (const std::optional<std::string> mistake = tools::ParseOptions(args, known)) {
     err << "ruvello-sim play: " << *mistake << '\n';

@@ -19,6 +19,7 @@ struct PlayOptions {
   std::optional<std::string> diceFile;
   bool summary = false;
   ComputerLevel computer = ComputerLevel::Classic;
+  std::optional<std::string> recordFolder;  // where each game's record is written
 };
 
 // Reads the options after `play`; on a mistake writes one line to `err` and returns nothing.
