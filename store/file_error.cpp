@@ -51,6 +51,10 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+std::string FileError::Problem() const {
+  return ProblemText(*this);
+}
+
 std::string FileError::Message() const {
   std::error_code ignored;
   std::filesystem::path fullPath = std::filesystem::absolute(file, ignored);

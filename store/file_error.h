@@ -32,6 +32,8 @@ struct FileError {
 
   // One message that names the file, its full path and the problem.
   std::string Message() const;
+  // The problem alone, "the file is missing", for a message that names the file itself.
+  std::string Problem() const;
 };
 
 // The path as UTF-8 text, for messages on every platform.

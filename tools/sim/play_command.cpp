@@ -33,7 +33,7 @@ bool WriteRecord(const GameRecord& record, const std::string& folder, long long 
   const std::filesystem::path file =
       std::filesystem::path(folder) / ("game-" + std::to_string(number) + ".json");
   if (const std::optional<FileError> error = WriteFileAtomically(file, GameFileText(record))) {
-    err << "ruvello-sim play: " << error->Message() << '\n';
+    err << "ruvello-sim play: " << PathText(file) << ": " << error->Problem() << '\n';
     return false;
   }
   return true;
@@ -118,12 +118,13 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         tallies[seat - 1].Add(total, bonus);
         tallies.back().Add(total, bonus);
       }
-    } else {
-      out << "{\"game\":" << number << ',' << SeatsJson(game.state, options->seats) << "}\n";
     }
     if (options->recordFolder &&
         !WriteRecord(game.state.record, *options->recordFolder, number, err)) {
       return kUsageError;
+    }
+    if (!options->summary) {
+      out << "{\"game\":" << number << ',' << SeatsJson(game.state, options->seats) << "}\n";
     }
   }
   const double seconds =

@@ -18,7 +18,7 @@ int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const std::string& file = args[0];
   std::string text;
   if (const std::optional<FileError> error = ReadWholeFile(file, kMaxGameFileBytes, text)) {
-    err << "ruvello-sim replay: " << error->Message() << '\n';
+    err << "ruvello-sim replay: " << file << ": " << error->Problem() << '\n';
     return kUsageError;
   }
   std::string problem;

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# ruvello-sim play --record and replay: every recorded game replays to the sheets it ended with,
+# and a damaged or impossible record is refused with one line naming it.
+set -u
+sim=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+mkdir "$work/games"
+"$sim" play --seats 3 --games 20 --seed 3 --computer strong --record "$work/games" >"$work/played" ||
+  fail "play --record exited with $?"
+[ "$(ls "$work/games" | wc -l)" -eq 20 ] || fail "20 games did not write 20 records"
+for game in $(seq 1 20); do
+  expected=$(sed -n "${game}p" "$work/played" | sed 's/^{"game":[0-9]*,/{/')
+  replayed=$("$sim" replay "$work/games/game-$game.json") || fail "game $game: replay exited with $?"
+  [ "$replayed" == "$expected" ] || fail "game $game replays to other sheets: $replayed"
+done
+
+expect_error() {  # expect_error WHAT PATTERN ARGS...: status 2, one line naming it, no output
+  local what=$1 pattern=$2
+  shift 2
+  timeout 20 "$sim" "$@" >"$work/out" 2>"$work/err"
+  local status=$?
+  [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: stderr is not one line: $(cat "$work/err")"
+  grep -q -- "$pattern" "$work/err" || fail "$what: no '$pattern' in: $(cat "$work/err")"
+  [ -s "$work/out" ] && fail "$what: printed $(head -c 200 "$work/out")"
+  return 0
+}
+expect_error "no file" "give one game file" replay
+expect_error "a missing file" "is missing" replay "$work/none.json"
+expect_error "a folder" "a folder" replay "$work/games"
+printf '{"format":1,' >"$work/cut.json"
+expect_error "a cut-short file" "cut.json: it is no JSON text" replay "$work/cut.json"
+sed 's/"faces":\[[1-6]/"faces":[7/' "$work/games/game-1.json" >"$work/seven.json"
+expect_error "a face of 7" "move 1: a face is 7, not 1 to 6" replay "$work/seven.json"
+throw='{"move":"throw","held":[],"faces":[1,2,3,4,5,6]}'
+printf '{"format":1,"seats":["Eva"],"computerPlayers":"classic","undoWithComputer":true,"moves":[%s,%s,%s,%s]}' \
+  "$throw" "$throw" "$throw" "$throw" >"$work/rules.json"
+expect_error "a record the rules refuse" \
+  "the rules refuse move 4 (a throw): a throw with the stock of seat 1 used up" \
+  replay "$work/rules.json"
+expect_error "a record that cannot be written" "game-1.json: the file cannot be written" \
+  play --games 1 --seed 3 --record "$work/none/deeper"
+
+[ $failures -eq 0 ] && echo "ruvello-sim replay: all checks passed"
+exit $((failures > 0))
