@@ -1,10 +1,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <filesystem>
 
+#include "store/game_file.h"
 #include "tests/app/app_fixture.h"
 #include "ui/kit/button_3d.h"
+#include "ui/kit/picture_strip.h"
 #include "ui/look.h"
+#include "view/main_view.h"
 
 namespace ruvello {
 namespace {
@@ -71,6 +76,43 @@ TEST_F(FilesTest, MissingHiScoreFileIsReportedAndEndsTheProgram) {
       << shown.toStdString();
   // The same message on the standard error, for a start from a terminal or a script.
   EXPECT_NE(printed.find("ruvello: " + shown.toStdString() + "\n"), std::string::npos) << printed;
+}
+
+// A game left in mid-turn: the next start asks, in the game's own message, and "Yes" shows the
+// game as it stood, its dice and holds on the table; "No" starts empty.
+TEST_F(FilesTest, AnUnfinishedGameIsOfferedAtTheNextStart) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    GameRecord record;
+    record.setup = {{"Eva", "D2"}, ComputerLevel::Classic, true};
+    record.moves = {ThrowMove{{}, {2, 2, 5, 5, 6, 1}},
+                    ThrowMove{{true, true, true, true, false, false}, {2, 2, 5, 5, 5, 3}}};
+    ASSERT_EQ(SaveGameFile(record, folder.path()), std::nullopt);
+    Program next;
+    std::filesystem::copy(folder.path() / kGameFileName, next.folder.path() / kGameFileName);
+    QString asked;
+    next.WhenModal([&asked, yes](QWidget* window) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      ASSERT_NE(box, nullptr);
+      asked = box->text();
+      EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(asked, "Continue the unfinished game of Eva and D2 (round 1 of 20)?");
+    const MainWindow& form = next.forms.mainWindow();
+    if (yes) {
+      EXPECT_EQ(form.namePanels[0]->caption(), "Eva");
+      EXPECT_EQ(form.throwsLeftLabel->text(), "1");
+      EXPECT_TRUE(form.dice[1]->picture() == form.dieStrip.graphicCell(DieCell(2, kHeldVariant)));
+      EXPECT_TRUE(form.dice[6]->picture() == form.dieStrip.graphicCell(DieCell(3, kPlainVariant)));
+      EXPECT_FALSE(form.newGameItem->isEnabled()) << "a game is on";
+    } else {
+      EXPECT_EQ(form.namePanels[0]->caption(), "");
+      EXPECT_TRUE(form.newGameItem->isEnabled());
+      EXPECT_TRUE(std::filesystem::exists(next.folder.path() / "game.json.old"));
+    }
+  }
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ QPoint CentredOn(const QRect& place, const QSize& size, const QRect& screen) {
 
 // Returns the button that closed the box.
 QMessageBox::StandardButton RunBox(const QWidget& place, QMessageBox::Icon icon,
-                                   const QString& text, QMessageBox::StandardButtons buttons) {
+                                   const QString& text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton) {
   QMessageBox box(icon, kProgramTitle, text, buttons);
+  box.setDefaultButton(defaultButton);
   box.setWindowIcon(ProgramIcon());
   box.setFont(WindowDefaultFont());
   ApplyClassicLook(&box, Colour(kLightGrey));
@@ -42,13 +44,13 @@ QMessageBox::StandardButton RunBox(const QWidget& place, QMessageBox::Icon icon,
 }  // namespace
 
 void ShowProgramMessage(const QWidget& place, QMessageBox::Icon icon, const QString& text) {
-  RunBox(place, icon, text, QMessageBox::Ok);
+  RunBox(place, icon, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool AskProgramQuestion(const QWidget& place, const QString& text) {
-  // The first button is the default: "Yes". Escape and the close box mean "No".
-  return RunBox(place, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  // Escape and the close box mean "No".
+  return RunBox(place, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 }  // namespace ruvello
