@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "flow/kept_game.h"
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/sheet.h"
@@ -68,6 +69,9 @@ void EndGame(Game& game) {
     Place(game.state.hiScoresOnDisk, *seat.total, seat.name);
   }
   if (placed) KeepPlaces(game);
+  // The game is over once its places are kept, before anyone has read of them: a close or a
+  // crash during the announcements leaves no unfinished game behind.
+  EndKeptGame(game);
   // All placings come first, so every announced place counts the whole game. The list is read
   // again for every seat: nothing may be assumed about it after a window.
   for (const SeatResult& seat : seats) {

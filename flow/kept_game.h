@@ -13,7 +13,7 @@ struct GameState;
 // Saves the game after a move; a failure is told once, and play goes on.
 void KeepGame(Game& game);
 
-// The game has ended and its places are saved: its file goes.
+// The game has ended and its places are saved: its file goes (before the places are announced).
 void EndKeptGame(Game& game);
 
 // At the start, after the data files are loaded: an unfinished game kept from the last run is

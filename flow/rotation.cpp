@@ -55,9 +55,7 @@ bool StartGameOf(Game& game, const std::vector<std::string>& names) {
 }
 
 void NextPlayer(Game& game) {
-  if (!PassTurn(game)) return;
-  EndGame(game);
-  EndKeptGame(game);
+  if (PassTurn(game)) EndGame(game);
 }
 
 }  // namespace ruvello

@@ -71,9 +71,15 @@ TEST_F(KeptGameTest, EveryMoveIsSavedAndTheEndRemovesTheFile) {
       if (category.id != Category::Chance) run.game.state.sheets[seat - 1].enter(category.id, 0);
     }
   }
+  int announced = 0;
+  run.host.onAnnounce = [this, &announced](const std::string&) {
+    ++announced;
+    EXPECT_FALSE(std::filesystem::exists(File())) << "gone before the places are told";
+  };
   run.Throw({2, 2, 2, 2, 2, 2});
   ASSERT_TRUE(ChooseCategory(run.game, Category::Chance));
   ASSERT_EQ(run.game.state.phase, Phase::GameOver);
+  EXPECT_GT(announced, 0);
   EXPECT_FALSE(std::filesystem::exists(File()));
 }
 

@@ -33,6 +33,7 @@ bool FakeHost::confirmEntry() {
 
 void FakeHost::announce(const std::string& message) {
   if (recordRepaints) announcements.push_back(message);
+  if (onAnnounce) onAnnounce(message);
 }
 
 void FakeHost::showFileError(const std::string& message) {

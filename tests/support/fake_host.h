@@ -49,6 +49,7 @@ class FakeHost : public HeadlessHost {
   bool recordRepaints = true;  // whole-game runs switch recording off to stay small
 
   std::function<void()> onProcessEvents;
+  std::function<void(const std::string& message)> onAnnounce;
   std::function<void(int die)> onRepaintDie;
   std::function<void(double seconds)> onWait;
 
