@@ -11,6 +11,7 @@
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/sheet.h"
+#include "store/last_players.h"
 
 namespace ruvello {
 
@@ -52,9 +53,15 @@ bool StartGameOf(Game& game, const std::vector<std::string>& names) {
   for (int seat = 1; seat <= players; ++seat)
     seats[seat] = names[static_cast<std::size_t>(seat - 1)];
   game.state.playerNames = seats;
+  KeepLastPlayers(game, names);
   StartGame(game, players);
   RunComputerSeats(game);
   return true;
+}
+
+void KeepLastPlayers(Game& game, const std::vector<std::string>& names) {
+  game.lastPlayers = names;
+  if (!game.dataFolder.empty()) (void)SaveLastPlayers(names, game.dataFolder);
 }
 
 void StartGame(Game& game, int playerCount) {
