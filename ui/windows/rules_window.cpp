@@ -245,8 +245,9 @@ void RulesWindow::sync(const RulesWindowModel& model, const MainWindow& mainWind
     const QRect place =
         ClearOf(mainWindow.frameGeometry(), wholeSize().grownBy(frame), AvailableBeside(mainWindow),
                 {dice, hintFrame}, smallestSize().grownBy(frame));
-    fitTo(place.marginsRemoved(frame).size());
-    move(place.topLeft() + QPoint(frame.left(), frame.top()));
+    const QRect client = place.marginsRemoved(frame);
+    fitTo(client.size());
+    setGeometry(QRect(client.topLeft(), size()));
     placed_ = true;
   }
   SyncVisible(this, model.visible);
