@@ -238,8 +238,8 @@ void RulesWindow::sync(const RulesWindowModel& model, const MainWindow& mainWind
   if (model.visible && !placed_ && isHidden()) {
     QRect dice;
     for (int die = 1; die <= kDiceCount; ++die) {
-      const Panel3D* frame = mainWindow.dieFrames[static_cast<std::size_t>(die)];
-      dice |= QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+      const Panel3D* dieFrame = mainWindow.dieFrames[static_cast<std::size_t>(die)];
+      dice |= QRect(dieFrame->mapToGlobal(QPoint(0, 0)), dieFrame->size());
     }
     const QMargins frame = FrameOf(mainWindow);
     const QRect place =
