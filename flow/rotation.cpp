@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/moves.h"
 #include "game/sheet.h"
+#include "store/last_players.h"
 
 namespace ruvello {
 
@@ -49,9 +50,15 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
 bool StartGameOf(Game& game, const std::vector<std::string>& names) {
   // No names start no game, and the last game's names stay on its sheet.
   if (!BeginGame(game, names)) return false;
+  KeepLastPlayers(game, names);
   KeepGame(game);
   RunComputerSeats(game);
   return true;
+}
+
+void KeepLastPlayers(Game& game, const std::vector<std::string>& names) {
+  game.lastPlayers = names;
+  if (!game.dataFolder.empty()) (void)SaveLastPlayers(names, game.dataFolder);
 }
 
 void NextPlayer(Game& game) {

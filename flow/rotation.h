@@ -22,6 +22,11 @@ std::vector<std::string> PlayersFromFields(const std::array<std::string, kMaxPla
 // to the first human's turn. False, with nothing changed, for no names or too many.
 bool StartGameOf(Game& game, const std::vector<std::string>& names);
 
+// Keeps the names of the game just started for the next set-up, in the data folder when the
+// game has one. A failed save goes unsaid: the start-up has told the player when the folder
+// cannot keep the file, and a set-up that opens empty loses nothing.
+void KeepLastPlayers(Game& game, const std::vector<std::string>& names);
+
 // Passes the turn to the next seat; ends the game, placing its seats, when that seat's sheet
 // is full.
 void NextPlayer(Game& game);

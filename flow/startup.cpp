@@ -10,6 +10,7 @@
 #include "store/computer_players.h"
 #include "store/data_folder.h"
 #include "store/hiscores.h"
+#include "store/last_players.h"
 #include "store/settings.h"
 
 namespace ruvello {
@@ -53,7 +54,9 @@ namespace {
 const char* WhatIsNotKept(const std::string& name) {
   if (name == kHiScoreFileName) return "the places won";
   if (name == kSettingsFileName) return "changed settings";
-  return "the choice of computer player";
+  if (name == kComputerPlayersFileName) return "the choice of computer player";
+  if (name == kGameFileName) return "an unfinished game";
+  return "the names of the last game";
 }
 
 // Told now, where the player can still do something about it, rather than at "&Exit" after a
@@ -93,6 +96,7 @@ bool StartProgram(Game& game, const std::filesystem::path& folder) {
     return false;
   }
   game.dataFolder = folder;
+  game.lastPlayers = LoadLastPlayers(folder);
   ClearSheet(game);
   WarnIfFilesCannotBeKept(game, folder);
   return true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/host.h"
 #include "game/state.h"
@@ -19,6 +21,9 @@ struct Game {
   // Where the launcher copies a missing data file from, when the program was started through
   // it: a file error can then say how to get the default back.
   std::filesystem::path defaultsFolder;
+  // The names of the last game started, seat 1 first, as the data folder keeps them for the
+  // next start's set-up.
+  std::vector<std::string> lastPlayers;
   // The start-up found that hi.dat cannot be replaced and has told the player so.
   bool hiScoresCannotBeKept = false;
   // The last save of the game in progress failed and the player has been told; told again only

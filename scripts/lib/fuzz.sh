@@ -18,8 +18,8 @@ work=$(mktemp -d "$base/ruvello-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # Longest input per target: room for long data-file lines, short for command lines.
-declare -A max_len=([cfg_dat]=16384 [hi_dat]=16384 [sim_args]=1024 [dice_file]=4096 [game_file]=16384)
-targets=(cfg_dat hi_dat sim_args dice_file game_file)
+declare -A max_len=([cfg_dat]=16384 [hi_dat]=16384 [names_json]=8192 [sim_args]=1024 [dice_file]=4096 [game_file]=16384)
+targets=(cfg_dat hi_dat names_json sim_args dice_file game_file)
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target/corpus" "$work/$target/tmp" "$work/$target/artifacts"

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include <string>
+#include <vector>
+
 #include "store/game_file.h"
 #include "tests/app/app_fixture.h"
 #include "ui/kit/button_3d.h"
@@ -34,6 +37,30 @@ TEST_F(FilesTest, ExitWritesBothFiles) {
     reset.emplace_back("ABC");
   }
   EXPECT_EQ(folder.Read("hi.dat"), CrlfLines(reset));
+}
+
+// The first set-up of a start opens as the last game started: its names, with the "Computer"
+// box ticked where the name is the one that box writes. The game started is kept for the next.
+TEST_F(FilesTest, TheSetUpOpensAsTheLastGameStarted) {
+  folder.Write("names.json", "{\"names\":[\"Eva\",\"D2\",\"D1\"]}\r\n");
+  ASSERT_TRUE(Start());
+  std::vector<std::string> names;
+  std::vector<bool> ticked;
+  WhenModal([&](QWidget*) {
+    SetupWindow& setup = forms.setupWindow();
+    for (int seat = 1; seat <= 4; ++seat) {
+      names.push_back(setup.nameBoxes[seat]->text().toStdString());
+      ticked.push_back(setup.computerBoxes[seat]->isChecked());
+    }
+    setup.nameBoxes[1]->setText(QString::fromUtf8("Bo\xC3\xAB\nlle"));
+    Click(setup.okButton);
+  });
+  QTest::keyClick(&forms.mainWindow(), Qt::Key_F2);
+  EXPECT_EQ(names, (std::vector<std::string>{"Eva", "D2", "D1", ""}));
+  EXPECT_EQ(ticked, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(game.state.playerCount, 3);
+  EXPECT_EQ(game.state.playerNames[3], "D1");
+  EXPECT_EQ(folder.Read("names.json"), CrlfLines({"{\"names\":[\"Bo\xC3\xAB\",\"D2\",\"D1\"]}"}));
 }
 
 TEST_F(FilesTest, CloseBoxEndsWithoutWriting) {

@@ -9,6 +9,7 @@
 #include "flow/end_game.h"
 #include "flow/exit.h"
 #include "flow/hi_score_list.h"
+#include "flow/rotation.h"
 #include "flow/settings_menu.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
@@ -70,6 +71,38 @@ TEST_F(StartupTest, StartWindowOkLoadsBothFilesAndClearsTheSheet) {
   EXPECT_EQ(game.state.held[2], 0);
   EXPECT_EQ(game.state.phase, Phase::NoGame);
   EXPECT_EQ(host.setupsShown, 0);
+}
+
+// The names of a game started are there at the next start, for its set-up; a names.json the
+// game cannot read is no error and remembers nothing.
+TEST_F(StartupTest, TheNamesOfTheLastGameStartedComeBackAtTheNextStart) {
+  folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+  folder.Write("hi.dat", DefaultFile("hi.dat"));
+  ASSERT_TRUE(StartProgram(game, folder.path()));
+  EXPECT_TRUE(game.lastPlayers.empty());
+  ASSERT_TRUE(StartGameOf(game, {"Eva", "D2", "a\nb"}));
+  EXPECT_FALSE(StartGameOf(game, {})) << "no game, nothing kept";
+
+  std::vector<std::string> warnings;
+  const auto nextStart = [&] {
+    FakeHost nextHost;
+    Game next(nextHost);
+    EXPECT_TRUE(StartProgram(next, folder.path()));
+    EXPECT_TRUE(nextHost.fileErrors.empty());
+    warnings = nextHost.fileWarnings;
+    return next.lastPlayers;
+  };
+  EXPECT_EQ(nextStart(), (std::vector<std::string>{"Eva", "D2", "a\nb"}));
+  EXPECT_TRUE(warnings.empty());
+  folder.Write("names.json", "{\"names\":[\"Eva\",");
+  EXPECT_TRUE(nextStart().empty()) << "damaged";
+  EXPECT_TRUE(warnings.empty());
+  std::filesystem::remove(folder.path() / "names.json");
+  std::filesystem::create_directory(folder.path() / "names.json");
+  EXPECT_TRUE(nextStart().empty()) << "a folder in its place";
+  ASSERT_EQ(warnings.size(), 1U) << "only that the names cannot be kept";
+  EXPECT_NE(warnings[0].find("the names of the last game will not be kept"), std::string::npos)
+      << warnings[0];
 }
 
 struct StartErrorCase {
@@ -348,8 +381,10 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
   cases.push_back({"ReadOnlyFolder", perms::owner_read | perms::owner_exec, readWrite, readWrite,
                    "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be "
                    "replaced (Permission denied), \"players.dat\" cannot be replaced "
-                   "(Permission denied)",
-                   "the places won, changed settings and the choice of computer player"});
+                   "(Permission denied), \"game.json\" cannot be replaced (Permission denied), "
+                   "\"names.json\" cannot be replaced (Permission denied)",
+                   "the places won, changed settings, the choice of computer player, an "
+                   "unfinished game and the names of the last game"});
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -366,8 +401,8 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
       for (const std::string& warning : host.fileWarnings) text += "warning: " + warning + "\n";
       // A game whose place cannot be kept.
       game.state.playerNames[1] = "Eva";
+      game.state.playerCount = 1;
       game.state.sheets[0].enter(Category::Chance, 250);
-      game.state.sheets[0].showSums();
       EndGame(game);
       for (const std::string& error : host.fileErrors) text += "error: " + error + "\n";
       return text;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -137,6 +140,95 @@ TEST(BesideTheGame, WhereItFitsElseOverTheTopTen) {
     SCOPED_TRACE(place.what);
     EXPECT_EQ(BesideTheGame(game, rules, place.available, kTopTenLeft), place.expected);
   }
+}
+
+struct ClearCase {
+  const char* what;
+  QRect available;
+  std::vector<QRect> keepClear;
+  QRect expected;
+};
+
+// The main window at the top left of a screen of 1280 x 1024, its dice in a row across its
+// left half, the hint right of it; the Rules 980 x 660. At two pixels per pixel the same screen
+// is 640 x 512, the hint over the top ten.
+TEST(ClearOf, WholeWhereThereIsRoomElseAsLargeAsTheRoomLeft) {
+  const QRect game(0, 0, 595, 400);
+  const QRect dice(4, 100, 560, 60);
+  const QSize rules(980, 660);
+  const QSize smallest(300, 200);
+  const ClearCase cases[] = {
+      {"wide screen: whole, right of the hint, none of the game covered",
+       QRect(0, 0, 1920, 1080),
+       {dice, QRect(595, 0, 330, 200)},
+       QRect(925, 0, 980, 660)},
+      {"no hint: whole, right of the game",
+       QRect(0, 0, 1920, 1080),
+       {dice},
+       QRect(595, 0, 980, 660)},
+      {"1280 x 1024: whole, below the hint, right of the dice, covering least of the game",
+       QRect(0, 0, 1280, 1024),
+       {dice, QRect(595, 0, 330, 200)},
+       QRect(300, 364, 980, 660)},
+      {"below a panel: the available area, not the screen",
+       QRect(0, 30, 1280, 994),
+       {dice, QRect(595, 30, 330, 200)},
+       QRect(300, 364, 980, 660)},
+      {"640 x 512: the largest room, below the dice and the hint",
+       QRect(0, 0, 640, 512),
+       {QRect(2, 50, 280, 30), QRect(306, 0, 334, 180)},
+       QRect(0, 180, 640, 332)},
+      {"no room of the smallest size: the available area alone",
+       QRect(0, 0, 640, 300),
+       {QRect(0, 50, 640, 30), QRect(0, 100, 640, 100)},
+       QRect(0, 0, 640, 300)},
+  };
+  for (const ClearCase& place : cases) {
+    SCOPED_TRACE(place.what);
+    const QRect frame = ClearOf(game, rules, place.available, place.keepClear, smallest);
+    EXPECT_EQ(frame, place.expected);
+    EXPECT_TRUE(place.available.contains(frame));
+  }
+}
+
+// Smaller than whole, the page scrolls to its every part above a strip that holds "Ok"; whole,
+// nothing scrolls and "Ok" stands at the foot of the topics.
+TEST_F(RulesWindowTest, FittedSmallerThePageScrollsAndOkStaysInSight) {
+  const QSize whole = rules.wholeSize();
+  rules.show();  // the scroll bars follow the viewport's size once it is on the screen
+  const struct {
+    QSize client;
+    QSize expected;
+  } cases[] = {
+      {whole, whole},
+      {QSize(620, 300), QSize(620, 300)},
+      {QSize(whole.width(), 400), QSize(whole.width(), 400)},
+      {QSize(100, 100), RulesWindow::smallestSize()},
+      {QSize(4000, 4000), whole},
+  };
+  for (const auto& fit : cases) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 x %2").arg(fit.client.width()).arg(fit.client.height()).toStdString());
+    rules.fitTo(fit.client);
+    QApplication::processEvents();
+    EXPECT_EQ(rules.size(), fit.expected);
+    EXPECT_EQ(rules.minimumSize(), rules.maximumSize()) << "not resizable";
+    const QRect window = rules.rect();
+    EXPECT_TRUE(window.contains(rules.okButton->geometry()));
+    EXPECT_TRUE(window.contains(rules.scroller->geometry()));
+    EXPECT_FALSE(rules.scroller->geometry().intersects(rules.okButton->geometry()) &&
+                 fit.expected != whole)
+        << "the strip of \"Ok\" is the page's no more";
+    // Every part of the page can be scrolled into sight: the Rule column and the last line too.
+    const QSize seen = rules.scroller->viewport()->size();
+    EXPECT_EQ(rules.scroller->horizontalScrollBar()->maximum(),
+              std::max(0, whole.width() - seen.width()));
+    EXPECT_EQ(rules.scroller->verticalScrollBar()->maximum(),
+              std::max(0, whole.height() - seen.height()));
+  }
+  rules.fitTo(whole);
+  EXPECT_EQ(rules.okButton->geometry().right(), rules.topicsFrame->geometry().right());
+  EXPECT_GT(rules.okButton->geometry().top(), rules.topicsFrame->geometry().bottom());
 }
 
 }  // namespace

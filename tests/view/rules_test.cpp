@@ -30,6 +30,55 @@ TEST(Rules, EveryExampleScoresWhatTheRulesSay) {
   }
 }
 
+struct ShapeCase {
+  Category category;
+  std::string_view named;  // how the rule names the shape
+  Faces faces;             // a throw of that shape
+  bool accepted;           // whether the rule says it forms the category
+};
+
+// Where a rule names a shape of the dice as accepted or refused, the scoring agrees.
+TEST(Rules, TheShapesARuleNamesScoreAsItSays) {
+  const ShapeCase cases[] = {
+      {Category::ThreePairs, "2 + 2 + 2", {4, 1, 4, 6, 1, 6}, true},
+      {Category::ThreePairs, "not 4 + 2", {5, 5, 5, 5, 2, 2}, false},
+      {Category::House, "Three alike and a pair", {2, 2, 2, 6, 6, 1}, true},
+      {Category::House, "4 + 2", {3, 3, 3, 3, 6, 6}, true},
+      {Category::House, "3 + 3", {2, 2, 2, 5, 5, 5}, true},
+      {Category::House, "a pair of another face", {4, 4, 4, 4, 1, 2}, false},
+      {Category::House, "a pair of another face", {6, 6, 6, 6, 6, 1}, false},
+      {Category::House, "a pair of another face", {3, 3, 3, 3, 3, 3}, false},
+      {Category::Cottage, "3 + 3", {1, 4, 1, 4, 1, 4}, true},
+      {Category::Cottage, "three of another", {4, 4, 4, 4, 4, 4}, false},
+      {Category::Cottage, "three of another", {5, 5, 5, 5, 1, 1}, false},
+  };
+  for (const ShapeCase& shape : cases) {
+    const std::string_view rule = CategoryRules()[static_cast<std::size_t>(shape.category)].rule;
+    SCOPED_TRACE(std::string(rule) + " with " + Shown(shape.faces));
+    EXPECT_NE(rule.find(shape.named), std::string_view::npos) << "the rule names the shape";
+    EXPECT_EQ(Score(shape.category, shape.faces) > 0, shape.accepted);
+  }
+}
+
+// A House counts the highest face shown three times three times and the highest other pair
+// twice, as its rule says: of 3 + 3 the higher face is the three.
+TEST(Rules, AHouseCountsTheHigherThree) {
+  const std::string_view rule = CategoryRules()[static_cast<std::size_t>(Category::House)].rule;
+  ASSERT_NE(rule.find("3 \u00d7 higher three + 2 \u00d7 pair"), std::string_view::npos);
+  const struct {
+    Faces faces;
+    int score;
+  } cases[] = {
+      {{2, 2, 2, 5, 5, 5}, 3 * 5 + 2 * 2},
+      {{3, 3, 3, 3, 6, 6}, 3 * 3 + 2 * 6},
+      {{2, 2, 2, 6, 6, 1}, 3 * 2 + 2 * 6},
+  };
+  for (const auto& house : cases) {
+    SCOPED_TRACE(Shown(house.faces));
+    EXPECT_EQ(Score(Category::House, house.faces), house.score);
+  }
+}
+
 // The bonus text's own example is a Sum that just earns the bonus on a real sheet, one point
 // less earns none, and the figures it names are the sheet's.
 TEST(Rules, TheBonusTextAgreesWithTheSheet) {

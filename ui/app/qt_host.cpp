@@ -62,6 +62,9 @@ void QtHost::wait(double seconds) {
 
 std::optional<std::vector<std::string>> QtHost::askPlayers() {
   sync();
+  // The first set-up of a run opens as the last game started; later ones as they were left.
+  if (!setupFilled_ && game_ != nullptr) forms_.setupWindow().fill(game_->lastPlayers);
+  setupFilled_ = true;
   std::optional<std::vector<std::string>> players = forms_.setupWindow().ask(PlayersFromFields);
   sync();
   return players;

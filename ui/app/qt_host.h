@@ -43,6 +43,7 @@ class QtHost : public Host {
 
   WindowSet& forms_;
   const Game* game_ = nullptr;
+  bool setupFilled_ = false;  // the set-up has had the last game's names
   RandomSource randomSource_;
   std::mt19937_64 generator_;
 };

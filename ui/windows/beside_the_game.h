@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 class QWidget;
 
@@ -16,7 +18,22 @@ class MainWindow;
 QPoint BesideTheGame(const QRect& game, const QSize& window, const QRect& available,
                      int topTenLeft);
 
-// Moves `window` there, beside the main window on its screen.
+// The frame of a window that would be `wanted` big, inside `available` and clear of every
+// rectangle of `keepClear`: whole where it can be, and then where it covers least of `game`;
+// else as large as the room left allows. Where no room of `smallest` is left, it is placed in
+// `available` alone, as large as it allows.
+QRect ClearOf(const QRect& game, const QSize& wanted, const QRect& available,
+              const std::vector<QRect>& keepClear, const QSize& smallest);
+
+// The main window's frame around its client area; a window's frame is not known before it is
+// first shown, and the main window's is the one the others get.
+QMargins FrameOf(const MainWindow& mainWindow);
+// The screen's area for windows where the main window is.
+QRect AvailableBeside(const MainWindow& mainWindow);
+// The frame a window of client size `size` gets beside the main window on its screen.
+QRect FrameBesideTheGame(const QSize& size, const MainWindow& mainWindow);
+
+// Moves `window` there.
 void PlaceBesideTheGame(QWidget& window, const MainWindow& mainWindow);
 
 }  // namespace ruvello

@@ -1,10 +1,12 @@
 #include "ui/windows/hint_window.h"
 
+#include <QEvent>
 #include <algorithm>
 
 #include "ui/look.h"
 #include "ui/windows/beside_the_game.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/main_window.h"
 
 namespace ruvello {
 
@@ -14,9 +16,16 @@ constexpr int kWidth = 330;
 constexpr int kLineHeight = 20;
 constexpr int kMargin = 8;
 
+// Where "Ok" goes under `count` lines.
+int ButtonTop(int count) {
+  return kMargin + (count + 1) * kLineHeight + 12;
+}
+
+constexpr int kButtonHeight = 25;
+
 }  // namespace
 
-HintWindow::HintWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
+HintWindow::HintWindow(QWidget* owner) : QWidget(owner, Qt::Tool), owner_(owner) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName(QStringLiteral("hintWindow"));
   setWindowTitle(QStringLiteral("Hint"));
@@ -40,10 +49,29 @@ HintWindow::HintWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     line->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
     lines[static_cast<std::size_t>(index)] = line;
   }
-  okButton = MakeCommand(this, QStringLiteral("okButton"), kNotInArray, QRect(0, 0, 80, 25),
-                         QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 9.75));
+  okButton =
+      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, QRect(0, 0, 80, kButtonHeight),
+                  QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 9.75));
   ApplyClassicLook(this, lightGrey);
   fitLines(1);
+  if (owner_ != nullptr) {
+    ownerAt_ = owner_->geometry().topLeft();
+    owner_->installEventFilter(this);
+  }
+}
+
+QSize HintWindow::largestSize() {
+  return {kWidth, ButtonTop(kLines) + kButtonHeight + kMargin};
+}
+
+// The window manager moves the main window alone: the hint goes along by as much.
+bool HintWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && event->type() == QEvent::Move) {
+    const QPoint at = owner_->geometry().topLeft();
+    if (isVisible()) move(pos() + (at - ownerAt_));
+    ownerAt_ = at;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // As many lines as the advice has, "Ok" under the last.
@@ -51,7 +79,7 @@ void HintWindow::fitLines(int count) {
   for (int index = 0; index < kLines; ++index) {
     SyncVisible(lines[static_cast<std::size_t>(index)], index < count);
   }
-  const int buttonTop = kMargin + (count + 1) * kLineHeight + 12;
+  const int buttonTop = ButtonTop(count);
   okButton->move((kWidth - okButton->width()) / 2, buttonTop);
   setFixedSize(kWidth, buttonTop + okButton->height() + kMargin);
 }
@@ -62,7 +90,10 @@ void HintWindow::sync(const HintWindowModel& model, bool shown, const MainWindow
     lines[index]->setCaption(used ? QString::fromStdString(" " + model.lines[index]) : QString());
   }
   fitLines(std::clamp(static_cast<int>(model.lines.size()), 1, kLines));
-  if (shown && isHidden()) PlaceBesideTheGame(*this, mainWindow);
+  if (shown && isHidden()) {
+    PlaceBesideTheGame(*this, mainWindow);
+    ownerAt_ = mainWindow.geometry().topLeft();
+  }
   SyncVisible(this, shown);
 }
 

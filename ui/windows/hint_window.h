@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
 #include <array>
 
@@ -12,7 +14,8 @@ namespace ruvello {
 class MainWindow;
 
 // The coach's advice beside the main window: a heading, the best moves one a line, and "Ok".
-// It covers nothing of the main window and takes no input from the game.
+// It covers nothing of the main window and takes no input from the game; it moves with the main
+// window, keeping its place beside it.
 class HintWindow : public QWidget {
   Q_OBJECT
 
@@ -27,12 +30,21 @@ class HintWindow : public QWidget {
   // beside `mainWindow` whenever it is shown anew.
   void sync(const HintWindowModel& model, bool shown, const MainWindow& mainWindow);
 
+  // Its size with all its lines, the most room it takes beside the game.
+  static QSize largestSize();
+
   Panel3D* heading = nullptr;            // "Best moves, expected Total sum"
   std::array<Panel3D*, kLines> lines{};  // the options, the best first
   Button3D* okButton = nullptr;          // "Ok"
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void fitLines(int count);
+
+  QWidget* owner_ = nullptr;
+  QPoint ownerAt_;  // where the owner's client area was when last seen
 };
 
 }  // namespace ruvello

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "ui/kit/bevel.h"
@@ -42,7 +42,7 @@ constexpr int kSmallDieHeight = 19;
 constexpr int kScoreLeft = kExampleLeft + kDiceCount * kSmallDieWidth + 2;
 constexpr int kScoreWidth = 24;
 constexpr int kRuleLeft = kScoreLeft + kScoreWidth + 10;
-constexpr int kRuleWidth = 270;
+constexpr int kRuleWidth = 440;
 constexpr int kTableWidth = kRuleLeft + kRuleWidth + 4;
 constexpr int kTableHeight = kFirstLineTop + kCategoriesPerPlayer * kLineHeight + 4;
 constexpr int kTableTop = kMargin + kHeadingHeight + 2;
@@ -74,6 +74,10 @@ RulesWindow::RulesWindow(QWidget* parent)
   setWindowTitle(QStringLiteral("Rules"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
+  scroller = new QScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  page = new QWidget;
+  page->setAutoFillBackground(true);
   // The two frames end level, the keys below the table.
   const int framesBottom = std::max(buildTopics(), buildCategories());
   for (Panel3D* frame : {topicsFrame, categoriesFrame}) {
@@ -81,26 +85,50 @@ RulesWindow::RulesWindow(QWidget* parent)
   }
   const int keysBottom = buildKeys(framesBottom);
   const int height = std::max(framesBottom + kMargin + kOkSize.height(), keysBottom) + kMargin;
-  // "Ok" closes the window, at the foot of the topics.
-  okButton = MakeCommand(
-      this, QStringLiteral("okButton"), kNotInArray,
-      QRect(QPoint(kMargin + kTopicsWidth - kOkSize.width(), height - kMargin - kOkSize.height()),
-            kOkSize),
-      QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+  page->setFixedSize(kClientWidth, height);
+  scroller->setWidget(page);
+  // "Ok" closes the window, at the foot of the topics; in sight however far the page scrolls.
+  okButton = MakeCommand(this, QStringLiteral("okButton"), kNotInArray, QRect({}, kOkSize),
+                         QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
   ApplyClassicLook(this, Colour(kLightGrey));
   // A dialog of the game's, though not modal: kept above the main window, never lost behind it.
   setWindowFlags(Qt::Dialog | kFixedBorder);
-  setFixedSize(kClientWidth, height);
+  fitTo(page->size());
+}
+
+QSize RulesWindow::wholeSize() const {
+  return page->size();
+}
+
+QSize RulesWindow::smallestSize() {
+  return {kTopicsWidth + 2 * kMargin, kTableTop + 6 * kLineHeight + kOkSize.height() + 2 * kMargin};
+}
+
+void RulesWindow::fitTo(const QSize& client) {
+  const QSize whole = wholeSize();
+  const QSize size = client.boundedTo(whole).expandedTo(smallestSize());
+  if (size == whole) {
+    scroller->setGeometry(QRect({}, whole));
+    okButton->move(kMargin + kTopicsWidth - kOkSize.width(),
+                   whole.height() - kMargin - kOkSize.height());
+  } else {
+    // The page scrolls above a strip of its own for "Ok" at the right.
+    const int strip = kOkSize.height() + 2 * kMargin;
+    scroller->setGeometry(0, 0, size.width(), size.height() - strip);
+    okButton->move(size.width() - kMargin - kOkSize.width(),
+                   size.height() - kMargin - kOkSize.height());
+  }
+  setFixedSize(size);
 }
 
 int RulesWindow::buildTopics() {
   const QColor grey = Colour(kLightGrey);
   const QFont heading = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
   const QFont text = LayoutFont(QStringLiteral("Arial"), 9);
-  topicsHeading = MakeLabel(this, QStringLiteral("topicsHeading"),
+  topicsHeading = MakeLabel(page, QStringLiteral("topicsHeading"),
                             QRect(kMargin + kTopicPadding, kMargin, kTopicsWidth, kHeadingHeight),
                             QStringLiteral("How to play"), heading, grey);
-  topicsFrame = MakePanel(this, QStringLiteral("topicsFrame"), kNotInArray,
+  topicsFrame = MakePanel(page, QStringLiteral("topicsFrame"), kNotInArray,
                           QRect(kMargin, kTableTop, kTopicsWidth, 0), {}, grey);
   topicsFrame->setBevels(Bevel::Sunken, Bevel::Flat);
   const QFont topicFont = LayoutFont(QStringLiteral("Arial"), 9, kBold);
@@ -137,12 +165,12 @@ int RulesWindow::buildCategories() {
                   {"Rule", kRuleLeft, kRuleWidth}};
   for (std::size_t column = 0; column < std::size(headings); ++column) {
     tableHeadings[column] = MakeLabel(
-        this, QStringLiteral("tableHeadings[%1]").arg(column),
+        page, QStringLiteral("tableHeadings[%1]").arg(column),
         QRect(kTableLeft + headings[column].left, kMargin, headings[column].width, kHeadingHeight),
         QString::fromLatin1(headings[column].caption), heading, grey);
   }
   tableHeadings[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  categoriesFrame = MakePanel(this, QStringLiteral("categoriesFrame"), kNotInArray,
+  categoriesFrame = MakePanel(page, QStringLiteral("categoriesFrame"), kNotInArray,
                               QRect(kTableLeft, kTableTop, kTableWidth, kTableHeight), {}, grey);
   categoriesFrame->setBevels(Bevel::Sunken, Bevel::Flat);
   for (std::size_t button = 0; button < CategoryRules().size(); ++button) {
@@ -177,7 +205,7 @@ int RulesWindow::buildKeys(int top) {
   const QColor grey = Colour(kLightGrey);
   top += kTopicGap;
   keysHeading = MakeLabel(
-      this, QStringLiteral("keysHeading"), QRect(kTableLeft, top, kTableWidth, kHeadingHeight),
+      page, QStringLiteral("keysHeading"), QRect(kTableLeft, top, kTableWidth, kHeadingHeight),
       QStringLiteral("Keys"), LayoutFont(QStringLiteral("Arial"), 9.75, kBold), grey);
   top += kHeadingHeight;
   // In two columns, the first the longer.
@@ -195,19 +223,31 @@ int RulesWindow::buildKeys(int top) {
     const int left = kTableLeft + column.left;
     const int y = top + static_cast<int>(index % kRows) * kTextLine;
     keys[index] =
-        MakeLabel(this, QStringLiteral("keys[%1]").arg(index),
+        MakeLabel(page, QStringLiteral("keys[%1]").arg(index),
                   QRect(left, y, column.keyWidth, kTextLine), Text(key.key), keyFont, grey);
     keyEffects[index] =
-        MakeLabel(this, QStringLiteral("keyEffects[%1]").arg(index),
+        MakeLabel(page, QStringLiteral("keyEffects[%1]").arg(index),
                   QRect(left + column.keyWidth, y, column.width - column.keyWidth, kTextLine),
                   Text(key.does), text, grey);
   }
   return top + kRows * kTextLine;
 }
 
-void RulesWindow::sync(const RulesWindowModel& model, const MainWindow& mainWindow) {
+void RulesWindow::sync(const RulesWindowModel& model, const MainWindow& mainWindow,
+                       const QRect& hintFrame) {
   if (model.visible && !placed_ && isHidden()) {
-    PlaceBesideTheGame(*this, mainWindow);
+    QRect dice;
+    for (int die = 1; die <= kDiceCount; ++die) {
+      const Panel3D* dieFrame = mainWindow.dieFrames[static_cast<std::size_t>(die)];
+      dice |= QRect(dieFrame->mapToGlobal(QPoint(0, 0)), dieFrame->size());
+    }
+    const QMargins frame = FrameOf(mainWindow);
+    const QRect place =
+        ClearOf(mainWindow.frameGeometry(), wholeSize().grownBy(frame), AvailableBeside(mainWindow),
+                {dice, hintFrame}, smallestSize().grownBy(frame));
+    const QRect client = place.marginsRemoved(frame);
+    fitTo(client.size());
+    setGeometry(QRect(client.topLeft(), size()));
     placed_ = true;
   }
   SyncVisible(this, model.visible);

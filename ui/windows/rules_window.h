@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 #include <array>
 
@@ -41,9 +43,17 @@ class RulesWindow : public QWidget {
  public:
   explicit RulesWindow(QWidget* parent = nullptr);
 
-  // Shown the first time beside `mainWindow`, inside the screen's available area; afterwards
-  // where the player left it.
-  void sync(const RulesWindowModel& model, const MainWindow& mainWindow);
+  // Shown the first time inside the screen's available area, clear of the dice and of
+  // `hintFrame`, the hint window's frame (open or where it would open); whole where there is
+  // room for it, beside the game where there is room there. Afterwards where the player left it.
+  void sync(const RulesWindowModel& model, const MainWindow& mainWindow, const QRect& hintFrame);
+
+  // The client area with everything in sight, and the smallest it is made.
+  QSize wholeSize() const;
+  static QSize smallestSize();
+  // Makes the client area `client` big, within those two: smaller than whole, the page scrolls
+  // above a strip that holds "Ok".
+  void fitTo(const QSize& client);
 
   // One line of the categories' table, by button index.
   struct CategoryLine {
@@ -62,7 +72,9 @@ class RulesWindow : public QWidget {
   QLabel* keysHeading = nullptr;
   std::array<QLabel*, kKeyRuleCount> keys{};
   std::array<QLabel*, kKeyRuleCount> keyEffects{};
-  Button3D* okButton = nullptr;  // "Ok"
+  Button3D* okButton = nullptr;  // "Ok", on the window, not the page
+  QScrollArea* scroller = nullptr;
+  QWidget* page = nullptr;  // everything else, in the scroller
   PictureStrip smallDieStrip;
 
  protected:

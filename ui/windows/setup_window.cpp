@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "game/seats.h"
 #include "ui/kit/area_check_box.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
@@ -73,6 +74,15 @@ std::optional<std::vector<std::string>> SetupWindow::ask(const PlayersOf& player
   players_.reset();
   runModal();
   return std::exchange(players_, std::nullopt);
+}
+
+void SetupWindow::fill(const std::vector<std::string>& names) {
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    const std::size_t index = static_cast<std::size_t>(seat - 1);
+    const std::string name = index < names.size() ? names[index] : std::string();
+    nameBoxes[static_cast<std::size_t>(seat)]->setText(QString::fromStdString(name));
+    computerBoxes[static_cast<std::size_t>(seat)]->setChecked(name == ComputerSeatName(seat));
+  }
 }
 
 void SetupWindow::setComputerName(int seat, const std::string& name) {

@@ -32,6 +32,9 @@ class SetupWindow : public DialogWindow {
   // A "Computer" box writes its seat's computer name into the seat's name box when checked, and
   // empties it when cleared.
   void setComputerName(int seat, const std::string& name);
+  // Fills the boxes as a game of `names` was started: each seat's name, the "Computer" box
+  // ticked where the name is the one that box writes; the seats past the names empty.
+  void fill(const std::vector<std::string>& names);
 
   Button3D* okButton = nullptr;
 

@@ -1,5 +1,6 @@
 #include "ui/windows/window_set.h"
 
+#include "ui/windows/beside_the_game.h"
 #include "view/hint.h"
 
 namespace ruvello {
@@ -15,7 +16,11 @@ void WindowSet::sync(const Game& game) {
   if (hintWindow_ || hintShown) hintWindow().sync(windows.hintWindow, hintShown, mainWindow());
   if (startWindow_ || windows.startWindow.visible) startWindow().sync(windows.startWindow);
   if (rulesWindow_ || windows.rulesWindow.visible) {
-    rulesWindow().sync(windows.rulesWindow, mainWindow());
+    // Where the hint is, or would open with all its lines.
+    const QRect hintFrame = hintWindow_ && hintWindow_->isVisible()
+                                ? hintWindow_->frameGeometry()
+                                : FrameBesideTheGame(HintWindow::largestSize(), mainWindow());
+    rulesWindow().sync(windows.rulesWindow, mainWindow(), hintFrame);
   }
 }
 
