@@ -178,9 +178,15 @@ def told(main, events, step, what, pattern, seconds=30.0):
             None), seconds)
     except CheckFailed as failure:
         raise CheckFailed(f"{failure}; the focus says: {said(focused(main))}") from None
-    events.collect(0.3)
-    announced = events.of("object:property-change:accessible-description", holder) or \
-        events.of("object:state-changed:focused", holder)
+    # An event can come a little after the state it tells of (the reader's library may first
+    # ask the program about a control it has not seen before).
+    deadline = time.monotonic() + seconds
+    while True:
+        events.collect(0.1)
+        announced = events.of("object:property-change:accessible-description", holder) or \
+            events.of("object:state-changed:focused", holder)
+        if announced or time.monotonic() > deadline:
+            break
     expect(announced, f"{step}: the focused \"{holder.name}\" tells {what}, and the program "
            "announced it there")
     print(f"     a reader says: {said(holder)}")
