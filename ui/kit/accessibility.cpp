@@ -132,10 +132,10 @@ class ReadChildren : public Base {
     return index >= 0 && index < children.size() ? children.at(index) : nullptr;
   }
 
-  int indexOfChild(const QAccessibleInterface* child) const override {
+  int indexOfChild(const QAccessibleInterface* wanted) const override {
     const QList<QAccessibleInterface*> children = read();
     for (int index = 0; index < children.size(); ++index) {
-      if (children.at(index) == child) return index;
+      if (children.at(index) == wanted) return index;
     }
     return -1;
   }
@@ -144,9 +144,10 @@ class ReadChildren : public Base {
   QList<QAccessibleInterface*> read() const {
     QList<QAccessibleInterface*> children;
     for (int index = 0; index < Base::childCount(); ++index) {
-      QAccessibleInterface* child = Base::child(index);
-      const auto* widget = child != nullptr ? qobject_cast<QWidget*>(child->object()) : nullptr;
-      if (widget == nullptr || !HiddenFromReaders(*widget)) children.append(child);
+      QAccessibleInterface* candidate = Base::child(index);
+      const auto* widget =
+          candidate != nullptr ? qobject_cast<QWidget*>(candidate->object()) : nullptr;
+      if (widget == nullptr || !HiddenFromReaders(*widget)) children.append(candidate);
     }
     return children;
   }
