@@ -50,29 +50,50 @@ std::array<std::string, kDiceCount> DieNamesOf(const GameState& state) {
       continue;
     }
     name += kFaceWords[static_cast<std::size_t>(face - 1)];
-    if (state.held[die]) name += ", held";
   }
   return names;
 }
 
-std::string PreviewTextOf(const DiceFaces& previewFaces) {
-  std::string text;
+std::array<bool, kMaxPlayers> SeatsReadOf(const GameState& state) {
+  std::array<bool, kMaxPlayers> read{};
+  for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    read[static_cast<std::size_t>(seat - 1)] = seat <= state.playerCount;
+  }
+  return read;
+}
+
+std::string PreviewNameOf(const DiceFaces& previewFaces) {
+  std::string name = "Tip";
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = previewFaces[die];
     if (face < 1 || face > kFaces) continue;
-    if (!text.empty()) text += ", ";
-    text += kFaceWords[static_cast<std::size_t>(face - 1)];
+    name += name == "Tip" ? ": " : " ";
+    name += std::to_string(face);
   }
-  return text;
+  return name;
+}
+
+std::array<std::string, kDiceCount> PreviewDieNamesOf(const DiceFaces& previewFaces) {
+  std::array<std::string, kDiceCount> names;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const int face = previewFaces[die];
+    if (face < 1 || face > kFaces) continue;
+    names[static_cast<std::size_t>(die - 1)] =
+        "Tip, die " + std::to_string(die) + ": " + kFaceWords[static_cast<std::size_t>(face - 1)];
+  }
+  return names;
+}
+
+std::string SeatNameOf(const GameState& state, int seat) {
+  const std::string& name = state.playerNames[seat];
+  return name.empty() ? "Player " + std::to_string(seat) : OneLineText(name);
 }
 
 ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
   ScoreCellNames names;
   const ScoreSheet* sheet = SheetOf(state, seat);
   if (sheet == nullptr) return names;
-  const std::string& playerName = state.playerNames[seat];
-  const std::string player =
-      playerName.empty() ? "Player " + std::to_string(seat) : OneLineText(playerName);
+  const std::string player = SeatNameOf(state, seat);
   const ScoreColumnTexts cells = ScoreColumnOf(*sheet);
   for (int row = 1; row <= kSheetRows; ++row) {
     const std::string& cell = cells[static_cast<std::size_t>(row)];

@@ -22,8 +22,16 @@ struct AccessibleText {
 // the caption shows only by its dark red.
 ByCategory<AccessibleText> CategoryButtonTextsOf(const GameState& state);
 
-// The dice, die 1 first: "Die 3: five, held", "Die 3: five", "Die 3: not thrown".
+// A seat as the screen reader names it: its name on one line, "Player 3" while it has none.
+std::string SeatNameOf(const GameState& state, int seat);
+
+// The dice, die 1 first: "Die 3: five", "Die 3: not thrown"; whether a die is held is its
+// checked state.
 std::array<std::string, kDiceCount> DieNamesOf(const GameState& state);
+
+// The seats a screen reader finds on the sheet, by seat - 1: those of the game, none before
+// the first game. The columns of the empty seats show nothing to tell.
+std::array<bool, kMaxPlayers> SeatsReadOf(const GameState& state);
 
 // A seat's score cells by sheet row 1..23 (slot 0 unused): player, row and what the cell
 // shows, "Ann, House: 23"; an open category reads "open", an empty sum "none". A seat with no
@@ -31,9 +39,10 @@ std::array<std::string, kDiceCount> DieNamesOf(const GameState& state);
 using ScoreCellNames = std::array<std::string, kSheetRows + 1>;
 ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat);
 
-// The faces of the Tip's example, in words, "three, three, three, five, five"; empty while it
-// shows none.
-std::string PreviewTextOf(const DiceFaces& previewFaces);
+// The Tip's example as its frame is named, "Tip: 3 3 3 5 5", or "Tip" while it shows none; and
+// its small dice left to right, "Tip, die 1: three", empty for one that shows no face.
+std::string PreviewNameOf(const DiceFaces& previewFaces);
+std::array<std::string, kDiceCount> PreviewDieNamesOf(const DiceFaces& previewFaces);
 
 // The name panels' descriptions by seat - 1: the seat whose turn it is, which its panel shows
 // by its colour, "Has the turn".

@@ -47,6 +47,7 @@ void Show(HintWindowModel& hint, const GameState& state, std::vector<std::string
   hint.lines = std::move(lines);
   hint.holds = holds;
   hint.askedAtMove = state.moves;
+  ++hint.timesShown;
 }
 
 }  // namespace

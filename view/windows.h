@@ -37,6 +37,10 @@ struct MainWindowModel {
   Label undoHint{"Undo", false};             // under the Undo button
   Label resetHoldHint{"Reset hold", false};  // under "Reset hold"
   DiceFaces previewFaces{};                  // the Tip's example, left to right
+  // The news of the latest move for a screen reader (NewsOf, HintNewsOf), told on the control
+  // with the keyboard focus; each new one is counted, so that the same words are told again.
+  std::string readerNews;
+  int readerNewsCount = 0;
   // The top-ten lines have four blanks between name and points after "Reset", until the next
   // game's end: the number of games ended when the list was reset.
   std::optional<int> hiScoresResetAfterGames;
@@ -76,6 +80,7 @@ struct HintWindowModel {
   std::vector<std::string> lines;  // the options, the best first, each with what it expects
   ByDie<bool> holds{};             // the dice the best option holds, marked on the table
   int askedAtMove = 0;
+  int timesShown = 0;  // since the window last closed: each showing is told to a screen reader
 };
 
 struct StartWindowModel {  // start window

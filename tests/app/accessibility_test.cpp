@@ -71,9 +71,17 @@ TEST_F(AccessibilityTest, ThePicturesOfWordsSayTheirWords) {
 
   ASSERT_TRUE(Start());
   EXPECT_EQ(Name(form.title), "Ruvello II");
-  EXPECT_EQ(Name(form.previewFrame), "Example");
+  EXPECT_EQ(Name(form.previewFrame), "Tip");
+  EXPECT_EQ(Accessible(form.previewFrame)->childCount(), 0) << "no example: no small dice";
   Hover(form.categoryButton(Category::House));  // the Tip is on at the start
-  EXPECT_EQ(Description(form.previewFrame), "three, three, three, five, five");
+  EXPECT_EQ(Name(form.previewFrame), "Tip: 3 3 3 5 5");
+  QAccessibleInterface* preview = Accessible(form.previewFrame);
+  ASSERT_EQ(preview->childCount(), 5) << "the sixth place shows no die";
+  for (int die = 0; die < 5; ++die) {
+    EXPECT_EQ(preview->child(die)->role(), QAccessible::Graphic);
+    EXPECT_EQ(preview->child(die)->text(QAccessible::Name).toStdString(),
+              "Tip, die " + std::to_string(die + 1) + (die < 3 ? ": three" : ": five"));
+  }
 }
 
 TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
@@ -98,9 +106,12 @@ TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
   EXPECT_EQ(Name(form.undoButton), "Undo");
   EXPECT_TRUE(Accessible(form.undoButton)->state().invisible) << "hidden until an entry";
   for (int die = 1; die <= kDiceCount; ++die) {
-    EXPECT_EQ(Role(form.dice[die]), QAccessible::Button);
+    EXPECT_EQ(Role(form.dice[die]), QAccessible::CheckBox) << "a toggle: held or not";
     EXPECT_EQ(Name(form.dice[die]), "Die " + std::to_string(die) + ": not thrown");
-    EXPECT_TRUE(Actions(form.dice[die]).contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(Actions(form.dice[die]).contains(QAccessibleActionInterface::toggleAction()));
+    EXPECT_TRUE(Accessible(form.dice[die])->state().checkable);
+    EXPECT_FALSE(Accessible(form.dice[die])->state().checked);
+    EXPECT_TRUE(Accessible(form.dice[die])->state().focusable);
   }
   QTest::mousePress(form.throwButton, Qt::LeftButton);
   EXPECT_TRUE(Accessible(form.throwButton)->state().pressed);
@@ -124,13 +135,27 @@ TEST_F(AccessibilityTest, TheMainWindowsControlsAreFoundByRoleAndName) {
     EXPECT_EQ(topTen->child(line)->text(QAccessible::Name), "ABC 0");
   }
   EXPECT_NE(Find(window, QAccessible::StaticText, QStringLiteral("Total sum")), nullptr);
-  EXPECT_EQ(Name(form.column(2)[RowOf(Category::House)]), "Player 2, House: open");
+  // Before a game no seat's column is there for a reader, though it is drawn.
+  EXPECT_EQ(Find(window, QAccessible::StaticText, QStringLiteral("Player 1, House: open")),
+            nullptr);
+  EXPECT_TRUE(form.column(1)[RowOf(Category::House)]->isVisible());
 }
 
 TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
   ASSERT_TRUE(Start());
   game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Ann", "Bob"});
+  QAccessibleInterface* window = Accessible(&form);
+  EXPECT_EQ(Find(window, QAccessible::StaticText, QStringLiteral("Bob, House: open")),
+            Accessible(form.column(2)[RowOf(Category::House)]));
+  for (int seat = 3; seat <= kMaxPlayers; ++seat) {
+    QAccessibleInterface* surface = Accessible(form.surface);
+    for (int row = 1; row <= kSheetRows; ++row) {
+      EXPECT_EQ(surface->indexOfChild(Accessible(form.column(seat)[row])), -1)
+          << "seat " << seat << " row " << row;
+    }
+    EXPECT_EQ(surface->indexOfChild(Accessible(form.namePanels[seat - 1])), -1);
+  }
   EXPECT_EQ(Name(form.namePanels[0]), "Ann");
   EXPECT_EQ(Role(form.namePanels[0]), QAccessible::StaticText);
   EXPECT_EQ(Description(form.namePanels[0]), "Has the turn");
@@ -153,7 +178,9 @@ TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
   EXPECT_FALSE(QString::fromStdString(Description(full)).contains(QStringLiteral("Marked")));
 
   Click(form.dice[1]);
-  EXPECT_EQ(Name(form.dice[1]), "Die 1: six, held");
+  EXPECT_EQ(Name(form.dice[1]), "Die 1: six");
+  EXPECT_TRUE(Accessible(form.dice[1])->state().checked) << "held";
+  EXPECT_FALSE(Accessible(form.dice[2])->state().checked);
   Click(form.categoryButton(Category::House));
   EXPECT_EQ(Name(form.column(1)[RowOf(Category::House)]), "Ann, House: 28");
   EXPECT_EQ(Name(form.column(1)[kTotalRow]), "Ann, Total sum: 28");
@@ -162,6 +189,63 @@ TEST_F(AccessibilityTest, AGameTellsTheDiceTheScoresTheMarksAndTheCells) {
   EXPECT_EQ(Name(form.dice[1]), "Die 1: not thrown") << "the turn passed: the dice are blank";
   EXPECT_EQ(Name(form.categoryButton(Category::House)), "House");
   EXPECT_FALSE(Accessible(form.undoButton)->state().invisible);
+}
+
+// The first line of the control's description: the news, where it has some.
+std::string News(QWidget* control) {
+  return Description(control).substr(0, Description(control).find('\n'));
+}
+
+// A turn played by the keyboard, as a blind player plays it: each step's news is the first
+// part of the focused control's description. (That it is announced there, the AT-SPI check
+// sees: offscreen, Qt sends no accessibility events.)
+TEST_F(AccessibilityTest, EachStepOfATurnIsToldOnTheFocusedControl) {
+  ASSERT_TRUE(Start());
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  game.state.settings.computerDelay = ComputerDelay::Short;
+  NewGame({"Ann", "D2"});
+  form.activateWindow();
+  ASSERT_TRUE(BecomesActive(form));
+  EXPECT_EQ(QApplication::focusWidget(), form.throwButton);
+  EXPECT_EQ(News(form.throwButton), "New game: Ann, D2; Ann's turn, 3 throws");
+  Faces({3, 2, 3, 4, 2, 1});
+  QTest::keyClick(form.throwButton, Qt::Key_Space);
+  EXPECT_EQ(News(form.throwButton), "3 2 3 4 2 1; 2 throws left");
+
+  // The dice come after the categories in the Tab order; the space bar holds the one focused.
+  form.categoryButton(Category::Zumbo)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.dice[1]);
+  QTest::keyClick(form.dice[1], Qt::Key_Space);
+  EXPECT_TRUE(game.state.held[1]);
+  EXPECT_TRUE(Accessible(form.dice[1])->state().checked);
+  EXPECT_EQ(News(form.dice[1]), "Held: 3");
+  EXPECT_EQ(Description(form.throwButton), form.throwButton->toolTip().toStdString())
+      << "the news left the control it was on";
+  Type('3');
+  EXPECT_EQ(News(form.dice[1]), "Held: 3 3");
+  QTest::keyClick(form.dice[1], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.dice[2]);
+
+  // The hint: its lines on the focused control; its window leaves the focus where it was.
+  Type('h');
+  ASSERT_TRUE(forms.hintWindow().isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form.dice[2]);
+  const QString hint = QString::fromStdString(News(form.dice[2]));
+  EXPECT_TRUE(
+      hint.startsWith(QStringLiteral("Hint: ") + forms.hintWindow().lines[0]->caption().trimmed()))
+      << hint.toStdString();
+
+  // An entry by the keyboard, the confirmation, the computer's turn: all of it on "Throw".
+  AnswerAll(true);
+  form.categoryButton(Category::Chance)->setFocus();
+  QTest::keyClick(form.categoryButton(Category::Chance), Qt::Key_Space);
+  ASSERT_EQ(game.state.currentPlayer, 1);
+  EXPECT_EQ(form.focusWidget(), form.throwButton);
+  const std::string turn = News(form.throwButton);
+  EXPECT_EQ(turn.substr(0, turn.find(" D2 ")), "Ann entered Chance, 15 points;") << turn;
+  EXPECT_NE(turn.find("; D2 entered "), std::string::npos) << turn;
+  EXPECT_EQ(turn.substr(turn.rfind("; ")), "; Ann's turn, 5 throws") << turn;
 }
 
 // A screen reader's press is a click: it acts once the event loop handles it, not inside the

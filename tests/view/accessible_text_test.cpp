@@ -70,26 +70,42 @@ TEST_F(AccessibleTextTest, TheDescriptionTellsOfTheScoringMarkWhereTheCaptionIsD
   }
 }
 
-TEST_F(AccessibleTextTest, DiceSayTheirFaceAndWhetherTheyAreHeld) {
+// Whether a die is held is its checked state, not its name: the name stays while it is held.
+TEST_F(AccessibleTextTest, DiceSayTheirFace) {
   for (int die = 1; die <= kDiceCount; ++die) {
     EXPECT_EQ(DieName(die), "Die " + std::to_string(die) + ": not thrown");
   }
   SetDice({1, 2, 3, 4, 5, 6});
   SetHeld({0, 0, 1, 0, 0, 1});
-  const std::array<std::string, kDiceCount> expected{"Die 1: one",         "Die 2: two",
-                                                     "Die 3: three, held", "Die 4: four",
-                                                     "Die 5: five",        "Die 6: six, held"};
+  const std::array<std::string, kDiceCount> expected{"Die 1: one",  "Die 2: two",  "Die 3: three",
+                                                     "Die 4: four", "Die 5: five", "Die 6: six"};
   EXPECT_EQ(DieNamesOf(game.state), expected);
 }
 
 TEST_F(AccessibleTextTest, TheTipsExampleSaysItsFacesAndNothingWhenItShowsNone) {
-  EXPECT_EQ(PreviewTextOf(windows.mainWindow.previewFaces), "");
+  const std::array<std::string, kDiceCount> none{};
+  EXPECT_EQ(PreviewNameOf(windows.mainWindow.previewFaces), "Tip");
+  EXPECT_EQ(PreviewDieNamesOf(windows.mainWindow.previewFaces), none);
   game.state.settings.tip = true;
   ShowExample(windows.mainWindow, game.state.settings,
               Category::House);  // three threes, two fives, an empty place
-  EXPECT_EQ(PreviewTextOf(windows.mainWindow.previewFaces), "three, three, three, five, five");
+  EXPECT_EQ(PreviewNameOf(windows.mainWindow.previewFaces), "Tip: 3 3 3 5 5");
+  const std::array<std::string, kDiceCount> house{"Tip, die 1: three", "Tip, die 2: three",
+                                                  "Tip, die 3: three", "Tip, die 4: five",
+                                                  "Tip, die 5: five",  ""};
+  EXPECT_EQ(PreviewDieNamesOf(windows.mainWindow.previewFaces), house);
   ClearPreview(windows.mainWindow);
-  EXPECT_EQ(PreviewTextOf(windows.mainWindow.previewFaces), "");
+  EXPECT_EQ(PreviewNameOf(windows.mainWindow.previewFaces), "Tip");
+  EXPECT_EQ(PreviewDieNamesOf(windows.mainWindow.previewFaces), none);
+}
+
+TEST_F(AccessibleTextTest, AReaderFindsTheSeatsOfTheGameOnly) {
+  game.state.playerCount = 0;
+  EXPECT_EQ(SeatsReadOf(game.state), (std::array<bool, kMaxPlayers>{})) << "before any game";
+  game.state.playerCount = 2;
+  EXPECT_EQ(SeatsReadOf(game.state), (std::array<bool, kMaxPlayers>{true, true, false, false}));
+  game.state.playerCount = 4;
+  EXPECT_EQ(SeatsReadOf(game.state), (std::array<bool, kMaxPlayers>{true, true, true, true}));
 }
 
 TEST_F(AccessibleTextTest, ScoreCellsSayPlayerRowAndWhatTheCellShows) {

@@ -32,6 +32,7 @@
 #include "view/hi_score_list.h"
 #include "view/hint.h"
 #include "view/hover.h"
+#include "view/news.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -66,7 +67,10 @@ void Controller::buildOtherWindows() {
 
 template <typename Operation>
 void Controller::act(Operation operation) {
+  const GameState before = game_.state;
+  const int hintsShownBefore = forms_.model().hintWindow.timesShown;
   operation();
+  tellReader(before, hintsShownBefore);
   host_.sync();
   forms_.model().mainWindow.throwFocusRequested = false;
 }
@@ -85,6 +89,19 @@ void Controller::on(const Sender* sender, Signal signal, Operation operation) {
       }
     });
   });
+}
+
+// What the action did, in words for a screen reader: the move, then the advice if it came up.
+void Controller::tellReader(const GameState& before, int hintsShownBefore) {
+  Windows& windows = forms_.model();
+  std::string news = NewsOf(before, game_.state);
+  const HintWindowModel& hint = windows.hintWindow;
+  if (HintShown(hint, game_.state) && hint.timesShown != hintsShownBefore) {
+    news += (news.empty() ? "" : "; ") + HintNewsOf(hint);
+  }
+  if (news.empty()) return;
+  windows.mainWindow.readerNews = std::move(news);
+  ++windows.mainWindow.readerNewsCount;
 }
 
 // A player who made a move with the keyboard goes on with it: the next key throws.

@@ -9,6 +9,7 @@ namespace ruvello {
 class WindowSet;
 class QtHost;
 struct Game;
+struct GameState;
 
 // Turns the windows' clicks, keys, mouse moves, menu commands and close boxes into the core's
 // operations, and brings the windows in line with the model after each of them.
@@ -49,6 +50,7 @@ class Controller : public QObject {
   bool closeWindow(QObject* window);
   bool inMainWindow(const QObject* watched) const;
   void bringMainWindowToFront();
+  void tellReader(const GameState& before, int hintsShownBefore);
   void requestThrowFocus();
   void showRules();
 

@@ -28,6 +28,13 @@ class PictureBox : public QWidget {
   bool actsAsButton() const { return actsAsButton_; }
   void setActsAsButton(bool actsAsButton) { actsAsButton_ = actsAsButton; }
 
+  // A button box that a click holds and lets go (a die) is a toggle, checked while held; the
+  // owner says which it is.
+  bool isCheckable() const { return checkable_; }
+  void setCheckable(bool checkable) { checkable_ = checkable; }
+  bool isChecked() const { return checked_; }
+  void setChecked(bool checked);
+
   // A click that comes from no mouse (a screen reader's press): it acts only while the player
   // could click the box.
   void click();
@@ -39,12 +46,18 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // With the keyboard focus (a button box in the Tab order) the space bar clicks it.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int index_;
   Picture picture_;
   bool stretch_ = false;
   bool actsAsButton_ = false;
+  bool checkable_ = false;
+  bool checked_ = false;
   bool pressed_ = false;
 };
 

@@ -2,9 +2,12 @@
 
 #include <QMouseEvent>
 
+#include "ui/kit/accessibility.h"
+
 namespace ruvello {
 
 WindowSurface::WindowSurface(QWidget* parent) : QWidget(parent) {
+  InstallKitAccessibility();
   setMouseTracking(true);
   setAutoFillBackground(true);
 }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 
 #include "game/categories.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/kit/picture_box.h"
@@ -46,6 +47,12 @@ MainWindow::MainWindow(QWidget* parent)
   buildTopTen();
   buildThrowArea();
   ApplyClassicLook(this, Colour(window.background));
+  // The dice after the categories' group, before "Reset hold" and "Throw".
+  QWidget* previous = categoryButtons.back();
+  for (int die = 1; die <= kDiceCount; ++die) {
+    setTabOrder(previous, dice[static_cast<std::size_t>(die)]);
+    previous = dice[static_cast<std::size_t>(die)];
+  }
 
   // A fixed single border: the client area is the window's layout, the menu bar above it.
   setWindowFlags(kFixedWindow | Qt::WindowMinimizeButtonHint);
@@ -148,6 +155,8 @@ void MainWindow::buildDice() {
     const auto at = static_cast<std::size_t>(die);
     dice[at] = MakeImage(dieFrames[at], layout.dice[at - 1]);
     dice[at]->setActsAsButton(true);
+    dice[at]->setCheckable(true);  // held
+    dice[at]->setFocusPolicy(Qt::StrongFocus);
   }
 }
 
@@ -181,7 +190,6 @@ void MainWindow::buildScoreBoard() {
 void MainWindow::buildTopTen() {
   const MainWindowLayout& layout = MainLayout();
   previewFrame = MakePanel(surface, layout.previewFrame);
-  previewFrame->setAccessibleName(QStringLiteral("Example"));
   for (std::size_t index = 0; index < previewDice.size(); ++index) {
     previewDice[index] = MakeImage(previewFrame, layout.previewDice[index]);
   }
@@ -255,7 +263,8 @@ struct MenuMark {
 
 }  // namespace
 
-// What a screen reader says of the dice, the category buttons, the cells and the name panels.
+// What a screen reader says of the dice, the category buttons, the cells and the name panels;
+// the seats of no game are not there for it.
 void MainWindow::syncAccessibleTexts(const MainWindowModel& model, const GameState& state) {
   const ByCategory<AccessibleText> buttons = CategoryButtonTextsOf(state);
   for (const CategoryInfo& category : kCategories) {
@@ -266,9 +275,13 @@ void MainWindow::syncAccessibleTexts(const MainWindowModel& model, const GameSta
   for (std::size_t die = 1; die <= dieNames.size(); ++die) {
     SyncAccessibleName(dice[die], dieNames[die - 1]);
   }
+  const std::array<bool, kMaxPlayers> seatsRead = SeatsReadOf(state);
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
+    const bool read = seatsRead[static_cast<std::size_t>(seat - 1)];
+    HideFromReaders(*namePanels[static_cast<std::size_t>(seat - 1)], !read);
     const ScoreCellNames cells = ScoreCellNamesOf(state, seat);
     for (std::size_t row = 1; row < cells.size(); ++row) {
+      HideFromReaders(*column(seat)[row], !read);
       SyncAccessibleName(column(seat)[row], cells[row]);
     }
   }
@@ -276,7 +289,22 @@ void MainWindow::syncAccessibleTexts(const MainWindowModel& model, const GameSta
   for (std::size_t seat = 0; seat < turn.size(); ++seat) {
     SyncAccessibleDescription(namePanels[seat], turn[seat]);
   }
-  SyncAccessibleDescription(previewFrame, PreviewTextOf(model.previewFaces));
+  SyncAccessibleName(previewFrame, PreviewNameOf(model.previewFaces));
+  const std::array<std::string, kDiceCount> previewNames = PreviewDieNamesOf(model.previewFaces);
+  for (std::size_t index = 0; index < previewNames.size(); ++index) {
+    HideFromReaders(*previewDice[index], previewNames[index].empty());
+    SyncAccessibleName(previewDice[index], previewNames[index]);
+  }
+}
+
+// The news goes on the control that has the focus, or is about to get it, before it gets it:
+// a reader then speaks it once, with the control.
+void MainWindow::syncReaderNews(const MainWindowModel& model, QWidget* focus) {
+  if (model.readerNewsCount == readerNewsCount_) return;
+  readerNewsCount_ = model.readerNewsCount;
+  if (readerNewsOn_ != nullptr && readerNewsOn_ != focus) SetReaderNews(*readerNewsOn_, {});
+  readerNewsOn_ = focus;
+  if (focus != nullptr) SetReaderNews(*focus, QString::fromStdString(model.readerNews));
 }
 
 void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool busy,
@@ -309,13 +337,16 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool
   const std::array<int, kDiceCount> dieCells = DiceCellsOf(state, hinted);
   for (std::size_t die = 1; die <= dieCells.size(); ++die) {
     dice[die]->setPicture(dieStrip.graphicCell(dieCells[die - 1]));
+    dice[die]->setChecked(state.held[static_cast<int>(die)]);
   }
   const std::array<int, kDiceCount> previewCells = PreviewCellsOf(model.previewFaces);
   for (std::size_t index = 0; index < previewCells.size(); ++index) {
     previewDice[index]->setPicture(smallDieStrip.graphicCell(previewCells[index]));
   }
   throwsLeftLabel->setText(QString::fromStdString(ThrowsLeftText(state)));
-  syncAccessibleTexts(model, state);
+  // Not the faces of a roll as it goes, nor the computer's moves one by one: a reader is told
+  // where they end.
+  if (!busy) syncAccessibleTexts(model, state);
   SyncLabel(undoHint, model.undoHint);
   SyncLabel(resetHoldHint, model.resetHoldHint);
   tips->sync(state);
@@ -344,9 +375,9 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool
 
   SyncVisible(this, model.visible);
   // Also while the window is inactive: the button then gets the focus when it comes back.
-  if (model.throwFocusRequested && ThrowShown(state) && throwEnabled && !throwButton->hasFocus()) {
-    throwButton->setFocus(Qt::OtherFocusReason);
-  }
+  const bool throwTakesFocus = model.throwFocusRequested && ThrowShown(state) && throwEnabled;
+  syncReaderNews(model, throwTakesFocus ? throwButton : focusWidget());
+  if (throwTakesFocus && !throwButton->hasFocus()) throwButton->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ruvello

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <array>
 
@@ -67,9 +68,10 @@ class MainWindow : public QMainWindow {
     return categoryButtons.at(static_cast<std::size_t>(category));
   }
   std::array<ScorePanels, kMaxPlayers> scoreColumns{};  // index = player - 1
-  std::array<PictureBox*, kDiceCount + 1> dice{};       // dice 1..6, slot 0 unused
-  std::array<Panel3D*, kDiceCount + 1> dieFrames{};     // by die 1..6, slot 0 unused
-  PictureStrip dieStrip;                                // plain / green / held
+  // Dice 1..6, slot 0 unused: toggle buttons, in the Tab order after the category buttons.
+  std::array<PictureBox*, kDiceCount + 1> dice{};
+  std::array<Panel3D*, kDiceCount + 1> dieFrames{};  // by die 1..6, slot 0 unused
+  PictureStrip dieStrip;                             // plain / green / held
 
   // The menu items; a submenu's item is its menu action.
   QAction* fileMenuItem = nullptr;             // "&File"
@@ -122,8 +124,11 @@ class MainWindow : public QMainWindow {
   void buildTopTen();
   void buildThrowArea();
   void syncAccessibleTexts(const MainWindowModel& model, const GameState& state);
+  void syncReaderNews(const MainWindowModel& model, QWidget* focus);
 
   QRect designedClient_;
+  int readerNewsCount_ = 0;         // the news last told
+  QPointer<QWidget> readerNewsOn_;  // the control it was told on
 };
 
 }  // namespace ruvello

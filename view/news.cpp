@@ -1,0 +1,131 @@
+#include "view/news.h"
+
+#include <vector>
+
+#include "game/categories.h"
+#include "game/scoring.h"
+#include "view/accessible_text.h"
+#include "view/windows.h"
+
+namespace ruvello {
+
+namespace {
+
+bool InTurn(Phase phase) {
+  return phase == Phase::BeforeThrow || phase == Phase::AfterThrow;
+}
+
+std::string Counted(int count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string CaptionOf(Category category) {
+  return std::string(kCategories[static_cast<std::size_t>(category)].caption);
+}
+
+// The faces of the dice held, die 1 first: "Held: 3 3", "None held".
+std::string HoldNewsOf(const GameState& state) {
+  std::string held;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    if (state.held[die]) held += " " + std::to_string(state.dice[die]);
+  }
+  return held.empty() ? "None held" : "Held:" + held;
+}
+
+// What a seat's sheet gained and lost between the two states: "D1 entered House, 23 points",
+// "D1 entered 20 categories", "Ann's House taken back".
+void TellSheet(std::vector<std::string>& parts, const std::string& seatName,
+               const ScoreSheet& before, const ScoreSheet& after) {
+  std::vector<Category> entered;
+  for (const CategoryInfo& category : kCategories) {
+    if (before.isOpen(category.id) && !after.isOpen(category.id)) entered.push_back(category.id);
+    if (!before.isOpen(category.id) && after.isOpen(category.id)) {
+      parts.push_back(seatName + "'s " + CaptionOf(category.id) + " taken back");
+    }
+  }
+  if (entered.size() == 1) {
+    const int score = after.entry(entered.front()).value_or(0);
+    parts.push_back(seatName + " entered " + CaptionOf(entered.front()) + ", " +
+                    Counted(score, "point", "points"));
+  } else if (!entered.empty()) {
+    parts.push_back(seatName + " entered " +
+                    Counted(static_cast<int>(entered.size()), "category", "categories"));
+  }
+}
+
+}  // namespace
+
+std::string ThrowNewsOf(const GameState& state) {
+  if (!ThrownFaces(state.dice)) return {};
+  std::string faces;
+  std::string held;
+  for (int die = 1; die <= kDiceCount; ++die) {
+    const std::string face = std::to_string(state.dice[die]);
+    faces += (die == 1 ? "" : " ") + face;
+    if (state.held[die]) held += " " + face;
+  }
+  std::string news = faces;
+  if (!held.empty()) news += ", held:" + held;
+  const int left = state.throwsLeft[state.currentPlayer];
+  news += "; " +
+          (left == 0 ? std::string("no throws left") : Counted(left, "throw", "throws") + " left");
+  return news;
+}
+
+std::string NewsOf(const GameState& before, const GameState& after) {
+  std::vector<std::string> parts;
+  // A game begins only where "&New game" is offered, before any game or after the last one.
+  const bool newGame = (before.phase == Phase::NoGame || before.phase == Phase::GameOver) &&
+                       after.phase != Phase::NoGame && after.moves != before.moves;
+  if (newGame) {
+    std::string names;
+    for (int seat = 1; seat <= after.playerCount; ++seat) {
+      names += (seat == 1 ? "" : ", ") + SeatNameOf(after, seat);
+    }
+    parts.push_back("New game: " + names);
+  }
+  // Seat by seat from the one on turn before: the order in which they entered.
+  const int first = newGame || before.currentPlayer < 1 ? 1 : before.currentPlayer;
+  for (int step = 0; step < after.playerCount; ++step) {
+    const int seat = (first - 1 + step) % after.playerCount + 1;
+    const auto index = static_cast<std::size_t>(seat - 1);
+    const ScoreSheet& sheetBefore = newGame ? ScoreSheet() : before.sheets[index];
+    TellSheet(parts, SeatNameOf(after, seat), sheetBefore, after.sheets[index]);
+  }
+  const bool sheetsChanged = parts.size() > (newGame ? 1U : 0U);
+  if (after.phase == Phase::GameOver && before.phase != Phase::GameOver) {
+    std::string totals;
+    for (int seat = 1; seat <= after.playerCount; ++seat) {
+      totals += (seat == 1 ? " " : ", ") + SeatNameOf(after, seat) + " " +
+                std::to_string(after.sheets[static_cast<std::size_t>(seat - 1)].total());
+    }
+    parts.push_back("Game over:" + totals);
+  } else if (InTurn(after.phase) &&
+             (newGame || sheetsChanged || after.currentPlayer != before.currentPlayer)) {
+    const int seat = after.currentPlayer;
+    std::string turn = SeatNameOf(after, seat) + "'s turn, ";
+    if (after.phase == Phase::AfterThrow) {
+      turn += ThrowNewsOf(after);
+    } else {
+      turn += Counted(after.throwsLeft[seat], "throw", "throws");
+    }
+    parts.push_back(turn);
+  } else if (after.phase == Phase::AfterThrow && after.moves != before.moves) {
+    parts.push_back(ThrowNewsOf(after));
+  } else if (after.phase == Phase::AfterThrow && after.held != before.held) {
+    parts.push_back(HoldNewsOf(after));
+  }
+  std::string news;
+  for (const std::string& part : parts) news += (news.empty() ? "" : "; ") + part;
+  return news;
+}
+
+std::string HintNewsOf(const HintWindowModel& hint) {
+  std::string news = "Hint:";
+  for (std::size_t index = 0; index < hint.lines.size(); ++index) {
+    news += (index == 0 ? " " : "; ") + hint.lines[index];
+  }
+  return news;
+}
+
+}  // namespace ruvello
