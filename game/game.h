@@ -31,6 +31,13 @@ struct Game {
   bool gameFileFailing = false;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
+  // A human's throw is rolling (the show of ThrowDice, events let through between its frames):
+  // the front end sets `landNow` on the player's key or click on the dice, and the dice land at
+  // once on the faces they were to show.
+  struct HumanRoll {
+    bool rolling = false;
+    bool landNow = false;
+  } humanRoll;
 };
 
 // Marks a busy section for as long as it lives.
