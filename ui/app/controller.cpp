@@ -324,7 +324,7 @@ bool Controller::inMainWindow(const QObject* watched) const {
 
 // Close boxes: the main window ends the program without writing, the start window ends it
 // before anything is loaded, the others hide as their own buttons would (the set-up starts
-// no game, the confirmation keeps its last answer).
+// no game, the confirmation keeps the entry).
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = forms_.model();
   if (forms_.isStartWindow(window) || window == &forms_.mainWindow()) {
