@@ -71,7 +71,11 @@ void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
     problems += "\"" + std::string(name) + "\" cannot be replaced";
     if (!error->reason.empty()) problems += " (" + error->reason + ")";
     lost.emplace_back(WhatIsNotKept(name));
-    if (name == std::string(kHiScoreFileName)) game.hiScoresCannotBeKept = true;
+    if (name == std::string(kHiScoreFileName)) {
+      game.hiScoresCannotBeKept = true;
+    } else {
+      game.settingsFilesFailing.insert(name);  // a change of the settings need not say it again
+    }
   }
   if (problems.empty()) return;
   std::string notKept;
