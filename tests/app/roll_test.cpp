@@ -2,6 +2,7 @@
 // final faces, and the game keys among them act once the dice have landed.
 #include <QAction>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -9,12 +10,22 @@
 #include "tests/app/app_fixture.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/picture_box.h"
+#include "ui/windows/hi_score_list_window.h"
 #include "ui/windows/hint_window.h"
 
 namespace ruvello {
 namespace {
 
 using testing::Program;
+
+// A key as the window system brings it: through the shortcuts first ("H" is the "&Hint" item's),
+// then to the control that has the focus.
+void Press(Program& program, char key) {
+  QTest::keyClick(program.forms.mainWindow().windowHandle(), key);
+}
+void Press(Program& program, Qt::Key key) {
+  QTest::keyClick(program.forms.mainWindow().windowHandle(), key);
+}
 
 TEST(Roll, AKeyOrAClickOnADieLandsTheSlowRollAndTheGameKeysActAfterwards) {
   struct Case {
@@ -24,17 +35,24 @@ TEST(Roll, AKeyOrAClickOnADieLandsTheSlowRollAndTheGameKeysActAfterwards) {
     ByDie<bool> held;  // dice 1..6
   };
   const Case cases[] = {
-      {"H", [](Program& p) { p.Type('h'); }, true, {}},
-      {"a hold key", [](Program& p) { p.Type('3'); }, false, {false, false, true}},
+      {"H", [](Program& p) { Press(p, 'h'); }, true, {}},
+      {"a hold key", [](Program& p) { Press(p, '3'); }, false, {false, false, true}},
       {"two hold keys",
        [](Program& p) {
-         p.Type('5');
-         p.Type('1');
+         Press(p, '5');
+         Press(p, '1');
        },
        false,
        {true, false, false, false, true}},
-      {"k, which does not throw again", [](Program& p) { p.Type('k'); }, false, {}},
-      {"a key of no game", [](Program& p) { p.Type('x'); }, false, {}},
+      {"k, which does not throw again", [](Program& p) { Press(p, 'k'); }, false, {}},
+      {"a key of no game", [](Program& p) { Press(p, 'x'); }, false, {}},
+      {"F3, the hi-score list's shortcut, which acts as ever",
+       [](Program& p) {
+         Press(p, Qt::Key_F3);
+         EXPECT_TRUE(p.forms.hiScoreListWindow().isVisible());
+       },
+       false,
+       {}},
       {"a click on a die, which does not hold it",
        [](Program& p) { p.Click(p.forms.mainWindow().dice[2]); },
        false,
@@ -49,6 +67,9 @@ TEST(Roll, AKeyOrAClickOnADieLandsTheSlowRollAndTheGameKeysActAfterwards) {
     form.diceSlowItem->trigger();  // "Slow": 36 frames, 3.6 s of waiting between them
     program.NewGame({"Eva"});
     ASSERT_EQ(game.state.throwsLeft[1], 3);
+    // The shortcuts of the menus work in the active window, as they do for the player.
+    form.activateWindow();
+    ASSERT_TRUE(Program::BecomesActive(form));
     program.Faces({4, 6, 1, 2, 3, 5});
     bool typedWhileRolling = false;
     bool hintBeforeLanding = false;

@@ -283,7 +283,7 @@ void Controller::typeGameKey(char typed) {
 // with Ctrl or Alt, which belong to the menus. The hold keys and "H" act once the dice have
 // landed, as if typed then; "k" does not throw again, and the click on a die does not hold it,
 // because either would do what the player did not ask for.
-bool Controller::landsTheRoll(const QObject* watched, const QEvent* event) {
+bool Controller::landsTheRoll(const QObject* watched, QEvent* event) {
   if (!game_.humanRoll.rolling || !inMainWindow(watched)) return false;
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     const auto& dice = forms_.mainWindow().dice;
@@ -291,7 +291,8 @@ bool Controller::landsTheRoll(const QObject* watched, const QEvent* event) {
     game_.humanRoll.landNow = true;
     return true;
   }
-  if (event->type() != QEvent::KeyPress) return false;
+  const bool pressed = event->type() == QEvent::KeyPress;
+  if (!pressed && event->type() != QEvent::ShortcutOverride) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   const bool modifierAlone = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
                              key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
@@ -302,11 +303,17 @@ bool Controller::landsTheRoll(const QObject* watched, const QEvent* event) {
   }
   game_.humanRoll.landNow = true;
   const QString text = key->text();
-  if (text.size() == 1) {
-    const char typed = text.at(0).toLatin1();
-    const GameKey gameKey = GameKeyOf(typed);
-    if (gameKey == GameKey::Hold || gameKey == GameKey::Hint) keysHeldBack_ += typed;
+  const char typed = text.size() == 1 ? text.at(0).toLatin1() : '\0';
+  const GameKey gameKey = GameKeyOf(typed);
+  if (!pressed) {
+    // A game key comes as a key press, held back below, rather than as the shortcut of its
+    // menu item ("H"), which would be dropped while the throw is not counted. Other shortcuts
+    // act as they always do.
+    if (gameKey == GameKey::None) return false;
+    event->accept();
+    return true;
   }
+  if (gameKey == GameKey::Hold || gameKey == GameKey::Hint) keysHeldBack_ += typed;
   return true;
 }
 

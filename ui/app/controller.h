@@ -51,7 +51,7 @@ class Controller : public QObject {
   bool closeWindow(QObject* window);
   bool inMainWindow(const QObject* watched) const;
   void typeGameKey(char typed);
-  bool landsTheRoll(const QObject* watched, const QEvent* event);
+  bool landsTheRoll(const QObject* watched, QEvent* event);
   void typeKeysHeldBack();
   void bringMainWindowToFront();
   void tellReader(const GameState& before, int hintsShownBefore);
