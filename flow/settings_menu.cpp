@@ -1,27 +1,66 @@
 #include "flow/settings_menu.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "game/game.h"
+#include "store/computer_players.h"
+#include "store/file_error.h"
+#include "store/settings.h"
 
 namespace ruvello {
 
+namespace {
+
+using Save = std::optional<FileError> (*)(const Game&, const std::filesystem::path&);
+
+// Keeps the file a changed setting lives in. A failure is told once; the player is not told of
+// the same file again at every change until a save of it has worked.
+void SaveChange(Game& game, Save save, const char* fileName) {
+  if (game.dataFolder.empty()) return;  // a game that keeps nothing
+  const std::optional<FileError> error = save(game, game.dataFolder);
+  if (!error) {
+    game.settingsFilesFailing.erase(fileName);
+    return;
+  }
+  if (!game.settingsFilesFailing.insert(fileName).second) return;
+  game.host.showFileError(error->Message() +
+                          "\nThe new setting holds until the game is closed; it is saved again "
+                          "at the next change and at Exit.");
+}
+
+template <typename Value>
+void Change(Game& game, Value& setting, Value value, Save save, const char* fileName) {
+  if (setting == value) return;
+  setting = value;
+  SaveChange(game, save, fileName);
+}
+
+}  // namespace
+
 void ToggleUndoWithComputer(Game& game) {
-  game.state.settings.undoWithComputer = !game.state.settings.undoWithComputer;
+  Settings& settings = game.state.settings;
+  Change(game, settings.undoWithComputer, !settings.undoWithComputer, SaveSettings,
+         kSettingsFileName);
 }
 
 void ToggleTip(Game& game) {
-  game.state.settings.tip = !game.state.settings.tip;
+  Settings& settings = game.state.settings;
+  Change(game, settings.tip, !settings.tip, SaveSettings, kSettingsFileName);
 }
 
 void ChooseDiceSpeed(Game& game, DiceSpeed speed) {
-  game.state.settings.diceSpeed = speed;
+  Change(game, game.state.settings.diceSpeed, speed, SaveSettings, kSettingsFileName);
 }
 
 void ChooseComputerDelay(Game& game, ComputerDelay delay) {
-  game.state.settings.computerDelay = delay;
+  Change(game, game.state.settings.computerDelay, delay, SaveSettings, kSettingsFileName);
 }
 
 void ChooseComputerLevel(Game& game, ComputerLevel level) {
-  game.state.settings.computerLevel = level;
+  Change(game, game.state.settings.computerLevel, level, SaveComputerPlayers,
+         kComputerPlayersFileName);
 }
 
 }  // namespace ruvello

@@ -6,8 +6,10 @@ namespace ruvello {
 
 struct Game;
 
-// The commands of the "&Settings" menu. Each takes effect at once, also during a game; nothing
-// is saved before "&Exit".
+// The commands of the "&Settings" menu. Each takes effect at once, also during a game, and a
+// change is saved at once into the data folder (cfg.dat, or players.dat for the computer
+// players), so that closing the window loses nothing. A failed save is told, once until a save
+// of that file works again, and the game goes on.
 
 // "&Undo in games with Computer" and "&Tip" invert their setting; the Tip takes effect at the
 // next hover.

@@ -71,7 +71,12 @@ void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
     problems += "\"" + std::string(name) + "\" cannot be replaced";
     if (!error->reason.empty()) problems += " (" + error->reason + ")";
     lost.emplace_back(WhatIsNotKept(name));
-    if (name == std::string(kHiScoreFileName)) game.hiScoresCannotBeKept = true;
+    const std::string file(name);
+    if (file == kHiScoreFileName) game.hiScoresCannotBeKept = true;
+    // A change of the settings need not say it again.
+    if (file == kSettingsFileName || file == kComputerPlayersFileName) {
+      game.settingsFilesFailing.insert(file);
+    }
   }
   if (problems.empty()) return;
   std::string notKept;

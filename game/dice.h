@@ -8,7 +8,9 @@
 namespace ruvello {
 
 // Throws every die that is not held, with its six-frame animation, then marks the scoring
-// categories. Neither checks nor changes the stock of throws.
+// categories. Neither checks nor changes the stock of throws. A human's throw lets events
+// through after each frame and lands at once when the front end sets Game::humanRoll.landNow;
+// the faces are drawn as they would be otherwise.
 void ThrowDice(Game& game);
 
 // A throw from the stock of the seat on turn, for a human and a computer seat alike: Undo goes,

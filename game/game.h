@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,18 @@ struct Game {
   // The last save of the game in progress failed and the player has been told; told again only
   // after a save has worked.
   bool gameFileFailing = false;
+  // The settings files (cfg.dat, players.dat) the player has been told cannot be saved, by the
+  // start-up or by a save at a change: a save's failure is told again only once one has worked.
+  std::set<std::string> settingsFilesFailing;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
+  // A human's throw is rolling (the show of ThrowDice, events let through between its frames):
+  // the front end sets `landNow` on the player's key or click on the dice, and the dice land at
+  // once on the faces they were to show.
+  struct HumanRoll {
+    bool rolling = false;
+    bool landNow = false;
+  } humanRoll;
 };
 
 // Marks a busy section for as long as it lives.

@@ -90,19 +90,21 @@ TEST_F(DialogKeysTest, ReturnOnAComputerBoxPressesOk) {
   EXPECT_EQ(game.state.playerNames[2], "D2");
 }
 
-// Return presses "Yes", or the button the player has moved the focus to; Escape, like the close
-// box, keeps the last answer.
-TEST_F(DialogKeysTest, ConfirmationAnswersByReturnAndKeepsItsAnswerOnEscape) {
+// Return presses "Yes", or the button the player has moved the focus to; Escape and the close
+// box keep the entry, whatever the answer before.
+TEST_F(DialogKeysTest, ConfirmationAnswersByReturnAndKeepsTheEntryOnEscape) {
   ASSERT_TRUE(Start());
   ConfirmationWindow& confirmation = forms.confirmationWindow();
   struct Answer {
     const char* keys;
-    std::vector<Qt::Key> typed;
-    bool kept;  // each answer follows the one before
+    std::vector<Qt::Key> typed;  // none: the close box
+    bool kept;                   // each answer follows the one before
   };
   const Answer answers[] = {
       {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false},
-      {"Escape after a No", {Qt::Key_Escape}, false},
+      {"Escape after a No", {Qt::Key_Escape}, true},
+      {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false},
+      {"the close box after a No", {}, true},
       {"Return", {Qt::Key_Return}, true},
       {"Escape after a Yes", {Qt::Key_Escape}, true},
   };
@@ -110,7 +112,7 @@ TEST_F(DialogKeysTest, ConfirmationAnswersByReturnAndKeepsItsAnswerOnEscape) {
     SCOPED_TRACE(answer.keys);
     WhileOpen(WindowId::ConfirmationWindow, [this, &answer](QWidget& opened) {
       for (const Qt::Key key : answer.typed) Press(opened, key);
-      EXPECT_FALSE(opened.isVisible());
+      EXPECT_EQ(opened.isVisible(), answer.typed.empty());
     });
     EXPECT_FALSE(confirmation.isVisible());
     EXPECT_EQ(lastAnswerKept, answer.kept);

@@ -63,13 +63,20 @@ TEST_F(FilesTest, TheSetUpOpensAsTheLastGameStarted) {
   EXPECT_EQ(folder.Read("names.json"), CrlfLines({"{\"names\":[\"Bo\xC3\xAB\",\"D2\",\"D1\"]}"}));
 }
 
-TEST_F(FilesTest, CloseBoxEndsWithoutWriting) {
+// The settings were saved as they changed; a Reset of the list waits for "&Exit".
+TEST_F(FilesTest, TheCloseBoxKeepsTheChangedSettings) {
   ASSERT_TRUE(Start());
-  const std::string settings = folder.Read("cfg.dat");
-  forms.mainWindow().diceFastItem->trigger();
-  forms.mainWindow().close();
+  const std::string hiScores = folder.Read("hi.dat");
+  MainWindow& form = forms.mainWindow();
+  form.diceSlowItem->trigger();  // "&Settings", "&Dices", "Slow"
+  form.computerStrongItem->trigger();
+  form.hiScoreListItem->trigger();
+  Click(forms.hiScoreListWindow().resetButton);
+  form.close();
   EXPECT_EQ(endStatus, 0);
-  EXPECT_EQ(folder.Read("cfg.dat"), settings);
+  EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "1", "1", "2"}));
+  EXPECT_EQ(folder.Read("players.dat"), "2\r\n");
+  EXPECT_EQ(folder.Read("hi.dat"), hiScores);
 }
 
 TEST_F(FilesTest, ClosingTheStartWindowEndsBeforeLoading) {

@@ -174,11 +174,8 @@ TEST_F(MainWindowTest, ConfirmationBeforeTheComputerPlays) {
   EXPECT_EQ(game.state.dice, (DiceFaces{2, 2, 2, 2, 3, 3}));
   EXPECT_FALSE(forms.confirmationWindow().isVisible());
 
-  WhenModal([this](QWidget*) { forms.confirmationWindow().close(); });
-  Click(form.categoryButtons[17]);
-  EXPECT_EQ(Cell(1, Category::Tower), "") << "closing keeps the last answer, No";
-
-  WhenModal([this](QWidget*) { Click(forms.confirmationWindow().yesButton); });  // "Yes"
+  // Escape, as the close box, keeps the entry: the "No" before is no answer to this question.
+  WhenModal([this](QWidget*) { Press(forms.confirmationWindow(), Qt::Key_Escape); });
   Click(form.categoryButtons[17]);
   EXPECT_EQ(Cell(1, Category::Tower), "14");
   EXPECT_FALSE(Cell(2, kTotalRow).empty()) << "the computer played its turn";

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/dice.h"
@@ -33,7 +34,62 @@ TEST_F(DiceTest, ThrowAnimatesEachFreeDieThroughSixFramesThenShowsItsFace) {
   EXPECT_EQ(host.waits, std::vector<double>(12, 0.1));
   EXPECT_EQ(DiceCellsOf(game.state)[2 - 1], DieCell(4, kPlainVariant));
   EXPECT_EQ(DiceCellsOf(game.state)[4 - 1], DieCell(6, kPlainVariant));
-  EXPECT_EQ(host.eventsProcessed, 2) << "events go through before and after the animation only";
+  EXPECT_EQ(host.eventsProcessed, 2 + 12)
+      << "a human's throw lets events through before, after and between its frames";
+}
+
+// A human may land the roll at once, after any frame: the frames stop there, and the faces, the
+// dice drawn and the stock are those of the whole show. A computer's throw plays every frame and
+// lets events through only before and after, whatever the front end asks.
+TEST_F(DiceTest, AHumansRollLandsAtOnceOnTheSameFacesAndAComputersKeepsItsPace) {
+  struct Case {
+    const char* name;  // of seat 1
+    int landAfter;     // the frame after which the front end asks to land; 0: never
+    std::size_t frames;
+    int eventsProcessed;
+  };
+  const Case cases[] = {
+      {"Eva", 0, 30, 32},  {"Eva", 1, 1, 3},    {"Eva", 6, 6, 8}, {"Eva", 7, 7, 9},
+      {"Eva", 29, 29, 31}, {"Eva", 30, 30, 32}, {"D1", 1, 30, 2}, {"D1", 0, 30, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", landing after frame " + std::to_string(c.landAfter));
+    const auto play = [&c](FakeHost& host, Game& game, bool land) {
+      host.attach(game.state);
+      game.state.settings.diceSpeed = DiceSpeed::Medium;
+      game.state.playerCount = 1;
+      game.state.currentPlayer = 1;
+      game.state.playerNames[1] = c.name;
+      game.state.phase = Phase::BeforeThrow;
+      game.state.throwsLeft[1] = 3;
+      game.state.held[3] = 1;
+      std::vector<bool> rollingSeen;
+      host.onRepaintDie = [&, land](int) {
+        rollingSeen.push_back(game.humanRoll.rolling);
+        if (land && static_cast<int>(host.repaints.size()) == c.landAfter) {
+          game.humanRoll.landNow = true;
+        }
+      };
+      EXPECT_TRUE(ThrowFromStock(game));
+      EXPECT_EQ(rollingSeen, std::vector<bool>(rollingSeen.size(), std::string(c.name) == "Eva"));
+      EXPECT_FALSE(game.humanRoll.rolling || game.humanRoll.landNow) << "over with the throw";
+    };
+    FakeHost landing(77);
+    Game landingGame(landing);
+    play(landing, landingGame, true);
+    FakeHost reference(77);
+    Game referenceGame(reference);
+    play(reference, referenceGame, false);
+
+    EXPECT_EQ(landing.repaints.size(), c.frames);
+    EXPECT_EQ(landing.waits.size(), c.frames);
+    EXPECT_EQ(landing.eventsProcessed, c.eventsProcessed);
+    EXPECT_EQ(landingGame.state.dice, referenceGame.state.dice);
+    EXPECT_EQ(landingGame.state.dice[3], 0) << "the held die stays";
+    EXPECT_EQ(landing.facesDrawn(), 5u);
+    EXPECT_EQ(landingGame.state.throwsLeft[1], 2) << "counted once";
+    EXPECT_EQ(landingGame.state.marked, referenceGame.state.marked);
+  }
 }
 
 TEST_F(DiceTest, FrameDelayFollowsTheDiceSpeed) {

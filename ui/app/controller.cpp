@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -70,6 +72,8 @@ void Controller::act(Operation operation) {
   const GameState before = game_.state;
   const int hintsShownBefore = forms_.model().hintWindow.timesShown;
   operation();
+  // Once a throw has been counted, the game keys typed while it rolled.
+  if (game_.busy == 0) typeKeysHeldBack();
   tellReader(before, hintsShownBefore);
   host_.sync();
   forms_.model().mainWindow.throwFocusRequested = false;
@@ -253,22 +257,69 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, &Controller::buildOtherWindows);
   }
   if (event->type() == QEvent::Close) return closeWindow(watched);
+  if (landsTheRoll(watched, event)) return true;
   if (event->type() != QEvent::KeyPress || !inMainWindow(watched)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const QString text = key->text();
   if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   const char typed = text.at(0).toLatin1();
-  const GameKey gameKey = GameKeyOf(typed);
-  if (gameKey == GameKey::None) return false;
-  act([this, typed, gameKey] {
-    if (gameKey == GameKey::Hint) {
-      if (ShowHint(forms_.model().hintWindow, game_)) RecordHintAsked(game_);
-    } else {
-      KeyTyped(game_, typed);
-    }
-  });
+  if (GameKeyOf(typed) == GameKey::None) return false;
+  act([this, typed] { typeGameKey(typed); });
   return true;
+}
+
+void Controller::typeGameKey(char typed) {
+  if (GameKeyOf(typed) == GameKey::Hint) {
+    if (ShowHint(forms_.model().hintWindow, game_)) RecordHintAsked(game_);
+  } else {
+    KeyTyped(game_, typed);
+  }
+}
+
+// While a human's throw rolls, a key pressed on the main window or a press on a die lands the
+// dice at once; the player wants to see them, and the key is not lost. Keys held down and
+// repeating do not count (the "k" that threw may still be down), nor lone modifiers, nor keys
+// with Ctrl or Alt, which belong to the menus. The hold keys and "H" act once the dice have
+// landed, as if typed then; "k" does not throw again, and the click on a die does not hold it,
+// because either would do what the player did not ask for.
+bool Controller::landsTheRoll(const QObject* watched, QEvent* event) {
+  if (!game_.humanRoll.rolling || !inMainWindow(watched)) return false;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    const auto& dice = forms_.mainWindow().dice;
+    if (std::find(dice.begin(), dice.end(), watched) == dice.end()) return false;
+    game_.humanRoll.landNow = true;
+    return true;
+  }
+  const bool pressed = event->type() == QEvent::KeyPress;
+  if (!pressed && event->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  const bool modifierAlone = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
+                             key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
+                             key->key() == Qt::Key_AltGr;
+  if (key->isAutoRepeat() || modifierAlone ||
+      (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return false;
+  }
+  game_.humanRoll.landNow = true;
+  const QString text = key->text();
+  const char typed = text.size() == 1 ? text.at(0).toLatin1() : '\0';
+  const GameKey gameKey = GameKeyOf(typed);
+  if (!pressed) {
+    // A game key comes as a key press, held back below, rather than as the shortcut of its
+    // menu item ("H"), which would be dropped while the throw is not counted. Other shortcuts
+    // act as they always do.
+    if (gameKey == GameKey::None) return false;
+    event->accept();
+    return true;
+  }
+  if (gameKey == GameKey::Hold || gameKey == GameKey::Hint) keysHeldBack_ += typed;
+  return true;
+}
+
+void Controller::typeKeysHeldBack() {
+  const std::string keys = std::exchange(keysHeldBack_, {});
+  for (const char typed : keys) typeGameKey(typed);
 }
 
 // Game keys belong to the main window: typed in a dialog (even a modal one, while the turn
@@ -280,7 +331,7 @@ bool Controller::inMainWindow(const QObject* watched) const {
 
 // Close boxes: the main window ends the program without writing, the start window ends it
 // before anything is loaded, the others hide as their own buttons would (the set-up starts
-// no game, the confirmation keeps its last answer).
+// no game, the confirmation keeps the entry).
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = forms_.model();
   if (forms_.isStartWindow(window) || window == &forms_.mainWindow()) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace ruvello {
 
@@ -49,6 +50,9 @@ class Controller : public QObject {
   void exitProgram();
   bool closeWindow(QObject* window);
   bool inMainWindow(const QObject* watched) const;
+  void typeGameKey(char typed);
+  bool landsTheRoll(const QObject* watched, QEvent* event);
+  void typeKeysHeldBack();
   void bringMainWindowToFront();
   void tellReader(const GameState& before, int hintsShownBefore);
   void requestThrowFocus();
@@ -61,6 +65,7 @@ class Controller : public QObject {
   EndProgram endProgram_;
   bool otherWindowsBuilt_ = false;
   bool rulesWindowWired_ = false;  // the Rules window is built and wired at its first showing
+  std::string keysHeldBack_;       // game keys typed while a human's throw rolled, in order
 };
 
 }  // namespace ruvello

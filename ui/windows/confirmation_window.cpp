@@ -28,6 +28,9 @@ ConfirmationWindow::ConfirmationWindow(MainWindow* owner) : DialogWindow(owner) 
 }
 
 bool ConfirmationWindow::ask() {
+  // Only "No" takes an entry back: a player who closes the question without answering it has
+  // not asked for that, even after a "No" to an earlier one.
+  keep_ = true;
   runModal();
   return keep_;
 }

@@ -16,7 +16,7 @@ class ConfirmationWindow : public DialogWindow {
   explicit ConfirmationWindow(MainWindow* owner);
 
   // Asks modally and returns the answer: "Yes" keeps the entry (true), "No" takes it back; the
-  // close box and Escape give the last answer again.
+  // close box and Escape keep it too, whatever was answered before.
   bool ask();
 
   QLabel* settingsHint = nullptr;
@@ -27,7 +27,7 @@ class ConfirmationWindow : public DialogWindow {
  private:
   void answer(bool keep);
 
-  bool keep_ = true;  // the last answer
+  bool keep_ = true;  // the answer to this question
 };
 
 }  // namespace ruvello
