@@ -5,8 +5,10 @@
 
 namespace ruvello {
 
-void ResetHiScores(Game& game) {
+bool ResetHiScores(Game& game) {
+  if (!game.host.confirmResetHiScores()) return false;
   FillDesignedHiScores(game.state);
+  return true;
 }
 
 }  // namespace ruvello

@@ -25,6 +25,9 @@ class Host {
   // At the start, with an unfinished game kept from the last run: true when the player goes on
   // with it ("Yes", the default), false to start afresh ("No").
   virtual bool askToContinue(const std::string& question) = 0;
+  // The question before "Reset" of the hi-score list wipes its 100 places: true resets them
+  // ("Yes"), false keeps them ("No", also the close box). Returns the player's answer.
+  virtual bool confirmResetHiScores() = 0;
   // Tells the players of a place won in the hi-score list; returns once it has been read.
   virtual void announce(const std::string& message) = 0;
   virtual void showFileError(const std::string& message) = 0;  // a data file cannot be used

@@ -30,6 +30,7 @@ class RecordedDice : public Host {
   std::optional<std::vector<std::string>> askPlayers() override { return std::nullopt; }
   bool confirmEntry() override { return true; }
   bool askToContinue(const std::string&) override { return false; }
+  bool confirmResetHiScores() override { return false; }
   void announce(const std::string&) override {}
   void showFileError(const std::string&) override {}
   void showFileWarning(const std::string&) override {}

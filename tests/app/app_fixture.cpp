@@ -131,6 +131,8 @@ QWidget& Program::Widget(WindowId dialog) {
       return forms.announcementWindow();
     case WindowId::ConfirmationWindow:
       return forms.confirmationWindow();
+    case WindowId::ResetQuestionWindow:
+      return forms.resetQuestionWindow();
     case WindowId::AboutWindow:
       break;
   }
@@ -164,6 +166,10 @@ void Program::WhileOpen(WindowId dialog, const std::function<void(QWidget&)>& wh
     case WindowId::ConfirmationWindow:
       WhenModal(lookAndClose);
       lastAnswerKept = host.confirmEntry();
+      return;
+    case WindowId::ResetQuestionWindow:
+      WhenModal(lookAndClose);
+      lastAnswerReset = host.confirmResetHiScores();
       return;
   }
 }

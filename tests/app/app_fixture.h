@@ -24,6 +24,7 @@ enum class WindowId {
   HiScoreListWindow,
   AnnouncementWindow,
   ConfirmationWindow,
+  ResetQuestionWindow,
   AboutWindow
 };
 
@@ -72,7 +73,8 @@ class Program {
   Controller controller;
   std::vector<std::string> announcements;
   int confirmations = 0;
-  bool lastAnswerKept = true;  // what the confirmation that WhileOpen opened answered
+  bool lastAnswerKept = true;    // what the confirmation that WhileOpen opened answered
+  bool lastAnswerReset = false;  // what the question before a reset that WhileOpen asked answered
 
  private:
   std::deque<int> faces_;

@@ -28,6 +28,7 @@ const Dialog kDialogs[] = {
     {WindowId::HiScoreListWindow, "hi-score list", Twips(795, 405, 4905, 6255)},
     {WindowId::AnnouncementWindow, "announcement", Twips(1275, 2040, 4380, 1935)},
     {WindowId::ConfirmationWindow, "confirmation", Twips(765, 2175, 4380, 1935)},
+    {WindowId::ResetQuestionWindow, "question before a reset", Twips(1050, 2625, 4380, 1815)},
     {WindowId::AboutWindow, "About", Twips(60, 345, 6120, 3315)},
 };
 
@@ -102,7 +103,8 @@ TEST_F(DialogWindowsTest, ModalWindowsTakeTheFocusAndGiveItBackToTheMainWindow) 
   const std::pair<WindowId, const char*> modals[] = {
       {WindowId::SetupWindow, "set-up"},
       {WindowId::AnnouncementWindow, "announcement"},
-      {WindowId::ConfirmationWindow, "confirmation"}};
+      {WindowId::ConfirmationWindow, "confirmation"},
+      {WindowId::ResetQuestionWindow, "question before a reset"}};
   for (const auto& [id, name] : modals) {
     SCOPED_TRACE(name);
     WhileOpen(id, [](QWidget& opened) {

@@ -107,6 +107,7 @@ TEST_F(DialogsTest, HiScoreListShowsResetsAndGoesBack) {
   ASSERT_EQ(lines.size(), 100);
   EXPECT_EQ(lines[0], "1      \tABC    \t0");
   EXPECT_TRUE(lines[99].startsWith("100      \t"));
+  WhenModal([this](QWidget*) { Click(forms.resetQuestionWindow().yesButton); });
   Click(window.resetButton);
   lines = window.list->lines();
   EXPECT_EQ(lines[0], "1      ABC    000");

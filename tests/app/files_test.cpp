@@ -27,7 +27,8 @@ TEST_F(FilesTest, ExitWritesBothFiles) {
   forms.mainWindow().delayShortItem->trigger();
   forms.mainWindow().tipItem->trigger();
   forms.mainWindow().hiScoreListItem->trigger();
-  Click(forms.hiScoreListWindow().resetButton);  // "Reset"
+  WhenModal([this](QWidget*) { Click(forms.resetQuestionWindow().yesButton); });
+  Click(forms.hiScoreListWindow().resetButton);  // "Reset", "Yes"
   forms.mainWindow().exitItem->trigger();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "0", "2", "3"}));
@@ -71,7 +72,8 @@ TEST_F(FilesTest, TheCloseBoxKeepsTheChangedSettings) {
   form.diceSlowItem->trigger();  // "&Settings", "&Dices", "Slow"
   form.computerStrongItem->trigger();
   form.hiScoreListItem->trigger();
-  Click(forms.hiScoreListWindow().resetButton);
+  WhenModal([this](QWidget*) { Click(forms.resetQuestionWindow().yesButton); });
+  Click(forms.hiScoreListWindow().resetButton);  // "Reset", "Yes": kept only by "&Exit"
   form.close();
   EXPECT_EQ(endStatus, 0);
   EXPECT_EQ(folder.Read("cfg.dat"), CrlfLines({"1", "1", "1", "2"}));

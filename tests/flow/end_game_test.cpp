@@ -104,7 +104,8 @@ TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
   EndGame(game);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{}) << "nobody placed";
 
-  ResetHiScores(game);
+  host.onConfirmResetHiScores = [] { return true; };
+  ASSERT_TRUE(ResetHiScores(game));
   Seat(1, "Eva", "250");
   EndGame(game);
   EXPECT_EQ(game.state.hiScores[1].name, "Eva") << "the list on the screen is the reset one";

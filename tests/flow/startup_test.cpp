@@ -266,11 +266,45 @@ INSTANTIATE_TEST_SUITE_P(
                        "hi.dat", "line 1 holds a number too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "Reset" asks first; only "Yes" wipes the rows, and "&Exit" saves what the answer left.
+TEST_F(StartupTest, ResetAsksAndOnlyYesWipesTheRows) {
+  struct Answer {
+    const char* name;
+    std::function<bool()> answer;  // none: the host's own answer, "No"
+    bool reset;
+  };
+  const Answer answers[] = {
+      {"Yes", [] { return true; }, true},
+      {"No", [] { return false; }, false},
+      {"the default", nullptr, false},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    folder.Write("cfg.dat", DefaultFile("cfg.dat"));
+    folder.Write("hi.dat", HiScoresWithBo());
+    FakeHost askedHost;
+    askedHost.onConfirmResetHiScores = answer.answer;
+    Game asked(askedHost);
+    ASSERT_TRUE(StartProgram(asked, folder.path()));
+    EXPECT_EQ(ResetHiScores(asked), answer.reset);
+    EXPECT_EQ(askedHost.resetQuestionsAsked, 1);
+    EXPECT_EQ(asked.state.hiScores[1].name, answer.reset ? "ABC" : "Bo");
+    ASSERT_TRUE(SaveOnExit(asked, folder.path()));
+    const std::string saved = folder.Read("hi.dat");
+    if (answer.reset) {
+      EXPECT_EQ(saved, DefaultFile("hi.dat"));
+    } else {
+      EXPECT_EQ(saved.substr(0, 9), "250\r\nBo\r\n") << "Bo keeps place 1";
+    }
+  }
+}
+
 TEST_F(StartupTest, ResetThenExitShowsZeroPointsAtTheNextStart) {
   folder.Write("cfg.dat", DefaultFile("cfg.dat"));
   folder.Write("hi.dat", HiScoresWithBo());
   ASSERT_TRUE(StartProgram(game, folder.path()));
-  ResetHiScores(game);
+  host.onConfirmResetHiScores = [] { return true; };
+  ASSERT_TRUE(ResetHiScores(game));
   ASSERT_TRUE(SaveOnExit(game, folder.path()));
   EXPECT_EQ(folder.Read("hi.dat"), DefaultFile("hi.dat"));
 

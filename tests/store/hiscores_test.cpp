@@ -80,7 +80,8 @@ TEST_F(HiScoresTest, ResetWritesTheDesignedTableAndItsForms) {
   folder.Write("hi.dat", HiScoreFile("250", "Bo"));
   ASSERT_FALSE(LoadHiScores(game.state, folder.path()).has_value());
   ShowHiScoreList(windows, game.state);
-  ResetHiScores(game);
+  host.onConfirmResetHiScores = [] { return true; };
+  ASSERT_TRUE(ResetHiScores(game));
   ShowResetHiScores(windows, game.state);
   const std::vector<std::string> list = HiScoreListLines(windows.hiScoreListWindow);
   ASSERT_EQ(list.size(), 100U);

@@ -31,6 +31,11 @@ bool FakeHost::confirmEntry() {
   return HeadlessHost::confirmEntry();
 }
 
+bool FakeHost::confirmResetHiScores() {
+  ++resetQuestionsAsked;
+  return HeadlessHost::confirmResetHiScores();
+}
+
 void FakeHost::announce(const std::string& message) {
   if (recordRepaints) announcements.push_back(message);
   if (onAnnounce) onAnnounce(message);

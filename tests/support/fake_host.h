@@ -30,6 +30,7 @@ class FakeHost : public HeadlessHost {
   void wait(double seconds) override;
   std::optional<std::vector<std::string>> askPlayers() override;  // counted, then answered
   bool confirmEntry() override;                                   // likewise
+  bool confirmResetHiScores() override;                           // likewise
   void announce(const std::string& message) override;             // kept while recording
   void showFileError(const std::string& message) override;
   void showFileWarning(const std::string& message) override;
@@ -42,6 +43,7 @@ class FakeHost : public HeadlessHost {
   std::vector<Repaint> repaints;
   int setupsShown = 0;
   int confirmationsAsked = 0;
+  int resetQuestionsAsked = 0;
   std::vector<std::string> announcements;
   std::vector<std::string> fileErrors;
   std::vector<std::string> fileWarnings;

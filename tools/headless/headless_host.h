@@ -37,14 +37,18 @@ class HeadlessHost : public Host {
   void repaintDie(int) override {}
   void wait(double) override {}
   // The set-up is answered by onAskPlayers, else with `players` (nothing: closed without "OK");
-  // the confirmation by onConfirmEntry, else "Yes" (the entry stands); a place won is read at
-  // once; an unfinished game is continued unless onAskToContinue says otherwise.
+  // the confirmation by onConfirmEntry, else "Yes" (the entry stands); the question before a
+  // reset of the hi-score list by onConfirmResetHiScores, else "No" (its default); a place won
+  // is read at once; an unfinished game is continued unless onAskToContinue says otherwise.
   std::optional<std::vector<std::string>> askPlayers() override {
     return onAskPlayers ? onAskPlayers() : players;
   }
   bool confirmEntry() override { return onConfirmEntry ? onConfirmEntry() : true; }
   bool askToContinue(const std::string& question) override {
     return onAskToContinue ? onAskToContinue(question) : true;
+  }
+  bool confirmResetHiScores() override {
+    return onConfirmResetHiScores ? onConfirmResetHiScores() : false;
   }
   void announce(const std::string&) override {}
   void showFileError(const std::string& message) override;
@@ -58,6 +62,7 @@ class HeadlessHost : public Host {
   std::function<std::optional<std::vector<std::string>>()> onAskPlayers;
   std::function<bool()> onConfirmEntry;
   std::function<bool(const std::string& question)> onAskToContinue;
+  std::function<bool()> onConfirmResetHiScores;
 
  private:
   std::mt19937_64 generator_;

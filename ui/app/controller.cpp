@@ -195,8 +195,7 @@ void Controller::connectDialogs() {
 
   const HiScoreListWindow& list = forms_.hiScoreListWindow();
   on(list.resetButton, &Button3D::clicked, [](Game& game, Windows& windows) {
-    ResetHiScores(game);
-    ShowResetHiScores(windows, game.state);
+    if (ResetHiScores(game)) ShowResetHiScores(windows, game.state);
   });
   on(list.backButton, &Button3D::clicked, CloseHiScoreList);
   connect(list.backButton, &Button3D::clicked, this, &Controller::bringMainWindowToFront);

@@ -84,6 +84,13 @@ bool QtHost::askToContinue(const std::string& question) {
   return yes;
 }
 
+bool QtHost::confirmResetHiScores() {
+  sync();
+  const bool reset = forms_.resetQuestionWindow().ask();
+  sync();
+  return reset;
+}
+
 void QtHost::announce(const std::string& message) {
   sync();
   forms_.announcementWindow().tell(message);

@@ -31,6 +31,7 @@ class QtHost : public Host {
   std::optional<std::vector<std::string>> askPlayers() override;
   bool confirmEntry() override;
   bool askToContinue(const std::string& question) override;
+  bool confirmResetHiScores() override;
   void announce(const std::string& message) override;
   void showFileError(const std::string& message) override;
   void showFileWarning(const std::string& message) override;

@@ -84,7 +84,8 @@ void DialogWindow::open() {
 void DialogWindow::shut() {
   const bool hadFocus = isActiveWindow() || QApplication::activeWindow() == nullptr;
   hide();
-  if (hadFocus && owner_ != nullptr && owner_->isVisible()) owner_->activateWindow();
+  QWidget* back = focusReturn_ != nullptr && focusReturn_->isVisible() ? focusReturn_ : owner_;
+  if (hadFocus && back != nullptr && back->isVisible()) back->activateWindow();
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

@@ -38,10 +38,12 @@ class DialogWindow : public QWidget {
   // The control that has the focus whenever the window opens, the default button unless set;
   // a text box's text is selected then, so that typing replaces it.
   void setOpeningFocus(QWidget* control) { openingFocus_ = control; }
+  // The window that gets the focus back when this one closes, the owner unless set.
+  void setFocusReturn(QWidget* window) { focusReturn_ = window; }
 
   // Shows or hides the window as the model says. Opening, it goes to its place and becomes the
   // active window with its opening focus, also with no window manager to activate it; closing,
-  // it hands the focus back to its owner if it had it.
+  // it hands the focus back, if it had it, to its owner or the window setFocusReturn named.
   void syncShown(bool shown);
   // Opens the window modally and returns once it is hidden again: by one of its buttons, its
   // close box or Escape. Only it takes input meanwhile.
@@ -59,6 +61,7 @@ class DialogWindow : public QWidget {
   QRect designedClient_;
   Button3D* defaultButton_ = nullptr;
   QWidget* openingFocus_ = nullptr;
+  QWidget* focusReturn_ = nullptr;
 };
 
 }  // namespace ruvello

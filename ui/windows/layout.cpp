@@ -317,6 +317,26 @@ ConfirmationWindowLayout MakeConfirmationLayout() {
   return l;
 }
 
+// Over the middle of the hi-score list, whose "Reset" asks; "No", the answer it opens with, at
+// the left as on the confirmation.
+ResetQuestionWindowLayout MakeResetQuestionLayout() {
+  ResetQuestionWindowLayout l;
+  l.window = {QStringLiteral("resetQuestionWindow"),
+              QStringLiteral("Hi-score list"),
+              {1050, 2625, 4380, 1815},
+              kLightGrey};
+  l.question =
+      Panel(QStringLiteral("question"), {120, 120, 4215, 735},
+            QStringLiteral("Reset the hi-score list? All 100 places will be lost."), kLightGrey);
+  l.question.font = Arial(11.25, kBold);
+  l.question.edges = {Bevel::Flat, Bevel::Sunken, 1, 0};
+  l.noButton = Command(QStringLiteral("noButton"), {600, 1080, 855, 495}, QStringLiteral("No"),
+                       Arial(14.25));
+  l.yesButton = Command(QStringLiteral("yesButton"), {2880, 1080, 855, 495}, QStringLiteral("Yes"),
+                        Arial(14.25));
+  return l;
+}
+
 AboutWindowLayout MakeAboutLayout() {
   AboutWindowLayout l;
   l.window = {
@@ -413,6 +433,10 @@ std::vector<const ControlLine*> ConfirmationWindowLayout::controls() const {
   return {&question, &noButton, &yesButton, &settingsHint};
 }
 
+std::vector<const ControlLine*> ResetQuestionWindowLayout::controls() const {
+  return {&question, &noButton, &yesButton};
+}
+
 std::vector<const ControlLine*> AboutWindowLayout::controls() const {
   return {&okButton,         &swapPicture, &globe,       &nextPictureStore,
           &lastPictureStore, &title,       &programName, &version};
@@ -441,6 +465,10 @@ const AnnouncementWindowLayout& AnnouncementLayout() {
 }
 const ConfirmationWindowLayout& ConfirmationLayout() {
   static const ConfirmationWindowLayout layout = MakeConfirmationLayout();
+  return layout;
+}
+const ResetQuestionWindowLayout& ResetQuestionLayout() {
+  static const ResetQuestionWindowLayout layout = MakeResetQuestionLayout();
   return layout;
 }
 const AboutWindowLayout& AboutLayout() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The layout of the seven windows, one table per window: every control's place, caption,
+// The layout of the windows, one table per window: every control's place, caption,
 // font, colours, edges, first visibility and first picture. The windows build their controls
 // from these tables; the layout test checks the built windows against them and against the
 // rules every layout keeps (inside its container, no overlap that is not listed here).
@@ -142,6 +142,12 @@ struct ConfirmationWindowLayout : WindowLayout {
   std::vector<const ControlLine*> controls() const;
 };
 
+struct ResetQuestionWindowLayout : WindowLayout {
+  ControlLine question, noButton, yesButton;
+
+  std::vector<const ControlLine*> controls() const;
+};
+
 struct AboutWindowLayout : WindowLayout {
   ControlLine okButton, swapPicture, globe, nextPictureStore, lastPictureStore, title, programName,
       version;
@@ -160,6 +166,7 @@ const SetupWindowLayout& SetupLayout();
 const HiScoreListWindowLayout& HiScoreListLayout();
 const AnnouncementWindowLayout& AnnouncementLayout();
 const ConfirmationWindowLayout& ConfirmationLayout();
+const ResetQuestionWindowLayout& ResetQuestionLayout();
 const AboutWindowLayout& AboutLayout();
 const StartWindowLayout& StartLayout();
 

@@ -9,6 +9,7 @@
 #include "ui/windows/hi_score_list_window.h"
 #include "ui/windows/hint_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/reset_question_window.h"
 #include "ui/windows/rules_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
@@ -32,6 +33,9 @@ class WindowSet {
   HiScoreListWindow& hiScoreListWindow() { return built(hiScoreListWindow_, &mainWindow()); }
   AnnouncementWindow& announcementWindow() { return built(announcementWindow_, &mainWindow()); }
   ConfirmationWindow& confirmationWindow() { return built(confirmationWindow_, &mainWindow()); }
+  ResetQuestionWindow& resetQuestionWindow() {
+    return built(resetQuestionWindow_, &mainWindow(), static_cast<QWidget*>(&hiScoreListWindow()));
+  }
   AboutWindow& aboutWindow() { return built(aboutWindow_, &mainWindow()); }
   StartWindow& startWindow() { return built(startWindow_); }
   HintWindow& hintWindow() { return built(hintWindow_, &mainWindow()); }
@@ -73,6 +77,7 @@ class WindowSet {
   std::unique_ptr<HiScoreListWindow> hiScoreListWindow_;
   std::unique_ptr<AnnouncementWindow> announcementWindow_;
   std::unique_ptr<ConfirmationWindow> confirmationWindow_;
+  std::unique_ptr<ResetQuestionWindow> resetQuestionWindow_;
   std::unique_ptr<AboutWindow> aboutWindow_;
   std::unique_ptr<StartWindow> startWindow_;
   std::unique_ptr<HintWindow> hintWindow_;
