@@ -259,6 +259,10 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
   if (landsTheRoll(watched, event)) return true;
   if (event->type() != QEvent::KeyPress || !inMainWindow(watched)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->matches(QKeySequence::Undo)) {
+    act([this] { UndoLastEntry(game_); });  // only while Undo shows, as its button
+    return true;
+  }
   const QString text = key->text();
   if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;

@@ -16,6 +16,7 @@ inline const QColor kBevelLight{0xDF, 0xDF, 0xDF};
 inline const QColor kBevelShadow{0x80, 0x80, 0x80};
 inline const QColor kBevelDarkShadow{0x00, 0x00, 0x00};
 inline const QColor kButtonFace{0xC0, 0xC0, 0xC0};
+inline const QColor kFocusMark{0x00, 0x00, 0x00};  // the keyboard focus on a button
 
 // Draws `bevel` as a frame `width` pixels wide along the inside of `rect`.
 void DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width);

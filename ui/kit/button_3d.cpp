@@ -72,15 +72,20 @@ void Button3D::paintEvent(QPaintEvent*) {
   }
   const QRect inside = all.adjusted(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
   drawFace(painter, inside);
-  if (hasFocus()) {
-    // A gap between the bevel and the mark where the face has room for it; the 15 px category
-    // buttons get the mark on the face's edge, around the caption.
-    const int gap = all.height() > 20 ? 2 : 0;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = inside.adjusted(gap, gap, -gap, -gap);
-    focus.backgroundColor = kButtonFace;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  if (hasFocus()) drawFocusMark(painter, inside);
+}
+
+void Button3D::drawFocusMark(QPainter& painter, const QRect& inside) const {
+  // A solid black frame, which stands out on the grey face and on the pictures alike. The
+  // 15 px category buttons get one pixel on the face's edge, around the caption; the larger
+  // buttons two, a pixel clear of the bevel, over the picture's edge.
+  const bool large = height() > 20;
+  const int gap = large ? 1 : 0;
+  const int width = large ? 2 : 1;
+  QRect ring = inside.adjusted(gap, gap, -gap, -gap);
+  for (int line = 0; line < width; ++line) {
+    DrawFrame(painter, ring, kFocusMark, kFocusMark);
+    ring.adjust(1, 1, -1, -1);
   }
 }
 

@@ -10,7 +10,8 @@
 namespace ruvello {
 
 // The 3-D push button: a light grey face with a raised bevel that looks pressed while held
-// down, a caption in its own colour drawn over an optional picture.
+// down, a caption in its own colour drawn over an optional picture, and a solid frame on the
+// face while it has the keyboard focus.
 class Button3D : public QWidget {
   Q_OBJECT
 
@@ -55,6 +56,7 @@ class Button3D : public QWidget {
 
  private:
   void drawFace(QPainter& painter, const QRect& inside);
+  void drawFocusMark(QPainter& painter, const QRect& inside) const;
 
   int index_;
   QString caption_;

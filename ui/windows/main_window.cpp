@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <vector>
 
 #include "game/categories.h"
 #include "ui/kit/accessibility.h"
@@ -230,6 +233,42 @@ const ScorePanels& MainWindow::column(int player) const {
 
 QPoint MainWindow::movedBy() const {
   return surface->mapToGlobal(QPoint(0, 0)) - designedClient_.topLeft();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const auto focused = std::find(categoryButtons.begin(), categoryButtons.end(), focusWidget());
+  const int key = event->key();
+  const bool sheetKey =
+      key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End;
+  if (focused == categoryButtons.end() || !sheetKey ||
+      (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  // The open categories are the buttons that show, in the sheet's order.
+  std::vector<Button3D*> open;
+  for (Button3D* button : categoryButtons) {
+    if (!button->isHidden() && button->isEnabled()) open.push_back(button);
+  }
+  const auto at = std::find(open.begin(), open.end(), *focused);
+  if (at == open.end()) return;
+  const auto count = static_cast<std::ptrdiff_t>(open.size());
+  const std::ptrdiff_t here = at - open.begin();
+  std::ptrdiff_t next = 0;
+  switch (key) {
+    case Qt::Key_Up:
+      next = (here + count - 1) % count;
+      break;
+    case Qt::Key_Down:
+      next = (here + 1) % count;
+      break;
+    case Qt::Key_End:
+      next = count - 1;
+      break;
+    default:  // Home
+      break;
+  }
+  open[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

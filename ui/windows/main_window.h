@@ -117,6 +117,11 @@ class MainWindow : public QMainWindow {
   // manager; the dialogs open as far from theirs.
   QPoint movedBy() const;
 
+ protected:
+  // Up and Down move the focus from a category button to the next open one (wrapping), Home
+  // and End to the first and last.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void buildMenus();
   void buildDice();
