@@ -109,6 +109,16 @@ class Shooter {
     QApplication::processEvents();
   }
 
+  // The main window with the keyboard focus on `control`, its mark drawn.
+  void focus(MainWindow& form, QWidget& control, const QString& name) {
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    control.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    save(form.grab(), name);
+  }
+
   bool ok() const { return ok_; }
 
  private:
@@ -119,8 +129,8 @@ class Shooter {
 void HideAll(WindowSet& forms) {
   for (QWidget* window : std::initializer_list<QWidget*>{
            &forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
-           &forms.announcementWindow(), &forms.confirmationWindow(), &forms.aboutWindow(),
-           &forms.startWindow(), &forms.hintWindow(), &forms.rulesWindow()}) {
+           &forms.announcementWindow(), &forms.confirmationWindow(), &forms.resetQuestionWindow(),
+           &forms.aboutWindow(), &forms.startWindow(), &forms.hintWindow(), &forms.rulesWindow()}) {
     window->hide();
   }
 }
@@ -159,6 +169,7 @@ int main(int argc, char** argv) {
     shoot.menus(mainWindow, {mainWindow.helpMenu}, QStringLiteral("menu-about"));
     shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
     shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));
+    shoot.window(forms.resetQuestionWindow(), QStringLiteral("reset-question-window"));
     shoot.window(forms.aboutWindow(), QStringLiteral("about-window"));
     AboutWindowModel& about = forms.model().aboutWindow;
     about.swapPicture = about.nextPictureStore;  // after one click on the picture
@@ -180,6 +191,12 @@ int main(int argc, char** argv) {
     forms.setupWindow().nameBoxes[1]->setText(QStringLiteral("EVA"));
     forms.setupWindow().nameBoxes[2]->setText(QStringLiteral("BOB"));
     shoot.window(forms.setupWindow(), QStringLiteral("setup-window"));
+    forms.setupWindow().hide();
+    shoot.focus(mainWindow, *mainWindow.throwButton, QStringLiteral("focus-throw"));
+    shoot.focus(mainWindow, *mainWindow.categoryButton(Category::FourOfAKind),
+                QStringLiteral("focus-category"));
+    shoot.focus(mainWindow, *mainWindow.resetHoldButton, QStringLiteral("focus-reset-hold"));
+    shoot.focus(mainWindow, *mainWindow.undoButton, QStringLiteral("focus-undo"));
     HideAll(forms);
   }
   {
