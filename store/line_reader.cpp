@@ -177,21 +177,29 @@ std::optional<FileError> CheckIsFile(const std::filesystem::path& file) {
   return error;
 }
 
-}  // namespace
-
-std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file, std::size_t count,
-                                              std::vector<StoredLine>& lines) {
-  lines.clear();
+// Opens a data file for reading once it is known to be a regular file; the error names what it
+// is otherwise, or why it cannot be read.
+std::optional<FileError> OpenDataFile(const std::filesystem::path& file, FileHandle& stream) {
   if (std::optional<FileError> error = CheckIsFile(file)) return error;
   errno = 0;
   bool regular = true;
-  const FileHandle stream = OpenForReading(file, regular);
+  stream = OpenForReading(file, regular);
   if (!regular) return CheckIsFile(file).value_or(ErrorFor(file, FileProblem::NotAFile));
   if (!stream) {
     FileError error = ErrorFor(file, FileProblem::Unreadable);
     error.reason = SystemReason(errno);
     return error;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file, std::size_t count,
+                                              std::vector<StoredLine>& lines) {
+  lines.clear();
+  FileHandle stream;
+  if (std::optional<FileError> error = OpenDataFile(file, stream)) return error;
 
   std::vector<std::string> found;
   std::string line;
@@ -247,16 +255,8 @@ std::optional<FileError> ReadFirstStoredLines(const std::filesystem::path& file,
 std::optional<FileError> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
                                        std::string& bytes) {
   bytes.clear();
-  if (std::optional<FileError> error = CheckIsFile(file)) return error;
-  errno = 0;
-  bool regular = true;
-  const FileHandle stream = OpenForReading(file, regular);
-  if (!regular) return CheckIsFile(file).value_or(ErrorFor(file, FileProblem::NotAFile));
-  if (!stream) {
-    FileError error = ErrorFor(file, FileProblem::Unreadable);
-    error.reason = SystemReason(errno);
-    return error;
-  }
+  FileHandle stream;
+  if (std::optional<FileError> error = OpenDataFile(file, stream)) return error;
   std::string read;
   std::array<char, 4096> buffer{};
   for (;;) {
