@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/choice.h"
+#include "flow/save_outcome.h"
 #include "game/game.h"
 #include "game/replay.h"
 #include "game/sheet.h"
@@ -46,13 +47,9 @@ void TakeUp(GameState& state, const GameState& replayed) {
 
 void KeepGame(Game& game) {
   if (game.dataFolder.empty() || !InPlay(game.state)) return;
-  const std::optional<FileError> error = SaveGameFile(game.state.record, game.dataFolder);
-  if (error && !game.gameFileFailing) {
-    game.host.showFileError(error->Message() +
-                            "\nThe game goes on, but it cannot be continued after the program "
-                            "ends until the file can be saved again.");
-  }
-  game.gameFileFailing = error.has_value();
+  TellSaveOutcome(game, kGameFileName, SaveGameFile(game.state.record, game.dataFolder),
+                  "The game goes on, but it cannot be continued after the program ends until the "
+                  "file can be saved again.");
 }
 
 void EndKeptGame(Game& game) {

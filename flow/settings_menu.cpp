@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/save_outcome.h"
 #include "game/game.h"
 #include "store/computer_players.h"
 #include "store/file_error.h"
@@ -19,15 +20,9 @@ using Save = std::optional<FileError> (*)(const Game&, const std::filesystem::pa
 // the same file again at every change until a save of it has worked.
 void SaveChange(Game& game, Save save, const char* fileName) {
   if (game.dataFolder.empty()) return;  // a game that keeps nothing
-  const std::optional<FileError> error = save(game, game.dataFolder);
-  if (!error) {
-    game.settingsFilesFailing.erase(fileName);
-    return;
-  }
-  if (!game.settingsFilesFailing.insert(fileName).second) return;
-  game.host.showFileError(error->Message() +
-                          "\nThe new setting holds until the game is closed; it is saved again "
-                          "at the next change and at Exit.");
+  TellSaveOutcome(game, fileName, save(game, game.dataFolder),
+                  "The new setting holds until the game is closed; it is saved again at the next "
+                  "change and at Exit.");
 }
 
 template <typename Value>

@@ -75,7 +75,7 @@ void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
     if (file == kHiScoreFileName) game.hiScoresCannotBeKept = true;
     // A change of the settings need not say it again.
     if (file == kSettingsFileName || file == kComputerPlayersFileName) {
-      game.settingsFilesFailing.insert(file);
+      game.filesToldUnsaved.insert(file);
     }
   }
   if (problems.empty()) return;

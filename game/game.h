@@ -27,12 +27,10 @@ struct Game {
   std::vector<std::string> lastPlayers;
   // The start-up found that hi.dat cannot be replaced and has told the player so.
   bool hiScoresCannotBeKept = false;
-  // The last save of the game in progress failed and the player has been told; told again only
-  // after a save has worked.
-  bool gameFileFailing = false;
-  // The settings files (cfg.dat, players.dat) the player has been told cannot be saved, by the
-  // start-up or by a save at a change: a save's failure is told again only once one has worked.
-  std::set<std::string> settingsFilesFailing;
+  // The data files saved as the game goes (the settings' files, the game in progress) that the
+  // player has been told cannot be saved, by the start-up or by a failed save: a failure is told
+  // again only once a save of that file has worked.
+  std::set<std::string> filesToldUnsaved;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
   // A human's throw is rolling (the show of ThrowDice, events let through between its frames):
