@@ -79,20 +79,40 @@ void Controller::act(Operation operation) {
   forms_.model().mainWindow.throwFocusRequested = false;
 }
 
+template <typename Operation>
+void Controller::actOnWindows(Operation operation) {
+  operation();
+  host_.sync();
+  forms_.model().mainWindow.throwFocusRequested = false;
+}
+
 template <typename Sender, typename Signal, typename Operation>
 void Controller::on(const Sender* sender, Signal signal, Operation operation) {
-  connect(sender, signal, this, [this, operation] {
-    act([this, &operation] {
-      // An operation of the game, of the windows, or of both.
-      if constexpr (std::is_invocable_v<Operation, Game&>) {
-        operation(game_);
-      } else if constexpr (std::is_invocable_v<Operation, Windows&>) {
-        operation(forms_.model());
-      } else {
-        operation(game_, forms_.model());
-      }
+  // What only reads the game (the mouse over the window, the windows opened and closed) makes
+  // no move to tell of: it is spared the copy of the state that the news are worked out from.
+  if constexpr (std::is_invocable_v<Operation, Windows&> ||
+                std::is_invocable_v<Operation, const Game&, Windows&>) {
+    connect(sender, signal, this, [this, operation] {
+      actOnWindows([this, &operation] {
+        if constexpr (std::is_invocable_v<Operation, Windows&>) {
+          operation(forms_.model());
+        } else {
+          operation(std::as_const(game_), forms_.model());
+        }
+      });
     });
-  });
+  } else {
+    connect(sender, signal, this, [this, operation] {
+      act([this, &operation] {
+        // An operation of the game, or of the game and the windows.
+        if constexpr (std::is_invocable_v<Operation, Game&>) {
+          operation(game_);
+        } else {
+          operation(game_, forms_.model());
+        }
+      });
+    });
+  }
 }
 
 // What the action did, in words for a screen reader: the move, then the advice if it came up.

@@ -36,8 +36,12 @@ class Controller : public QObject {
   // Runs a core operation on a user's action, then redraws.
   template <typename Operation>
   void act(Operation operation);
-  // Runs the operation through act whenever the sender sends the signal, on the game, the
-  // window model, or both (operation(game, windows)).
+  // The same for an operation that cannot change the game: the windows are brought in line.
+  template <typename Operation>
+  void actOnWindows(Operation operation);
+  // Runs the operation whenever the sender sends the signal, on the game, the window model, or
+  // both (operation(game, windows)): through act, or through actOnWindows when it takes the
+  // window model alone or the game only to read it.
   template <typename Sender, typename Signal, typename Operation>
   void on(const Sender* sender, Signal signal, Operation operation);
 
