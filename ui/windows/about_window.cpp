@@ -16,10 +16,7 @@ AboutWindow::AboutWindow(MainWindow* owner)
       diceTower_(PictureOf(AboutLayout().swapPicture)),
       cardTable_(PictureOf(AboutLayout().nextPictureStore)) {
   const AboutWindowLayout& layout = AboutLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
 
   okButton = MakeCommand(this, layout.okButton);
   swapPicture = MakeImage(this, layout.swapPicture);
@@ -36,8 +33,7 @@ AboutWindow::AboutWindow(MainWindow* owner)
   programName = MakeLabel(this, layout.programName);
   version = MakeLabel(this, layout.version);
 
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(okButton);
 }
 

@@ -11,15 +11,11 @@ namespace ruvello {
 
 AnnouncementWindow::AnnouncementWindow(MainWindow* owner) : DialogWindow(owner) {
   const AnnouncementWindowLayout& layout = AnnouncementLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
   message = MakePanel(this, layout.message);
   message->setOneLine(Qt::ElideMiddle);  // the place shows, however long the name
   okButton = MakeCommand(this, layout.okButton);
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(okButton);
   connect(okButton, &Button3D::clicked, this, [this] { syncShown(false); });
 }

@@ -12,16 +12,12 @@ namespace ruvello {
 
 ConfirmationWindow::ConfirmationWindow(MainWindow* owner) : DialogWindow(owner) {
   const ConfirmationWindowLayout& layout = ConfirmationLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
   question = MakePanel(this, layout.question);
   noButton = MakeCommand(this, layout.noButton);
   yesButton = MakeCommand(this, layout.yesButton);
   settingsHint = MakeLabel(this, layout.settingsHint);
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(yesButton);
   connect(yesButton, &Button3D::clicked, this, [this] { answer(true); });
   connect(noButton, &Button3D::clicked, this, [this] { answer(false); });

@@ -8,7 +8,9 @@
 #include <QScreen>
 
 #include "ui/kit/button_3d.h"
+#include "ui/look.h"
 #include "ui/windows/controls.h"
+#include "ui/windows/layout.h"
 #include "ui/windows/main_window.h"
 
 namespace ruvello {
@@ -36,6 +38,18 @@ QRect OpeningPlace(const QRect& designedClient, const QPoint& ownerMovedBy, cons
 
 DialogWindow::DialogWindow(MainWindow* owner)
     : QWidget(owner, owner != nullptr ? Qt::Dialog | kFixedBorder : kFixedWindow), owner_(owner) {}
+
+void DialogWindow::beginLayout(const WindowLine& window) {
+  setObjectName(window.name);
+  setWindowTitle(window.title);
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+}
+
+void DialogWindow::finishLayout(const WindowLine& window) {
+  ApplyClassicLook(this, Colour(window.background));
+  placeAt(PixelsOf(window.client));
+}
 
 void DialogWindow::placeAt(const QRect& designedClient) {
   designedClient_ = designedClient;

@@ -11,6 +11,7 @@ class QKeyEvent;
 namespace ruvello {
 
 class Button3D;
+struct WindowLine;
 class MainWindow;
 
 // Where a window opens: its designed client area moved as far as its owner stands from the
@@ -32,6 +33,11 @@ class DialogWindow : public QWidget {
   explicit DialogWindow(MainWindow* owner);
 
  protected:
+  // A window built from its line of the layout table: before its controls, its name, title,
+  // icon and the game's font; after them, the classic look over them all and, fixed in size, its
+  // designed place.
+  void beginLayout(const WindowLine& window);
+  void finishLayout(const WindowLine& window);
   // The window's fixed size and its designed place: the client area, in pixels.
   void placeAt(const QRect& designedClient);
   void setDefaultButton(Button3D* button) { defaultButton_ = button; }

@@ -14,10 +14,7 @@ namespace ruvello {
 
 HiScoreListWindow::HiScoreListWindow(MainWindow* owner) : DialogWindow(owner) {
   const HiScoreListWindowLayout& layout = HiScoreListLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
 
   // Built back to front in the designed stacking order, so "Reset" lies in front of its stripes.
   backButton = MakeCommand(this, layout.backButton);
@@ -33,8 +30,7 @@ HiScoreListWindow::HiScoreListWindow(MainWindow* owner) : DialogWindow(owner) {
   list->setTabStops({static_cast<qreal>(nameHeading->x() - list->x()),
                      static_cast<qreal>(pointsHeading->x() - list->x())});
 
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(backButton);
 }
 

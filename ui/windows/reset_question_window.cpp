@@ -8,16 +8,12 @@ namespace ruvello {
 
 ResetQuestionWindow::ResetQuestionWindow(MainWindow* owner, QWidget* asker) : DialogWindow(owner) {
   const ResetQuestionWindowLayout& layout = ResetQuestionLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
   question = MakePanel(this, layout.question);
   // "No" first: the answer the window opens with, and the first Tab stop.
   noButton = MakeCommand(this, layout.noButton);
   yesButton = MakeCommand(this, layout.yesButton);
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(noButton);
   setFocusReturn(asker);
   connect(yesButton, &Button3D::clicked, this, [this] {

@@ -16,10 +16,7 @@ namespace ruvello {
 
 SetupWindow::SetupWindow(MainWindow* owner) : DialogWindow(owner) {
   const SetupWindowLayout& layout = SetupLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
 
   // Built back to front in the designed stacking order, seat 4 first.
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
@@ -46,8 +43,7 @@ SetupWindow::SetupWindow(MainWindow* owner) : DialogWindow(owner) {
     setTabOrder(nameBoxes[seat], nameBoxes[seat + 1]);
   }
 
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(okButton);
   // A player types the first name at once after "&New game".
   setOpeningFocus(nameBoxes[1]);

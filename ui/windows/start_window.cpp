@@ -14,10 +14,7 @@ namespace ruvello {
 
 StartWindow::StartWindow() : DialogWindow(nullptr) {
   const StartWindowLayout& layout = StartLayout();
-  setObjectName(layout.window.name);
-  setWindowTitle(layout.window.title);
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+  beginLayout(layout.window);
   nameAndVersion = MakeImage(this, layout.nameAndVersion);
   nameAndVersion->setPicture(PictureOf(layout.nameAndVersion));
   nameAndVersion->setAccessibleName(ProgramNameAndVersion());
@@ -30,8 +27,7 @@ StartWindow::StartWindow() : DialogWindow(nullptr) {
   noticeWords.append(Text(kNoticeClosing));
   notice->setAccessibleDescription(noticeWords.join(QLatin1Char('\n')));
   okButton = MakeCommand(this, layout.okButton);
-  ApplyClassicLook(this, Colour(layout.window.background));
-  placeAt(PixelsOf(layout.window.client));
+  finishLayout(layout.window);
   setDefaultButton(okButton);
 }
 
