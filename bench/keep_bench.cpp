@@ -2,22 +2,24 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "bench/figures.h"
 #include "bench/seated_game.h"
-#include "store/game_file.h"
+#include "store/game_keeper.h"
 #include "store/process.h"
 
 namespace ruvello::bench {
 
 namespace {
 
-// The game in progress saved after a move, as the program saves it: the record of a whole
-// four-seat game (the largest a save writes, some 17 kB) replaced atomically in a folder of the
-// temporary directory. An iteration saves it 20 times and counts the 95th percentile of them,
-// the save a player would notice.
+// What a move waits for its save of the game in progress, as KeepGame makes it: the record of
+// a whole four-seat game (the largest a save writes, some 17 kB) handed to the keeper, whose
+// thread writes it to a folder of the temporary directory behind the move. An iteration makes
+// 20 such saves, a move's worth apart, and counts the 95th percentile of them, the save a
+// player would notice.
 void KeepAfterAMove(benchmark::State& state) {
   SeatedGame seated(1, {"D1", "D2", "D3", "D4"});
   seated.start();
@@ -25,24 +27,34 @@ void KeepAfterAMove(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                        ("ruvello-bench-keep-" + std::to_string(ProcessId()));
   std::filesystem::create_directories(folder);
-  std::array<double, 20> seconds{};
-  for (auto _ : state) {
-    for (double& save : seconds) {
-      const auto started = std::chrono::steady_clock::now();
-      if (SaveGameFile(record, folder)) state.SkipWithError("the game could not be saved");
-      save = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  {
+    GameKeeper keeper(folder);
+    std::array<double, 20> seconds{};
+    for (auto _ : state) {
+      for (double& save : seconds) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::optional<std::optional<FileError>> outcome = keeper.finishedOutcome();
+        keeper.keep(record);
+        save = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (outcome && *outcome) state.SkipWithError("the game could not be saved");
+        // The next move comes once the player has looked at this one.
+        if (keeper.waitUntilWritten().value_or(std::nullopt)) {
+          state.SkipWithError("the game could not be saved");
+        }
+      }
+      std::sort(seconds.begin(), seconds.end());
+      state.SetIterationTime(seconds[18]);  // the 19th of 20: the 95th percentile
     }
-    std::sort(seconds.begin(), seconds.end());
-    state.SetIterationTime(seconds[18]);  // the 19th of 20: the 95th percentile
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
 
 const auto* const kRegistered =
-    AddFigure({"keep", "a save of the game in progress, 95th percentile", 2'000'000,
-               benchmark::kMillisecond},
-              KeepAfterAMove) -> UseManualTime();
+    AddFigure({"keep", "what a move waits for its save of the game in progress, 95th percentile",
+               2'000'000, benchmark::kMillisecond},
+              KeepAfterAMove) -> UseManualTime()
+        -> Iterations(10);  // each writes 20 files: real time, not the timed wait, is long
 
 }  // namespace
 

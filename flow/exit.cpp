@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/kept_game.h"
 #include "game/game.h"
 #include "store/computer_players.h"
 #include "store/hiscores.h"
@@ -12,6 +13,7 @@ namespace ruvello {
 
 // Each file on its own: a protected hi.dat is no reason to lose the settings.
 bool SaveOnExit(Game& game, const std::filesystem::path& folder) {
+  FinishKeptGame(game);
   std::string messages;
   for (const std::optional<FileError>& error :
        {SaveHiScores(game.state, folder), SaveSettings(game, folder),

@@ -9,6 +9,7 @@
 #include "game/replay.h"
 #include "game/sheet.h"
 #include "store/game_file.h"
+#include "store/game_keeper.h"
 
 namespace ruvello {
 
@@ -43,17 +44,29 @@ void TakeUp(GameState& state, const GameState& replayed) {
   ++state.moves;
 }
 
-}  // namespace
-
-void KeepGame(Game& game) {
-  if (game.dataFolder.empty() || !InPlay(game.state)) return;
-  TellSaveOutcome(game, kGameFileName, SaveGameFile(game.state.record, game.dataFolder),
+void Tell(Game& game, const std::optional<std::optional<FileError>>& outcome) {
+  if (!outcome) return;
+  TellSaveOutcome(game, kGameFileName, *outcome,
                   "The game goes on, but it cannot be continued after the program ends until the "
                   "file can be saved again.");
 }
 
+}  // namespace
+
+void KeepGame(Game& game) {
+  if (game.dataFolder.empty() || !InPlay(game.state)) return;
+  if (!game.keeper) game.keeper = std::make_shared<GameKeeper>(game.dataFolder);
+  Tell(game, game.keeper->finishedOutcome());
+  game.keeper->keep(game.state.record);
+}
+
+void FinishKeptGame(Game& game) {
+  if (game.keeper) Tell(game, game.keeper->waitUntilWritten());
+}
+
 void EndKeptGame(Game& game) {
   if (game.dataFolder.empty()) return;
+  FinishKeptGame(game);  // the last save would bring the file back
   if (const std::optional<FileError> error = RemoveGameFile(game.dataFolder)) {
     game.host.showFileError(error->Message());
   }

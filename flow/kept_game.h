@@ -10,8 +10,13 @@ struct GameState;
 // The game in progress kept in the data folder, so that a close, an Exit or a crash loses at
 // most the move being made. Nothing is kept for a game without a data folder.
 
-// Saves the game after a move; a failure is told once, and play goes on.
+// Saves the game after a move, behind it: the move does not wait for the disk. A failure is
+// told once, at the next move or when the game is finished with, and play goes on.
 void KeepGame(Game& game);
+
+// Waits until the game's last move is saved, and tells a failure not told yet: before the
+// program ends, however it ends.
+void FinishKeptGame(Game& game);
 
 // The game has ended and its places are saved: its file goes (before the places are announced).
 void EndKeptGame(Game& game);

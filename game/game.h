@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "game/state.h"
 
 namespace ruvello {
+
+class GameKeeper;
 
 // The context every operation works on: the shared state and the host.
 struct Game {
@@ -31,6 +34,9 @@ struct Game {
   // player has been told cannot be saved, by the start-up or by a failed save: a failure is told
   // again only once a save of that file has worked.
   std::set<std::string> filesToldUnsaved;
+  // Writes the game in progress into the data folder behind the moves, from its first save on
+  // (the store's type: shared, so that this header need not know it).
+  std::shared_ptr<GameKeeper> keeper;
   // Depth of the sections (throw animation, computer turn) during which game input is dropped.
   int busy = 0;
   // A human's throw is rolling (the show of ThrowDice, events let through between its frames):

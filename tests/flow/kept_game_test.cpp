@@ -45,8 +45,11 @@ class KeptGameTest : public ::testing::Test {
   std::filesystem::path File(const char* name = kGameFileName) const {
     return folder.path() / name;
   }
-  // What the file holds as a record, or nothing.
-  std::optional<GameRecord> Kept() const { return LoadGameFile(folder.path()).record; }
+  // What the file holds as a record once the run's saves are written, or nothing.
+  std::optional<GameRecord> Kept(ProgramRun& run) const {
+    FinishKeptGame(run.game);
+    return LoadGameFile(folder.path()).record;
+  }
 
   TempFolder folder;
 };
@@ -54,16 +57,16 @@ class KeptGameTest : public ::testing::Test {
 TEST_F(KeptGameTest, EveryMoveIsSavedAndTheEndRemovesTheFile) {
   ProgramRun run(folder);
   StartGameOf(run.game, {"Eva", "D2"});
-  EXPECT_EQ(Kept(), run.game.state.record) << "kept from the start";
+  EXPECT_EQ(Kept(run), run.game.state.record) << "kept from the start";
   run.Throw({1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(Kept(), run.game.state.record) << "after a throw";
+  EXPECT_EQ(Kept(run), run.game.state.record) << "after a throw";
   run.game.state.held[1] = true;
   run.Throw({1, 1, 1, 1, 1, 1});
   ASSERT_TRUE(ChooseCategory(run.game, Category::FiveOfAKind));
-  EXPECT_EQ(Kept(), run.game.state.record) << "after the entry and the computer's turn";
+  EXPECT_EQ(Kept(run), run.game.state.record) << "after the entry and the computer's turn";
   EXPECT_EQ(run.game.state.currentPlayer, 1);
   UndoLastEntry(run.game);
-  EXPECT_EQ(Kept(), run.game.state.record) << "Undo is not possible after D2's throw";
+  EXPECT_EQ(Kept(run), run.game.state.record) << "Undo is not possible after D2's throw";
 
   // The last round: every category but Chance filled for both seats.
   for (int seat = 1; seat <= 2; ++seat) {
@@ -91,6 +94,7 @@ TEST_F(KeptGameTest, TakenUpItGoesOnWhereItStood) {
   first.Throw({5, 5, 5, 1, 2, 5});
   first.game.state.held = {true, true, true, false, false, true};
   first.Throw({5, 5, 5, 4, 3, 5});
+  FinishKeptGame(first.game);  // the first run ends
 
   ProgramRun next(folder);
   std::vector<std::string> questions;
@@ -123,12 +127,13 @@ TEST_F(KeptGameTest, AComputerSeatOnTurnPlaysOn) {
   first.Throw({1, 2, 3, 4, 5, 6});
   // The program ends while the question before D2's turn is open: the entry is kept.
   first.host.onConfirmEntry = [&first] {
+    FinishKeptGame(first.game);
     GameFileRead read = LoadGameFile(first.game.dataFolder);
     EXPECT_TRUE(read.record.has_value());
     return true;
   };
   ASSERT_TRUE(ChooseCategory(first.game, Category::Full));
-  GameRecord cutShort = *Kept();
+  GameRecord cutShort = *Kept(first);
   while (!std::holds_alternative<EntryMove>(cutShort.moves.back()) ||
          std::get<EntryMove>(cutShort.moves.back()).seat != 1) {
     cutShort.moves.pop_back();
@@ -139,13 +144,14 @@ TEST_F(KeptGameTest, AComputerSeatOnTurnPlaysOn) {
   OfferKeptGame(next.game);
   EXPECT_EQ(next.game.state.currentPlayer, 1) << "D2 has played its turn";
   EXPECT_TRUE(next.game.state.sheets[1].usedCount() == 1);
-  EXPECT_EQ(Kept(), next.game.state.record);
+  EXPECT_EQ(Kept(next), next.game.state.record);
 }
 
 TEST_F(KeptGameTest, DeclinedItIsSetAsideAndNothingIsOn) {
   ProgramRun first(folder);
   StartGameOf(first.game, {"Eva"});
   first.Throw({1, 2, 3, 4, 5, 6});
+  FinishKeptGame(first.game);
   const std::string text = TempFolder::ReadFile(File());
 
   ProgramRun next(folder);
@@ -194,17 +200,20 @@ TEST_F(KeptGameTest, AFailingSaveIsToldOnceUntilItWorksAgain) {
   std::filesystem::create_directory(File());  // a folder where the file goes: no save
   StartGameOf(run.game, {"Eva"});
   run.Throw({1, 2, 3, 4, 5, 6});
+  FinishKeptGame(run.game);
   ASSERT_EQ(run.host.fileErrors.size(), 1U);
   EXPECT_NE(run.host.fileErrors[0].find("cannot be continued after the program ends"),
             std::string::npos);
   run.Throw({1, 2, 3, 4, 5, 5});
+  FinishKeptGame(run.game);
   EXPECT_EQ(run.host.fileErrors.size(), 1U) << "told once";
   std::filesystem::remove(File());
   ASSERT_TRUE(ChooseCategory(run.game, Category::Full));
-  EXPECT_EQ(Kept(), run.game.state.record);
+  EXPECT_EQ(Kept(run), run.game.state.record);
   std::filesystem::remove(File());
   std::filesystem::create_directory(File());
   run.Throw({1, 2, 3, 4, 5, 6});
+  FinishKeptGame(run.game);
   EXPECT_EQ(run.host.fileErrors.size(), 2U) << "failing again after a save that worked";
 }
 

@@ -358,6 +358,7 @@ bool Controller::inMainWindow(const QObject* watched) const {
 bool Controller::closeWindow(QObject* window) {
   Windows& windows = forms_.model();
   if (forms_.isStartWindow(window) || window == &forms_.mainWindow()) {
+    FinishKeptGame(game_);
     endProgram_(0);
     return false;
   }
