@@ -21,14 +21,13 @@ void HumanThrow(Game& game) {
 
 void ToggleHold(Game& game, int die) {
   if (game.busy > 0 || die < 1 || die > kDiceCount) return;
-  GameState& state = game.state;
-  if (state.phase != Phase::AfterThrow) return;
-  state.held[die] = !state.held[die];
+  ByDie<bool> held = game.state.held;
+  held[die] = !held[die];
+  if (HoldDice(game, held)) KeepGame(game);
 }
 
 void ResetHolds(Game& game) {
-  if (game.busy > 0) return;
-  game.state.held.fill(false);
+  if (game.busy == 0 && HoldDice(game, ByDie<bool>{})) KeepGame(game);
 }
 
 void UndoLastEntry(Game& game) {

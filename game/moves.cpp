@@ -75,6 +75,14 @@ bool TakeBackEntry(Game& game) {
   return true;
 }
 
+bool HoldDice(Game& game, const ByDie<bool>& held) {
+  GameState& state = game.state;
+  if (state.phase != Phase::AfterThrow || state.held == held) return false;
+  state.held = held;
+  state.record.moves.emplace_back(HoldMove{held});
+  return true;
+}
+
 void RecordAnswer(Game& game, bool keep) {
   game.state.record.moves.emplace_back(AnswerMove{keep});
 }

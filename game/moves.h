@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/categories.h"
+#include "game/numbered.h"
 
 namespace ruvello {
 
@@ -29,6 +30,10 @@ bool PassTurn(Game& game);
 // Takes back the entry kept for Undo and gives the turn back to its seat, its dice on the table
 // as they lay. False, with nothing changed, when there is none.
 bool TakeBackEntry(Game& game);
+
+// Holds the dice `held` holds and throws the others at the next throw. False, with nothing
+// changed, outside the time between a turn's throws and when the holds are those already.
+bool HoldDice(Game& game, const ByDie<bool>& held);
 
 // The player's answer before a computer seat plays on, and a hint asked for: moves of the
 // record that change nothing else.

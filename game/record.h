@@ -37,6 +37,14 @@ struct EntryMove {
   bool operator==(const EntryMove&) const = default;
 };
 
+// The dice held changed between throws: the dice held now. What a throw then holds is in the
+// throw; these keep what a player saw when the game ends before it.
+struct HoldMove {
+  ByDie<bool> held{};
+
+  bool operator==(const HoldMove&) const = default;
+};
+
 // The last entry taken back.
 struct UndoMove {
   bool operator==(const UndoMove&) const = default;
@@ -55,7 +63,7 @@ struct HintMove {
   bool operator==(const HintMove&) const = default;
 };
 
-using Move = std::variant<ThrowMove, EntryMove, UndoMove, AnswerMove, HintMove>;
+using Move = std::variant<ThrowMove, HoldMove, EntryMove, UndoMove, AnswerMove, HintMove>;
 
 struct GameRecord {
   GameSetup setup;

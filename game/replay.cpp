@@ -68,6 +68,11 @@ std::optional<std::string> Apply(Game& game, RecordedDice& dice, const Move& mov
     ThrowFromStock(game);
     return std::nullopt;
   }
+  if (const auto* hold = std::get_if<HoldMove>(&move)) {
+    if (state.phase != Phase::AfterThrow) return "dice held outside the time between throws";
+    HoldDice(game, hold->held);
+    return std::nullopt;
+  }
   if (const auto* entry = std::get_if<EntryMove>(&move)) {
     if (entry->seat != state.currentPlayer) {
       return "an entry of seat " + std::to_string(entry->seat) + " while seat " +
@@ -99,6 +104,7 @@ const char* KindOf(const Move& move) {
       [](const auto& made) -> const char* {
         using Made = std::decay_t<decltype(made)>;
         if constexpr (std::is_same_v<Made, ThrowMove>) return "a throw";
+        if constexpr (std::is_same_v<Made, HoldMove>) return "a hold";
         if constexpr (std::is_same_v<Made, EntryMove>) return "an entry";
         if constexpr (std::is_same_v<Made, UndoMove>) return "an Undo";
         if constexpr (std::is_same_v<Made, AnswerMove>) return "an answer";

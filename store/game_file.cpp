@@ -16,15 +16,23 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kClassic = "classic";
 constexpr const char* kStrong = "strong";
 
+// The dice held, by number: [1, 3] for the first and the third.
+Json HeldJson(const ByDie<bool>& held) {
+  Json dice = Json::array();
+  for (int die = 1; die <= kDiceCount; ++die) {
+    if (held[die]) dice.push_back(die);
+  }
+  return dice;
+}
+
 Json MoveJson(const Move& move) {
   if (const auto* thrown = std::get_if<ThrowMove>(&move)) {
-    Json held = Json::array();
     Json faces = Json::array();
-    for (int die = 1; die <= kDiceCount; ++die) {
-      if (thrown->held[die]) held.push_back(die);
-      faces.push_back(thrown->faces[die]);
-    }
-    return {{"move", "throw"}, {"held", held}, {"faces", faces}};
+    for (int die = 1; die <= kDiceCount; ++die) faces.push_back(thrown->faces[die]);
+    return {{"move", "throw"}, {"held", HeldJson(thrown->held)}, {"faces", faces}};
+  }
+  if (const auto* hold = std::get_if<HoldMove>(&move)) {
+    return {{"move", "hold"}, {"held", HeldJson(hold->held)}};
   }
   if (const auto* entry = std::get_if<EntryMove>(&move)) {
     return {{"move", "entry"},
@@ -88,10 +96,26 @@ class Reader {
     return true;
   }
 
+  bool heldDice(const Json& json, const std::string& where, ByDie<bool>& held) {
+    const Json* dice = member(json, "held", where);
+    if (dice == nullptr) return false;
+    if (!dice->is_array() || dice->size() > kDiceCount) {
+      return fail(where + "\"held\" is not a list of dice");
+    }
+    for (const Json& die : *dice) {
+      if (!die.is_number_integer()) return fail(where + "a held die is not a whole number");
+      const auto number = die.get<std::int64_t>();
+      if (number < 1 || number > kDiceCount) {
+        return fail(where + "a held die is " + std::to_string(number) + ", not 1 to 6");
+      }
+      held[static_cast<int>(number)] = true;
+    }
+    return true;
+  }
+
   bool throwMove(const Json& json, const std::string& where, ThrowMove& move) {
     const Json* faces = member(json, "faces", where);
-    const Json* held = member(json, "held", where);
-    if (faces == nullptr || held == nullptr) return false;
+    if (faces == nullptr) return false;
     if (!faces->is_array() || faces->size() != kDiceCount) {
       return fail(where + "\"faces\" is not a list of six faces");
     }
@@ -104,18 +128,7 @@ class Reader {
       }
       move.faces[die] = static_cast<int>(number);
     }
-    if (!held->is_array() || held->size() > kDiceCount) {
-      return fail(where + "\"held\" is not a list of dice");
-    }
-    for (const Json& die : *held) {
-      if (!die.is_number_integer()) return fail(where + "a held die is not a whole number");
-      const auto number = die.get<std::int64_t>();
-      if (number < 1 || number > kDiceCount) {
-        return fail(where + "a held die is " + std::to_string(number) + ", not 1 to 6");
-      }
-      move.held[static_cast<int>(number)] = true;
-    }
-    return true;
+    return heldDice(json, where, move.held);
   }
 
   bool entryMove(const Json& json, const std::string& where, EntryMove& move) {
@@ -142,6 +155,10 @@ class Reader {
       ThrowMove thrown;
       if (!throwMove(json, where, thrown)) return false;
       move = thrown;
+    } else if (kind == "hold") {
+      HoldMove hold;
+      if (!heldDice(json, where, hold.held)) return false;
+      move = hold;
     } else if (kind == "entry") {
       EntryMove entry;
       if (!entryMove(json, where, entry)) return false;

@@ -24,7 +24,8 @@ inline constexpr std::size_t kMaxGameFileBytes = std::size_t{1} << 20;
 //   {"move":"throw","held":[1,3],"faces":[3,5,3,3,6,3]},
 //   {"move":"entry","seat":1,"category":"3 of a kind","score":9}
 //   ]}
-// with {"move":"undo"}, {"move":"hint"} and {"move":"answer","keep":false} for the others.
+// with {"move":"hold","held":[1,3,4]} (the dice held now), {"move":"undo"}, {"move":"hint"} and
+// {"move":"answer","keep":false} for the others.
 std::string GameFileText(const GameRecord& record);
 
 // The record a game file's text holds, or nothing with `problem` saying what is wrong first

@@ -94,6 +94,7 @@ TEST_F(KeptGameTest, TakenUpItGoesOnWhereItStood) {
   first.Throw({5, 5, 5, 1, 2, 5});
   first.game.state.held = {true, true, true, false, false, true};
   first.Throw({5, 5, 5, 4, 3, 5});
+  ToggleHold(first.game, 4);   // held after the last throw: what the player saw at the end
   FinishKeptGame(first.game);  // the first run ends
 
   ProgramRun next(folder);

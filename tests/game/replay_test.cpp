@@ -61,6 +61,8 @@ TEST(Replay, TheFirstMoveTheRulesRefuseIsNamed) {
        "move 1 (a throw): a die held before the turn's first throw"},
       {"a held die that changed", TwoSeats({Throw(kStraight), Throw(kSixes, firstHeld)}),
        "move 2 (a throw): a held die that changed its face"},
+      {"a hold before the first throw", TwoSeats({HoldMove{firstHeld}}),
+       "move 1 (a hold): dice held outside the time between throws"},
       {"an entry before a throw", TwoSeats({EntryMove{1, Category::Chance, 0}}),
        "move 1 (an entry): an entry that the sheet or the dice refuse"},
       {"the wrong seat", TwoSeats({Throw(kStraight), EntryMove{2, Category::Full, 25}}),

@@ -20,6 +20,7 @@ GameRecord EveryKindOfMove() {
       HintMove{},
       ThrowMove{{}, {3, 2, 3, 4, 2, 1}},
       ThrowMove{{true, false, true, false, false, false}, {3, 5, 3, 3, 6, 3}},
+      HoldMove{{true, false, true, true, false, true}},
       EntryMove{1, Category::ThreeOfAKind, 9},
       AnswerMove{false},
       UndoMove{},
