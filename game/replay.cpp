@@ -116,6 +116,10 @@ const char* KindOf(const Move& move) {
 }  // namespace
 
 Replayed Replay(const GameRecord& record) {
+  return Replay(record, nullptr);
+}
+
+Replayed Replay(const GameRecord& record, const ReplayWatcher& each) {
   RecordedDice dice;
   Game game(dice);
   game.state.settings.computerLevel = record.setup.computerLevel;
@@ -130,6 +134,7 @@ Replayed Replay(const GameRecord& record) {
       return {game.state,
               "move " + std::to_string(index + 1) + " (" + KindOf(move) + ") after the game's end"};
     }
+    if (each) each(game.state, move);
     if (std::optional<std::string> problem = Apply(game, dice, move)) {
       return {game.state,
               "move " + std::to_string(index + 1) + " (" + KindOf(move) + "): " + *problem};

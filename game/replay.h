@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,5 +20,10 @@ struct Replayed {
 // they were recorded: the same record always gives the same state, and the record it keeps is
 // the one replayed. The hi-score list is not touched; a game that ends is not placed.
 Replayed Replay(const GameRecord& record);
+
+// The same, showing `each` every move with the state it is made in, before the rules take it:
+// what the review of a game walks.
+using ReplayWatcher = std::function<void(const GameState& before, const Move& move)>;
+Replayed Replay(const GameRecord& record, const ReplayWatcher& each);
 
 }  // namespace ruvello
