@@ -21,6 +21,11 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 // line as `play` prints them (without the game's number), or what the rules or the file refuse.
 int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// `review FILE`: a game file's review, one JSON line for each decision that had another way to
+// go (the move made and the best with their expected Total sums, the cost, the word for it),
+// then one line of sums for each seat (its luck, its decisions' cost, its Total sum).
+int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // `coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N] [--dice ...] [--held ...]
 // [--top N]`: the options of a seat's position with their expected totals, one JSON line each;
 // `coach --help` says how a position is given.

@@ -12,6 +12,7 @@ constexpr const char* kUsage =
     "       ruvello-sim play [--seats N] [--games G] [--seed S | --dice FILE]\n"
     "                        [--computer classic|strong] [--summary] [--record DIR]\n"
     "       ruvello-sim replay FILE\n"
+    "       ruvello-sim review FILE\n"
     "       ruvello-sim coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N]\n"
     "                         [--dice F,F,F,F,F,F] [--held D,D,...] [--top N]   (see coach "
     "--help)\n"
@@ -25,6 +26,8 @@ constexpr const char* kCommands =
     "  play    whole games of computer seats, one JSON line a game, or a summary of the totals;\n"
     "          --record DIR writes each game's record as DIR/game-N.json\n"
     "  replay  a game's record played again under the rules: its sheets as play prints them\n"
+    "  review  a game's record looked back at: each decision against the best, and each seat's\n"
+    "          luck and points given away, one JSON line each\n"
     "  coach   what a seat can do at a point of its turn, the best first\n"
     "\n";
 
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
   if (words[0] == "play") return ruvello::sim::RunPlay(rest, std::cout, std::cerr);
   if (words[0] == "coach") return ruvello::sim::RunCoach(rest, std::cout, std::cerr);
   if (words[0] == "replay") return ruvello::sim::RunReplay(rest, std::cout, std::cerr);
+  if (words[0] == "review") return ruvello::sim::RunReview(rest, std::cout, std::cerr);
   if (words[0] == "--help") {
     std::cout << kCommands << kUsage;
     return 0;

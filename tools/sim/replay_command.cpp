@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "game/replay.h"
-#include "store/game_file.h"
-#include "store/line_reader.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/record_file.h"
 #include "tools/sim/seats_json.h"
 
 namespace ruvello::sim {
@@ -16,17 +15,8 @@ int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kUsageError;
   }
   const std::string& file = args[0];
-  std::string text;
-  if (const std::optional<FileError> error = ReadWholeFile(file, kMaxGameFileBytes, text)) {
-    err << "ruvello-sim replay: " << file << ": " << error->Problem() << '\n';
-    return kUsageError;
-  }
-  std::string problem;
-  const std::optional<GameRecord> record = ParseGameFile(text, problem);
-  if (!record) {
-    err << "ruvello-sim replay: " << file << ": " << problem << '\n';
-    return kUsageError;
-  }
+  const std::optional<GameRecord> record = ReadRecordFile(file, "replay", err);
+  if (!record) return kUsageError;
   const Replayed replayed = Replay(*record);
   if (replayed.problem) {
     err << "ruvello-sim replay: " << file << ": the rules refuse " << *replayed.problem << '\n';
