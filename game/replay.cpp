@@ -134,11 +134,14 @@ Replayed Replay(const GameRecord& record, const ReplayWatcher& each) {
       return {game.state,
               "move " + std::to_string(index + 1) + " (" + KindOf(move) + ") after the game's end"};
     }
-    if (each) each(game.state, move);
+    // The watcher sees only what the rules take: a copy of the state the move is made in.
+    std::optional<GameState> before;
+    if (each) before = game.state;
     if (std::optional<std::string> problem = Apply(game, dice, move)) {
       return {game.state,
               "move " + std::to_string(index + 1) + " (" + KindOf(move) + "): " + *problem};
     }
+    if (each) each(*before, move);
   }
   return {game.state, std::nullopt};
 }

@@ -21,8 +21,8 @@ struct Replayed {
 // the one replayed. The hi-score list is not touched; a game that ends is not placed.
 Replayed Replay(const GameRecord& record);
 
-// The same, showing `each` every move with the state it is made in, before the rules take it:
-// what the review of a game walks.
+// The same, showing `each` every move the rules take, with the state it was made in: what the
+// review of a game walks. A move refused is not shown.
 using ReplayWatcher = std::function<void(const GameState& before, const Move& move)>;
 Replayed Replay(const GameRecord& record, const ReplayWatcher& each);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# ruvello-sim play --record and replay: every recorded game replays to the sheets it ended with,
-# and a damaged or impossible record is refused with one line naming it.
+# ruvello-sim play --record, replay and review: every recorded game replays to the sheets it
+# ended with, its review ends with each seat's sums and its Total sum, and a damaged or
+# impossible record is refused with one line naming it.
 set -u
 sim=$1
 work=$(mktemp -d)
@@ -17,6 +18,16 @@ for game in $(seq 1 20); do
   replayed=$("$sim" replay "$work/games/game-$game.json") || fail "game $game: replay exited with $?"
   [ "$replayed" == "$expected" ] || fail "game $game replays to other sheets: $replayed"
 done
+
+"$sim" review "$work/games/game-1.json" >"$work/review" || fail "review exited with $?"
+[ "$(grep -c '"finalTotal"' "$work/review")" -eq 3 ] || fail "review: not 3 seats' sums"
+for seat in 1 2 3; do
+  total=$(sed -n 1p "$work/played" | grep -o '"rows":\[[^]]*\]' | sed -n "${seat}p" |
+    grep -o '"[0-9]*"\]' | tr -dc 0-9)
+  grep -q "\"seat\":$seat,\"name\":\"D$seat\",\"computer\":true,.*\"finalTotal\":$total}" \
+    "$work/review" || fail "review: seat $seat's sums do not end with its Total sum $total"
+done
+grep -q '"turn":1,"dice":\[' "$work/review" || fail "review: no decision of turn 1"
 
 expect_error() {  # expect_error WHAT PATTERN ARGS...: status 2, one line naming it, no output
   local what=$1 pattern=$2
@@ -42,8 +53,11 @@ printf '{"format":1,"seats":["Eva"],"computerPlayers":"classic","undoWithCompute
 expect_error "a record the rules refuse" \
   "the rules refuse move 4 (a throw): a throw with the stock of seat 1 used up" \
   replay "$work/rules.json"
+expect_error "a review of a record the rules refuse" \
+  "ruvello-sim review: .*rules.json: the rules refuse move 4" review "$work/rules.json"
+expect_error "a review of no file" "give one game file" review
 expect_error "a record that cannot be written" "game-1.json: the file cannot be written" \
   play --games 1 --seed 3 --record "$work/none/deeper"
 
-[ $failures -eq 0 ] && echo "ruvello-sim replay: all checks passed"
+[ $failures -eq 0 ] && echo "ruvello-sim replay and review: all checks passed"
 exit $((failures > 0))
