@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "flow/kept_game.h"
+#include "flow/save_outcome.h"
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
+#include "store/history.h"
 
 namespace ruvello {
 
@@ -69,6 +71,13 @@ void EndGame(Game& game) {
     Place(game.state.hiScoresOnDisk, *seat.total, seat.name);
   }
   if (placed) KeepPlaces(game);
+  // Into the history before its file goes: a crash in between leaves the game twice (the file
+  // is then set aside at the next start), never nowhere.
+  if (!game.dataFolder.empty()) {
+    TellSaveOutcome(game, kHistoryFileName,
+                    AddToHistory(game.dataFolder, {TimeNow(), game.state.record}),
+                    "The game is not in the statistics.");
+  }
   // The game is over once its places are kept, before anyone has read of them: a close or a
   // crash during the announcements leaves no unfinished game behind.
   EndKeptGame(game);

@@ -56,6 +56,7 @@ const char* WhatIsNotKept(const std::string& name) {
   if (name == kSettingsFileName) return "changed settings";
   if (name == kComputerPlayersFileName) return "the choice of computer player";
   if (name == kGameFileName) return "an unfinished game";
+  if (name == kHistoryFileName) return "the games played";
   return "the names of the last game";
 }
 
@@ -74,7 +75,7 @@ void WarnIfFilesCannotBeKept(Game& game, const std::filesystem::path& folder) {
     const std::string file(name);
     if (file == kHiScoreFileName) game.hiScoresCannotBeKept = true;
     // A change of the settings need not say it again.
-    if (file == kSettingsFileName || file == kComputerPlayersFileName) {
+    if (file == kSettingsFileName || file == kComputerPlayersFileName || file == kHistoryFileName) {
       game.filesToldUnsaved.insert(file);
     }
   }

@@ -9,6 +9,7 @@
 #include "store/computer_players.h"
 #include "store/game_file.h"
 #include "store/hiscores.h"
+#include "store/history.h"
 #include "store/last_players.h"
 #include "store/settings.h"
 
@@ -33,9 +34,9 @@ using ProgramArguments = std::vector<std::filesystem::path>;
 DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments);
 
 // The data files the game keeps in its folder, in the order the player hears of them.
-inline constexpr std::array<const char*, 5> kDataFileNames = {
-    kHiScoreFileName, kSettingsFileName, kComputerPlayersFileName, kGameFileName,
-    kLastPlayersFileName};
+inline constexpr std::array<const char*, 6> kDataFileNames = {
+    kHiScoreFileName, kSettingsFileName,    kComputerPlayersFileName,
+    kGameFileName,    kLastPlayersFileName, kHistoryFileName};
 
 // Removes from `folder` what saves and copies of the data files that were cut short (by a crash,
 // a kill, a power cut) left there: their temporary files, named after a process that is no

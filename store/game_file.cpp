@@ -228,27 +228,50 @@ FileError ErrorOf(const std::filesystem::path& file, FileProblem problem, std::s
   return error;
 }
 
-}  // namespace
-
-std::string GameFileText(const GameRecord& record) {
+Json SetupJson(const GameSetup& setup) {
   Json seats = Json::array();
-  for (const std::string& name : record.setup.names) seats.push_back(name);
-  const Json setup = {
+  for (const std::string& name : setup.names) seats.push_back(name);
+  return {
       {"format", kGameFileFormat},
       {"seats", seats},
-      {"computerPlayers",
-       record.setup.computerLevel == ComputerLevel::Classic ? kClassic : kStrong},
-      {"undoWithComputer", record.setup.undoWithComputer},
+      {"computerPlayers", setup.computerLevel == ComputerLevel::Classic ? kClassic : kStrong},
+      {"undoWithComputer", setup.undoWithComputer},
   };
-  // A name that is no UTF-8 (the set-up gives none) is kept with replacement characters rather
-  // than losing the whole game.
-  constexpr auto kReplace = Json::error_handler_t::replace;
-  std::string text = setup.dump(-1, ' ', false, kReplace);
+}
+
+// A name that is no UTF-8 (the set-up gives none) is kept with replacement characters rather
+// than losing the whole game.
+constexpr auto kReplace = Json::error_handler_t::replace;
+
+}  // namespace
+
+nlohmann::ordered_json RecordJson(const GameRecord& record) {
+  Json json = SetupJson(record.setup);
+  Json moves = Json::array();
+  for (const Move& move : record.moves) moves.push_back(MoveJson(move));
+  json["moves"] = std::move(moves);
+  return json;
+}
+
+std::optional<GameRecord> RecordOf(const nlohmann::ordered_json& json, std::string& problem) {
+  problem.clear();
+  GameRecord record;
+  Reader reader(problem);
+  if (!reader.record(json, record)) return std::nullopt;
+  return record;
+}
+
+std::string JsonLine(const nlohmann::ordered_json& json) {
+  return json.dump(-1, ' ', false, kReplace);
+}
+
+std::string GameFileText(const GameRecord& record) {
+  std::string text = JsonLine(SetupJson(record.setup));
   text.pop_back();  // the set-up's closing brace: the moves follow, one to a line
   text += ",\"moves\":[";
   const char* separator = "\n";
   for (const Move& move : record.moves) {
-    text += separator + MoveJson(move).dump(-1, ' ', false, kReplace);
+    text += separator + JsonLine(MoveJson(move));
     separator = ",\n";
   }
   return text + "\n]}\n";
@@ -261,10 +284,7 @@ std::optional<GameRecord> ParseGameFile(const std::string& text, std::string& pr
     problem = "it is no JSON text";
     return std::nullopt;
   }
-  GameRecord record;
-  Reader reader(problem);
-  if (!reader.record(json, record)) return std::nullopt;
-  return record;
+  return RecordOf(json, problem);
 }
 
 std::optional<FileError> SaveGameFile(const GameRecord& record,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,12 @@ std::string GameFileText(const GameRecord& record);
 // ("not JSON: …", "format 7 is not one this program reads", "move 12: no \"faces\"").
 // The moves are not checked against the rules here: Replay does that.
 std::optional<GameRecord> ParseGameFile(const std::string& text, std::string& problem);
+
+// The record as the JSON object the file holds, and back, for files that keep records among
+// other things (the history of finished games); and a JSON value as one line of text.
+nlohmann::ordered_json RecordJson(const GameRecord& record);
+std::optional<GameRecord> RecordOf(const nlohmann::ordered_json& json, std::string& problem);
+std::string JsonLine(const nlohmann::ordered_json& json);
 
 // Replaces the file in `folder` atomically with the record.
 std::optional<FileError> SaveGameFile(const GameRecord& record,

@@ -4,6 +4,7 @@
 #include "flow/end_game.h"
 #include "flow/hi_score_list.h"
 #include "store/hiscores.h"
+#include "store/history.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/game_fixture.h"
 #include "view/main_view.h"
@@ -95,14 +96,15 @@ TEST_F(EndGameTest, EmptySeatsTakeNoPart) {
 }
 
 // The places are on disk when the game ends; a "Reset" since the last save is not (only
-// "&Exit" keeps it), and a game that places nobody writes nothing.
+// "&Exit" keeps it), and a game that places nobody writes only its history.
 TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
   TempFolder folder;
   game.dataFolder = folder.path();
+  game.state.record.setup.names = {"Eva"};
   Row(1, "300", "Old");
   Seat(1, "Low", "0");
   EndGame(game);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{}) << "nobody placed";
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{kHistoryFileName}) << "nobody placed";
 
   host.onConfirmResetHiScores = [] { return true; };
   ASSERT_TRUE(ResetHiScores(game));
@@ -111,6 +113,7 @@ TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
   EXPECT_EQ(game.state.hiScores[1].name, "Eva") << "the list on the screen is the reset one";
   EXPECT_EQ(folder.Read(kHiScoreFileName), HiDat({"300", "Old", "250", "Eva"}));
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
+  EXPECT_EQ(ReadHistory(folder.path()).games.size(), 2U) << "both games are in the history";
 }
 
 TEST_F(EndGameTest, AFailedSaveIsToldAndPlayGoesOn) {
@@ -118,9 +121,11 @@ TEST_F(EndGameTest, AFailedSaveIsToldAndPlayGoesOn) {
   game.dataFolder = folder.path() / "gone";
   Seat(1, "Eva", "250");
   EndGame(game);
-  ASSERT_EQ(host.fileErrors.size(), 1U);
+  ASSERT_EQ(host.fileErrors.size(), 2U);
   EXPECT_NE(host.fileErrors[0].find("\"hi.dat\" could not be saved"), std::string::npos)
       << host.fileErrors[0];
+  EXPECT_NE(host.fileErrors[1].find("\"history.jsonl\" could not be saved"), std::string::npos)
+      << host.fileErrors[1];
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
 
   game.dataFolder = folder.path();

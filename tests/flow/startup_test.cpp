@@ -416,9 +416,10 @@ TEST(StartupWarning, FilesThatCannotBeKeptAreToldOnceAtStart) {
                    "\"hi.dat\" cannot be replaced (Permission denied), \"cfg.dat\" cannot be "
                    "replaced (Permission denied), \"players.dat\" cannot be replaced "
                    "(Permission denied), \"game.json\" cannot be replaced (Permission denied), "
-                   "\"names.json\" cannot be replaced (Permission denied)",
+                   "\"names.json\" cannot be replaced (Permission denied), \"history.jsonl\" "
+                   "cannot be replaced (Permission denied)",
                    "the places won, changed settings, the choice of computer player, an "
-                   "unfinished game and the names of the last game"});
+                   "unfinished game, the names of the last game and the games played"});
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,134 @@
+#include "store/history.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <system_error>
+
+#include "store/atomic_file.h"
+#include "store/game_file.h"
+#include "store/line_reader.h"
+
+namespace ruvello {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::filesystem::path HistoryIn(const std::filesystem::path& folder) {
+  return folder / kHistoryFileName;
+}
+
+std::string LineOf(const PlayedGame& game) {
+  Json json = {{"ended", game.ended}};
+  json.update(RecordJson(game.record));
+  return JsonLine(json) + "\n";
+}
+
+std::optional<PlayedGame> GameOf(std::string_view line, std::string& problem) {
+  const Json json = Json::parse(line, nullptr, false);
+  if (json.is_discarded()) {
+    problem = "it is no JSON text";
+    return std::nullopt;
+  }
+  if (!json.is_object() || !json.contains("ended") || !json["ended"].is_string()) {
+    problem = "no \"ended\"";
+    return std::nullopt;
+  }
+  std::optional<GameRecord> record = RecordOf(json, problem);
+  if (!record) return std::nullopt;
+  return PlayedGame{json["ended"].get<std::string>(), std::move(*record)};
+}
+
+// The file's complete lines, and whether its end is cut short.
+std::vector<std::string_view> LinesOf(std::string_view text, bool& cutShort) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  cutShort = start < text.size();
+  if (cutShort) lines.push_back(text.substr(start));
+  return lines;
+}
+
+FileError NotWritable(const std::filesystem::path& file, const std::string& reason) {
+  FileError error;
+  error.file = file;
+  error.problem = FileProblem::NotWritable;
+  error.reason = reason;
+  return error;
+}
+
+}  // namespace
+
+History ReadHistory(const std::filesystem::path& folder) {
+  History history;
+  const std::filesystem::path file = HistoryIn(folder);
+  std::error_code code;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, code))) return history;
+  std::string text;
+  if (std::optional<FileError> error = ReadWholeFile(file, kMaxHistoryBytes, text)) {
+    history.error = std::move(error);
+    return history;
+  }
+  bool cutShort = false;
+  const std::vector<std::string_view> lines = LinesOf(text, cutShort);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    if (lines[index].empty()) continue;
+    std::string problem;
+    if (std::optional<PlayedGame> game = GameOf(lines[index], problem)) {
+      history.games.push_back(std::move(*game));
+      continue;
+    }
+    if (history.linesSkipped++ == 0) {
+      history.firstSkipped = "line " + std::to_string(index + 1) + ": " + problem;
+    }
+  }
+  return history;
+}
+
+std::optional<FileError> AddToHistory(const std::filesystem::path& folder, const PlayedGame& game) {
+  const std::filesystem::path file = HistoryIn(folder);
+  std::string text;
+  std::error_code code;
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, code))) {
+    if (std::optional<FileError> error = ReadWholeFile(file, kMaxHistoryBytes, text)) return error;
+  }
+  bool cutShort = false;
+  const std::vector<std::string_view> lines = LinesOf(text, cutShort);
+  if (lines.size() + 1 > kHistoryGames + kHistoryGames / 10) {
+    std::string kept;
+    for (std::size_t index = lines.size() + 1 - kHistoryGames; index < lines.size(); ++index) {
+      kept.append(lines[index]).push_back('\n');
+    }
+    return WriteFileAtomically(file, kept + LineOf(game));
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (!out) return NotWritable(file, "it cannot be opened to add to it");
+  out << (cutShort ? "\n" : "") << LineOf(game);
+  out.flush();
+  if (!out) return NotWritable(file, "the disk took only part of the game");
+  return std::nullopt;
+}
+
+std::string TimeNow() {
+  using namespace std::chrono;
+  const auto now = floor<seconds>(system_clock::now());
+  const auto day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss time{now - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+}  // namespace ruvello
