@@ -107,7 +107,9 @@ class SeatWalk {
   void hintAsked() { ++review_.hintsAsked; }
 
   SeatReview finish(const GameState& state) {
-    review_.finalTotal = state.sheets[static_cast<std::size_t>(seat() - 1)].total();
+    const ScoreSheet& sheet = SheetOf(state);
+    review_.finalTotal = sheet.total();
+    review_.bonus = sheet.hasBonus();
     return std::move(review_);
   }
 
@@ -183,6 +185,7 @@ GameReview ReviewGame(const GameRecord& record) {
   GameReview review;
   review.problem = replayed.problem;
   if (review.problem) return review;
+  review.finished = replayed.state.phase == Phase::GameOver;
   for (SeatWalk& walk : walks) review.seats.push_back(walk.finish(replayed.state));
   return review;
 }

@@ -56,6 +56,7 @@ struct SeatReview {
   double luck = 0;           // what the dice gave above (or below) what was expected of them
   double cost = 0;           // the points the decisions gave away
   int finalTotal = 0;        // the Total sum on the sheet
+  bool bonus = false;        // the sheet has the bonus
   int hintsAsked = 0;
   std::vector<ReviewedDecision> decisions;
   // The Total sum expected after every throw and every decision, the start first.
@@ -69,6 +70,7 @@ struct SeatReview {
 struct GameReview {
   std::vector<SeatReview> seats;       // in seat order
   std::optional<std::string> problem;  // the record's first move the rules refuse; no review
+  bool finished = false;               // the game has ended
 };
 
 // Replays the record and prices each seat's decisions with the coach: a finished game, or a

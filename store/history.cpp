@@ -68,8 +68,11 @@ FileError NotWritable(const std::filesystem::path& file, const std::string& reas
 }  // namespace
 
 History ReadHistory(const std::filesystem::path& folder) {
+  return ReadHistoryFile(HistoryIn(folder));
+}
+
+History ReadHistoryFile(const std::filesystem::path& file) {
   History history;
-  const std::filesystem::path file = HistoryIn(folder);
   std::error_code code;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, code))) return history;
   std::string text;

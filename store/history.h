@@ -36,6 +36,8 @@ struct History {
   std::optional<FileError> error;  // the file could not be read at all; no file is no error
 };
 History ReadHistory(const std::filesystem::path& folder);
+// The same of a history file named as it is.
+History ReadHistoryFile(const std::filesystem::path& file);
 
 // Adds the game at the end: the line is appended, so that the games before it are never at
 // stake; a line cut short before is closed first. Once more than kHistoryGames (and a tenth)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# ruvello-sim play --record, replay and review: every recorded game replays to the sheets it
-# ended with, its review ends with each seat's sums and its Total sum, and a damaged or
-# impossible record is refused with one line naming it.
+# ruvello-sim play --record, replay, review and stats: every recorded game replays to the sheets
+# it ended with, its review ends with each seat's sums and its Total sum, the games' history
+# gives each seat's statistics, and a damaged or impossible record is refused with one line
+# naming it.
 set -u
 sim=$1
 work=$(mktemp -d)
@@ -28,6 +29,23 @@ for seat in 1 2 3; do
     "$work/review" || fail "review: seat $seat's sums do not end with its Total sum $total"
 done
 grep -q '"turn":1,"dice":\[' "$work/review" || fail "review: no decision of turn 1"
+
+# The history as the game keeps it: a line a game, and a last line cut short by a crash.
+for game in $(seq 1 20); do
+  printf '{"ended":"2026-12-31T07:%02d:00Z",%s\n' "$game" \
+    "$(tail -c +2 "$work/games/game-$game.json" | tr -d '\n')"
+done >"$work/history.jsonl"
+printf '{"ended":"2026-12-31T08:00:00Z","form' >>"$work/history.jsonl"
+"$sim" stats "$work/history.jsonl" >"$work/stats" 2>"$work/stats-err" || fail "stats exited with $?"
+[ "$(grep -c '"games":20,' "$work/stats")" -eq 3 ] || fail "stats: not 3 seats of 20 games: $(cat "$work/stats")"
+grep -q "history.jsonl: 1 line skipped (line 21: it is no JSON text)" "$work/stats-err" ||
+  fail "stats: the cut line is not told: $(cat "$work/stats-err")"
+d1_mean=$(for game in $(seq 1 20); do
+  sed -n "${game}p" "$work/played" | grep -o '"rows":\[[^]]*\]' | head -n 1 | grep -o '"[0-9]*"\]' | tr -dc 0-9
+  echo
+done | awk '{ sum += $1 } END { printf "%.2f", sum / NR }')
+grep -q "{\"name\":\"D1\",\"computer\":true,\"games\":20,\"mean\":${d1_mean%0}" "$work/stats" ||
+  fail "stats: D1's mean is not $d1_mean: $(head -n 1 "$work/stats")"
 
 expect_error() {  # expect_error WHAT PATTERN ARGS...: status 2, one line naming it, no output
   local what=$1 pattern=$2
@@ -56,8 +74,9 @@ expect_error "a record the rules refuse" \
 expect_error "a review of a record the rules refuse" \
   "ruvello-sim review: .*rules.json: the rules refuse move 4" review "$work/rules.json"
 expect_error "a review of no file" "give one game file" review
+expect_error "stats of a missing file" "none.jsonl: the file is missing" stats "$work/none.jsonl"
 expect_error "a record that cannot be written" "game-1.json: the file cannot be written" \
   play --games 1 --seed 3 --record "$work/none/deeper"
 
-[ $failures -eq 0 ] && echo "ruvello-sim replay and review: all checks passed"
+[ $failures -eq 0 ] && echo "ruvello-sim replay, review and stats: all checks passed"
 exit $((failures > 0))

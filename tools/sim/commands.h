@@ -26,6 +26,10 @@ int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostr
 // then one line of sums for each seat (its luck, its decisions' cost, its Total sum).
 int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// `stats FILE`: the statistics of a history file (history.jsonl), one JSON line for each player
+// name; lines of the file that cannot be read are counted on `err`, and skipped.
+int RunStats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // `coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N] [--dice ...] [--held ...]
 // [--top N]`: the options of a seat's position with their expected totals, one JSON line each;
 // `coach --help` says how a position is given.

@@ -13,6 +13,7 @@ constexpr const char* kUsage =
     "                        [--computer classic|strong] [--summary] [--record DIR]\n"
     "       ruvello-sim replay FILE\n"
     "       ruvello-sim review FILE\n"
+    "       ruvello-sim stats FILE\n"
     "       ruvello-sim coach [--position FILE] [--entry CATEGORY=SCORE]... [--throws N]\n"
     "                         [--dice F,F,F,F,F,F] [--held D,D,...] [--top N]   (see coach "
     "--help)\n"
@@ -28,6 +29,8 @@ constexpr const char* kCommands =
     "  replay  a game's record played again under the rules: its sheets as play prints them\n"
     "  review  a game's record looked back at: each decision against the best, and each seat's\n"
     "          luck and points given away, one JSON line each\n"
+    "  stats   the statistics of the finished games in a history file (history.jsonl), one JSON\n"
+    "          line for each player\n"
     "  coach   what a seat can do at a point of its turn, the best first\n"
     "\n";
 
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
   if (words[0] == "coach") return ruvello::sim::RunCoach(rest, std::cout, std::cerr);
   if (words[0] == "replay") return ruvello::sim::RunReplay(rest, std::cout, std::cerr);
   if (words[0] == "review") return ruvello::sim::RunReview(rest, std::cout, std::cerr);
+  if (words[0] == "stats") return ruvello::sim::RunStats(rest, std::cout, std::cerr);
   if (words[0] == "--help") {
     std::cout << kCommands << kUsage;
     return 0;
