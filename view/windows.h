@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,35 @@ struct HintWindowModel {
   int timesShown = 0;  // since the window last closed: each showing is told to a screen reader
 };
 
+// A decision of the review as its table shows it.
+struct ReviewLine {
+  std::string turn;                // "7"
+  std::string dice;                // "6 6 5 3 2 1"
+  std::string throws;              // the stock then, "4"
+  std::string made;                // "Enter Chance (23), keep 4 throws"
+  std::string best;                // "Hold 6 6, throw"
+  std::string cost;                // "5.7"
+  std::string verdict;             // "mistake"
+  bool markedOnTheCourse = false;  // one of the decisions that cost most
+};
+
+// One seat's review: its decisions, its sums in words, and the course of the Total sum it could
+// expect, after every throw and every decision.
+struct ReviewedSeat {
+  std::string name;
+  std::vector<ReviewLine> lines;
+  std::string summary;
+  std::vector<double> course;
+  std::vector<std::size_t> marks;  // points of the course where the costliest decisions were made
+};
+
+// The review of the last game, or of the game in progress as it was when opened.
+struct ReviewWindowModel {
+  bool visible = false;
+  std::vector<ReviewedSeat> seats;
+  std::size_t seatShown = 0;
+};
+
 struct StartWindowModel {  // start window
   bool visible = false;
 };
@@ -98,6 +128,7 @@ struct Windows {
   StartWindowModel startWindow;
   HintWindowModel hintWindow;
   RulesWindowModel rulesWindow;
+  ReviewWindowModel reviewWindow;
 };
 
 }  // namespace ruvello

@@ -1,0 +1,235 @@
+#include "view/review.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "computer/review.h"
+#include "game/state.h"
+#include "view/windows.h"
+
+namespace ruvello {
+
+namespace {
+
+// The decisions marked on the course: the costliest few, of those that gave a point or more.
+constexpr std::size_t kMarkedDecisions = 3;
+constexpr double kMarkedFrom = 1.0;
+
+std::string Points(double points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", points);
+  return text;
+}
+
+// With its sign, as luck is told: "+12.4", "-3.0".
+std::string Signed(double points) {
+  return (points >= 0.05 ? "+" : "") + Points(points);
+}
+
+std::string DiceText(const Faces& faces) {
+  std::string text;
+  for (const int face : faces) text += (text.empty() ? "" : " ") + std::to_string(face);
+  return text;
+}
+
+std::string SummaryOf(const SeatReview& seat, bool finished) {
+  if (seat.course.empty()) return "No throw yet.";
+  const int decisions = seat.choices();
+  std::string text = std::to_string(decisions) + (decisions == 1 ? " decision, " : " decisions, ") +
+                     Points(seat.cost) + " points given away (" + Points(seat.meanCost()) +
+                     " a decision)";
+  if (seat.hintsAsked > 0) {
+    text += ", " + std::to_string(seat.hintsAsked) +
+            (seat.hintsAsked == 1 ? " hint asked" : " hints asked");
+  }
+  text += ".\nExpected at the start " + Points(seat.startExpected) + ", the dice " +
+          Signed(seat.luck) + ", the decisions " + Signed(-seat.cost) + ": ";
+  text += finished ? "Total sum " + std::to_string(seat.finalTotal) + "."
+                   : "expected now " + Points(seat.course.back()) + ".";
+  return text;
+}
+
+ReviewedSeat SeatOf(const SeatReview& seat, bool finished) {
+  ReviewedSeat shown;
+  shown.name = seat.name;
+  shown.summary = SummaryOf(seat, finished);
+  shown.course = seat.course;
+  std::vector<std::size_t> costliest;
+  for (std::size_t index = 0; index < seat.decisions.size(); ++index) {
+    if (seat.decisions[index].cost >= kMarkedFrom) costliest.push_back(index);
+  }
+  std::stable_sort(costliest.begin(), costliest.end(), [&seat](std::size_t a, std::size_t b) {
+    return seat.decisions[a].cost > seat.decisions[b].cost;
+  });
+  costliest.resize(std::min(costliest.size(), kMarkedDecisions));
+  for (std::size_t index = 0; index < seat.decisions.size(); ++index) {
+    const ReviewedDecision& decision = seat.decisions[index];
+    if (!decision.choice) continue;
+    ReviewLine line{std::to_string(decision.turn),
+                    DiceText(decision.faces),
+                    std::to_string(decision.throwsLeft),
+                    Describe(decision.made),
+                    decision.verdict == Verdict::Best ? std::string() : Describe(decision.best),
+                    decision.verdict == Verdict::Best ? std::string() : Points(decision.cost),
+                    std::string(WordOf(decision.verdict)),
+                    std::find(costliest.begin(), costliest.end(), index) != costliest.end()};
+    if (line.markedOnTheCourse) shown.marks.push_back(decision.coursePoint);
+    shown.lines.push_back(std::move(line));
+  }
+  std::sort(shown.marks.begin(), shown.marks.end());
+  return shown;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (const char letter : text) {
+    switch (letter) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\n':
+        escaped += "<br>";
+        break;
+      default:
+        escaped += letter;
+    }
+  }
+  return escaped;
+}
+
+// The course as a line over the points of the game, the marked decisions as red dots.
+std::string CourseDrawing(const ReviewedSeat& seat) {
+  constexpr double kWidth = 640;
+  constexpr double kHeight = 160;
+  constexpr double kMargin = 8;
+  if (seat.course.size() < 2) return {};
+  const auto [low, high] = std::minmax_element(seat.course.begin(), seat.course.end());
+  const double bottom = std::floor(*low / 10) * 10;
+  const double top = std::max(std::ceil(*high / 10) * 10, bottom + 10);
+  const double steps = std::max<double>(1, static_cast<double>(seat.course.size()) - 1);
+  auto x = [&](std::size_t point) {
+    return kMargin + (kWidth - 2 * kMargin) * static_cast<double>(point) / steps;
+  };
+  auto y = [&](double total) {
+    return kMargin + (kHeight - 2 * kMargin) * (top - total) / (top - bottom);
+  };
+  char number[64];
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"160\" "
+      "viewBox=\"0 0 640 160\" role=\"img\" aria-label=\"The Total sum expected "
+      "through the game\">\n<rect width=\"640\" height=\"160\" fill=\"#ffffff\" "
+      "stroke=\"#808080\"/>\n";
+  std::snprintf(number, sizeof number, "%.0f", top);
+  svg += "<text x=\"12\" y=\"20\" font-size=\"11\">" + std::string(number) + "</text>\n";
+  std::snprintf(number, sizeof number, "%.0f", bottom);
+  svg += "<text x=\"12\" y=\"148\" font-size=\"11\">" + std::string(number) + "</text>\n";
+  svg += "<polyline fill=\"none\" stroke=\"#000080\" stroke-width=\"1.5\" points=\"";
+  for (std::size_t point = 0; point < seat.course.size(); ++point) {
+    std::snprintf(number, sizeof number, "%s%.1f,%.1f", point == 0 ? "" : " ", x(point),
+                  y(seat.course[point]));
+    svg += number;
+  }
+  svg += "\"/>\n";
+  for (const std::size_t mark : seat.marks) {
+    std::snprintf(number, sizeof number, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" ", x(mark),
+                  y(seat.course[mark]));
+    svg += std::string(number) + "fill=\"#c00000\"/>\n";
+  }
+  return svg + "</svg>\n";
+}
+
+}  // namespace
+
+bool ReviewOffered(const GameState& state) {
+  return !state.record.setup.names.empty() && !state.record.moves.empty();
+}
+
+void OpenReview(Windows& windows, const GameState& state) {
+  if (!ReviewOffered(state)) return;
+  const GameReview review = ReviewGame(state.record);
+  ReviewWindowModel& model = windows.reviewWindow;
+  model.seats.clear();
+  // The players' own seats first, the computer's after them.
+  for (const bool computer : {false, true}) {
+    for (const SeatReview& seat : review.seats) {
+      if (seat.computer == computer) model.seats.push_back(SeatOf(seat, review.finished));
+    }
+  }
+  model.seatShown = 0;
+  model.visible = !model.seats.empty();
+}
+
+void CloseReview(Windows& windows) {
+  windows.reviewWindow.visible = false;
+}
+
+void ShowReviewOf(ReviewWindowModel& review, std::size_t seat) {
+  if (seat < review.seats.size()) review.seatShown = seat;
+}
+
+std::string ReviewLegend() {
+  std::string legend;
+  double from = 0;
+  for (const VerdictLimit& limit : kVerdicts) {
+    if (!legend.empty()) legend += "; ";
+    legend += std::string(limit.word) + ": ";
+    char limitText[32];
+    std::snprintf(limitText, sizeof limitText, "%g",
+                  limit.verdict == Verdict::Blunder ? from : limit.below);
+    if (limit.verdict == Verdict::Best) {
+      legend += "nothing given away";
+    } else if (limit.verdict == Verdict::Blunder) {
+      legend += std::string(limitText) + " points or more";
+    } else {
+      legend += "under " + std::string(limitText) + (limit.below == 1 ? " point" : " points");
+    }
+    from = limit.below;
+  }
+  return legend + ".";
+}
+
+std::string ReviewPage(const ReviewWindowModel& review) {
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Ruvello II: the review of a game</title>\n<style>\n"
+      "body { font-family: Arial, sans-serif; font-size: 10pt; margin: 1.5em; }\n"
+      "h1 { font-size: 14pt; } h2 { font-size: 12pt; margin-top: 1.5em; }\n"
+      "table { border-collapse: collapse; } th, td { border: 1px solid #a0a0a0; "
+      "padding: 1px 5px; text-align: left; }\n"
+      "td.cost { text-align: right; } tr.marked td { background: #ffe0e0; }\n"
+      "section { break-inside: avoid-page; }\n</style>\n</head>\n<body>\n"
+      "<h1>Ruvello II: the review of a game</h1>\n<p>" +
+      Escaped(ReviewLegend()) + "</p>\n";
+  for (const ReviewedSeat& seat : review.seats) {
+    page += "<section>\n<h2>" + Escaped(seat.name) + "</h2>\n<p>" + Escaped(seat.summary) +
+            "</p>\n" + CourseDrawing(seat) +
+            "<table>\n<tr><th>Turn</th><th>Dice</th><th>Throws</th><th>Move made</th>"
+            "<th>Best move</th><th>Cost</th><th></th></tr>\n";
+    for (const ReviewLine& line : seat.lines) {
+      page += line.markedOnTheCourse ? "<tr class=\"marked\">" : "<tr>";
+      for (const std::string* cell :
+           {&line.turn, &line.dice, &line.throws, &line.made, &line.best}) {
+        page += "<td>" + Escaped(*cell) + "</td>";
+      }
+      page += "<td class=\"cost\">" + Escaped(line.cost) + "</td><td>" + Escaped(line.verdict) +
+              "</td></tr>\n";
+    }
+    page += "</table>\n</section>\n";
+  }
+  return page + "</body>\n</html>\n";
+}
+
+}  // namespace ruvello
