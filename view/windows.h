@@ -94,6 +94,8 @@ struct ReviewLine {
   std::string cost;                // "5.7"
   std::string verdict;             // "mistake"
   bool markedOnTheCourse = false;  // one of the decisions that cost most
+
+  bool operator==(const ReviewLine&) const = default;
 };
 
 // One seat's review: its decisions, its sums in words, and the course of the Total sum it could
@@ -104,6 +106,8 @@ struct ReviewedSeat {
   std::string summary;
   std::vector<double> course;
   std::vector<std::size_t> marks;  // points of the course where the costliest decisions were made
+
+  bool operator==(const ReviewedSeat&) const = default;
 };
 
 // The review of the last game, or of the game in progress as it was when opened.

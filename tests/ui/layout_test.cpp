@@ -438,6 +438,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"helpMenuItem", "", "?", {}, {}},
       {"rulesItem", "helpMenuItem", "&Rules", QKeySequence(Qt::Key_F1), {}},
       {"hintItem", "helpMenuItem", "&Hint", QKeySequence(Qt::Key_H), {}},
+      {"reviewItem", "helpMenuItem", "Re&view", {}, {}},
       {"aboutItem", "helpMenuItem", "About", {}, {}},
   };
   std::map<QString, QStringList> shownIn;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "game/game.h"
 #include "game/moves.h"
 #include "game/seats.h"
+#include "store/atomic_file.h"
 #include "store/hiscores.h"
 #include "store/settings.h"
 #include "ui/app/qt_host.h"
@@ -35,6 +38,7 @@
 #include "view/hint.h"
 #include "view/hover.h"
 #include "view/news.h"
+#include "view/review.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -200,6 +204,7 @@ void Controller::connectMenus() {
     if (ShowHint(windows.hintWindow, game)) RecordHintAsked(game);
   });
   connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
+  connect(form.reviewItem, &QAction::triggered, this, &Controller::showReview);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 
@@ -366,6 +371,7 @@ bool Controller::closeWindow(QObject* window) {
   if (window == &forms_.aboutWindow()) windows.aboutWindow.visible = false;
   if (window == &forms_.hintWindow()) CloseHint(windows.hintWindow);
   if (forms_.isRulesWindow(window)) CloseRules(windows);
+  if (forms_.isReviewWindow(window)) CloseReview(windows);
   host_.sync();
   return false;
 }
@@ -391,6 +397,35 @@ void Controller::showRules() {
   // Also when it is open already, perhaps behind the game.
   rules.raise();
   rules.activateWindow();
+}
+
+void Controller::showReview() {
+  ReviewWindow& review = forms_.reviewWindow();
+  if (!reviewWindowWired_) {
+    reviewWindowWired_ = true;
+    for (std::size_t seat = 0; seat < review.seatButtons.size(); ++seat) {
+      on(review.seatButtons[seat], &Button3D::clicked,
+         [seat](Windows& windows) { ShowReviewOf(windows.reviewWindow, seat); });
+    }
+    on(review.closeButton, &Button3D::clicked, CloseReview);
+    connect(review.saveButton, &Button3D::clicked, this, &Controller::saveReview);
+    review.installEventFilter(this);
+  }
+  actOnWindows([this] { OpenReview(forms_.model(), game_.state); });
+  review.raise();
+  review.activateWindow();
+}
+
+// A page of its own that prints; where the player chooses, by default the home folder.
+void Controller::saveReview() {
+  const QString file = QFileDialog::getSaveFileName(
+      &forms_.reviewWindow(), QStringLiteral("Save the review"),
+      QDir::home().filePath(QStringLiteral("review.html")), QStringLiteral("Web pages (*.html)"));
+  if (file.isEmpty()) return;
+  if (const std::optional<FileError> error = WriteFileAtomically(
+          std::filesystem::path(file.toStdU16String()), ReviewPage(forms_.model().reviewWindow))) {
+    host_.showFileError(error->Message());
+  }
 }
 
 }  // namespace ruvello

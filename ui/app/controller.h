@@ -61,6 +61,8 @@ class Controller : public QObject {
   void tellReader(const GameState& before, int hintsShownBefore);
   void requestThrowFocus();
   void showRules();
+  void showReview();
+  void saveReview();
 
   Game& game_;
   WindowSet& forms_;
@@ -68,8 +70,9 @@ class Controller : public QObject {
   std::filesystem::path dataFolder_;
   EndProgram endProgram_;
   bool otherWindowsBuilt_ = false;
-  bool rulesWindowWired_ = false;  // the Rules window is built and wired at its first showing
-  std::string keysHeldBack_;       // game keys typed while a human's throw rolled, in order
+  bool rulesWindowWired_ = false;   // the Rules window is built and wired at its first showing
+  bool reviewWindowWired_ = false;  // and the review's
+  std::string keysHeldBack_;        // game keys typed while a human's throw rolled, in order
 };
 
 }  // namespace ruvello

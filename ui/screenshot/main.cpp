@@ -130,7 +130,8 @@ void HideAll(WindowSet& forms) {
   for (QWidget* window : std::initializer_list<QWidget*>{
            &forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
            &forms.announcementWindow(), &forms.confirmationWindow(), &forms.resetQuestionWindow(),
-           &forms.aboutWindow(), &forms.startWindow(), &forms.hintWindow(), &forms.rulesWindow()}) {
+           &forms.aboutWindow(), &forms.startWindow(), &forms.hintWindow(), &forms.rulesWindow(),
+           &forms.reviewWindow()}) {
     window->hide();
   }
 }
@@ -215,6 +216,15 @@ int main(int argc, char** argv) {
     forms.sync(game);
     shoot.window(forms.mainWindow(), QStringLiteral("main-window-end"));
     shoot.window(forms.announcementWindow(), QStringLiteral("announcement-window"));
+    HideAll(forms);
+  }
+  {
+    FakeHost host(5);
+    host.recordRepaints = false;
+    Game game(host);
+    screenshot::SetUpReview(game, forms.model() = {});
+    forms.sync(game);
+    shoot.window(forms.reviewWindow(), QStringLiteral("review-window"));
     HideAll(forms);
   }
   return shoot.ok() ? 0 : 1;

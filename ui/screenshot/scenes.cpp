@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flow/rotation.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/hints.h"
@@ -11,6 +12,7 @@
 #include "store/hiscores.h"
 #include "view/hint.h"
 #include "view/hover.h"
+#include "view/review.h"
 
 namespace ruvello::screenshot {
 
@@ -142,6 +144,17 @@ std::string SetUpGameOver(Game& game, Windows& windows) {
   PlaceInHiScores(game, "BOB", game.state.sheets[1].total());
   windows.hiScoreListWindow.rows = game.state.hiScores;
   return "Player:EVA reached the " + std::to_string(evaPlace) + " place!";
+}
+
+void SetUpReview(Game& game, Windows& windows) {
+  SetUpStart(game, windows);
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  game.state.settings.computerLevel = ComputerLevel::Classic;
+  StartGameOf(game, {"D1", "D2"});
+  // The classic player's game under a person's name: a review with something to say.
+  game.state.record.setup.names[0] = "EVA";
+  game.state.playerNames[1] = "EVA";
+  OpenReview(windows, game.state);
 }
 
 }  // namespace ruvello::screenshot

@@ -15,5 +15,7 @@ void SetUpGameInProgress(Game& game, Windows& windows);
 std::string SetUpGameOver(Game& game, Windows& windows);
 // The game in progress with the coach's advice shown.
 void SetUpHint(Game& game, Windows& windows);
+// A whole game of EVA and D2, played by the computer from seeded dice, reviewed.
+void SetUpReview(Game& game, Windows& windows);
 
 }  // namespace ruvello::screenshot

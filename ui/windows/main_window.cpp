@@ -3,6 +3,7 @@
 #include "view/accessible_text.h"
 #include "view/main_view.h"
 #include "view/menu_view.h"
+#include "view/review.h"
 #include "view/sheet_view.h"
 
 #include <QAction>
@@ -145,6 +146,7 @@ void MainWindow::buildMenus() {
   rulesItem->setShortcut(QKeySequence(Qt::Key_F1));
   hintItem = item(helpMenu, QStringLiteral("hintItem"), QStringLiteral("&Hint"));
   hintItem->setShortcut(QKeySequence(Qt::Key_H));
+  reviewItem = item(helpMenu, QStringLiteral("reviewItem"), QStringLiteral("Re&view"));
   aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
 }
 
@@ -391,6 +393,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool
   tips->sync(state);
 
   newGameItem->setEnabled(NewGameOffered(state));
+  reviewItem->setEnabled(ReviewOffered(state));
   // Unchecked marks first, so that an exclusive group never sees two checked items.
   const SettingsMarks marks = MarksOf(state.settings);
   const std::array<MenuMark, 10> menuMarks{{

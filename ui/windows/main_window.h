@@ -96,6 +96,7 @@ class MainWindow : public QMainWindow {
   QAction* helpMenuItem = nullptr;             // "?"
   QAction* rulesItem = nullptr;                // "&Rules"
   QAction* hintItem = nullptr;                 // "&Hint"
+  QAction* reviewItem = nullptr;               // "Re&view"
   QAction* aboutItem = nullptr;                // "About"
 
   QMenu* fileMenu = nullptr;

@@ -22,6 +22,9 @@ void WindowSet::sync(const Game& game) {
                                 : FrameBesideTheGame(HintWindow::largestSize(), mainWindow());
     rulesWindow().sync(windows.rulesWindow, mainWindow(), hintFrame);
   }
+  if (reviewWindow_ || windows.reviewWindow.visible) {
+    reviewWindow().sync(windows.reviewWindow, mainWindow());
+  }
 }
 
 void WindowSet::releaseStartWindow() {

@@ -10,6 +10,7 @@
 #include "ui/windows/hint_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/reset_question_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/windows/rules_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
@@ -55,6 +56,14 @@ class WindowSet {
   bool isRulesWindow(const QObject* object) const {
     return object != nullptr && object == rulesWindow_.get();
   }
+  // Built when first opened, as the Rules.
+  ReviewWindow& reviewWindow() {
+    if (!reviewWindow_) reviewWindow_ = std::make_unique<ReviewWindow>(&mainWindow());
+    return *reviewWindow_;
+  }
+  bool isReviewWindow(const QObject* object) const {
+    return object != nullptr && object == reviewWindow_.get();
+  }
   // Where the program's own messages stand: the start window until the main window is up.
   const QWidget& placeForMessages() {
     if (startWindow_ || !mainWindow_) return startWindow();
@@ -82,6 +91,7 @@ class WindowSet {
   std::unique_ptr<StartWindow> startWindow_;
   std::unique_ptr<HintWindow> hintWindow_;
   std::unique_ptr<RulesWindow> rulesWindow_;  // after its parent, the main window: goes first
+  std::unique_ptr<ReviewWindow> reviewWindow_;
 };
 
 }  // namespace ruvello

@@ -1,0 +1,193 @@
+#include "ui/windows/review_window.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/look.h"
+#include "ui/windows/beside_the_game.h"
+#include "ui/windows/controls.h"
+#include "ui/windows/main_window.h"
+#include "view/review.h"
+
+namespace ruvello {
+
+namespace {
+
+constexpr int kWidth = 700;
+constexpr int kMargin = 8;
+constexpr int kInner = kWidth - 2 * kMargin;
+constexpr int kSeatButtonWidth = 120;
+constexpr int kButtonHeight = 25;
+constexpr int kSummaryTop = kMargin + kButtonHeight + 8;
+constexpr int kSummaryHeight = 34;
+constexpr int kChartTop = kSummaryTop + kSummaryHeight + 4;
+constexpr int kChartHeight = 140;
+constexpr int kTableTop = kChartTop + kChartHeight + 8;
+constexpr int kTableHeight = 250;
+constexpr int kLegendTop = kTableTop + kTableHeight + 4;
+constexpr int kLegendHeight = 30;
+constexpr int kButtonsTop = kLegendTop + kLegendHeight + 6;
+constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
+
+const QColor kCourseColour(0, 0, 128);
+const QColor kMarkColour(192, 0, 0);
+
+}  // namespace
+
+CourseChart::CourseChart(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QStringLiteral("The Total sum expected through the game"));
+  setAutoFillBackground(false);
+}
+
+void CourseChart::setCourse(const std::vector<double>& course,
+                            const std::vector<std::size_t>& marks) {
+  course_ = course;
+  marks_ = marks;
+  update();
+}
+
+void CourseChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF all = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.fillRect(rect(), Qt::white);
+  painter.setPen(QPen(Colour(kDarkGrey), 1));
+  painter.drawRect(all);
+  if (course_.size() < 2) return;
+  const auto [low, high] = std::minmax_element(course_.begin(), course_.end());
+  const double bottom = std::floor(*low / 10) * 10;
+  const double top = std::max(std::ceil(*high / 10) * 10, bottom + 10);
+  const QFontMetrics metrics(font());
+  const double left = metrics.horizontalAdvance(QStringLiteral("0000")) + 8.0;
+  const QRectF plot = all.adjusted(left, 8, -8, -8);
+  auto at = [&](std::size_t point) {
+    const double x = plot.left() + plot.width() * static_cast<double>(point) /
+                                       static_cast<double>(course_.size() - 1);
+    const double y = plot.top() + plot.height() * (top - course_[point]) / (top - bottom);
+    return QPointF(x, y);
+  };
+  painter.setPen(Qt::black);
+  painter.drawText(QRectF(0, plot.top() - 6, left - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(top, 'f', 0));
+  painter.drawText(QRectF(0, plot.bottom() - 6, left - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(bottom, 'f', 0));
+  painter.setPen(QPen(Colour(kLightGrey), 1, Qt::DotLine));
+  painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.right(), plot.top()));
+  painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
+  QPainterPath line(at(0));
+  for (std::size_t point = 1; point < course_.size(); ++point) line.lineTo(at(point));
+  painter.setPen(QPen(kCourseColour, 1.5));
+  painter.drawPath(line);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kMarkColour);
+  for (const std::size_t mark : marks_) {
+    if (mark < course_.size()) painter.drawEllipse(at(mark), 4.0, 4.0);
+  }
+}
+
+ReviewWindow::ReviewWindow(QWidget* owner) : QWidget(owner, Qt::Window | kFixedBorder) {
+  setObjectName(QStringLiteral("reviewWindow"));
+  setWindowTitle(QStringLiteral("Review of the game"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowDefaultFont());
+  const QFont buttonFont = LayoutFont(QStringLiteral("Arial"), 9.75);
+  const QColor lightGrey = Colour(kLightGrey);
+  for (int seat = 0; seat < kMaxPlayers; ++seat) {
+    seatButtons[static_cast<std::size_t>(seat)] = MakeCommand(
+        this, QStringLiteral("seatButtons"), seat,
+        QRect(kMargin + seat * (kSeatButtonWidth + 6), kMargin, kSeatButtonWidth, kButtonHeight),
+        {}, buttonFont);
+  }
+  summaryLabel = MakeLabel(this, QStringLiteral("summaryLabel"),
+                           QRect(kMargin, kSummaryTop, kInner, kSummaryHeight), {},
+                           LayoutFont(QStringLiteral("Arial"), 9.75), lightGrey);
+  summaryLabel->setWordWrap(true);
+  courseChart = new CourseChart(this);
+  NameControl(courseChart, QStringLiteral("courseChart"));
+  courseChart->setGeometry(kMargin, kChartTop, kInner, kChartHeight);
+  decisionTable = new QTableWidget(0, 7, this);
+  NameControl(decisionTable, QStringLiteral("decisionTable"));
+  decisionTable->setGeometry(kMargin, kTableTop, kInner, kTableHeight);
+  decisionTable->setHorizontalHeaderLabels({QStringLiteral("Turn"), QStringLiteral("Dice"),
+                                            QStringLiteral("Throws"), QStringLiteral("Move made"),
+                                            QStringLiteral("Best move"), QStringLiteral("Cost"),
+                                            QStringLiteral("Word")});
+  decisionTable->verticalHeader()->hide();
+  decisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  decisionTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  decisionTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  decisionTable->setWordWrap(false);
+  decisionTable->verticalHeader()->setDefaultSectionSize(18);
+  const std::array<int, 7> widths = {36, 76, 46, 196, 174, 44, 80};
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    decisionTable->setColumnWidth(static_cast<int>(column), widths[column]);
+  }
+  legendLabel = MakeLabel(this, QStringLiteral("legendLabel"),
+                          QRect(kMargin, kLegendTop, kInner, kLegendHeight), Text(ReviewLegend()),
+                          WindowDefaultFont(), lightGrey);
+  legendLabel->setWordWrap(true);
+  saveButton = MakeCommand(this, QStringLiteral("saveButton"), kNotInArray,
+                           QRect(kWidth - kMargin - 2 * 90 - 8, kButtonsTop, 90, kButtonHeight),
+                           QStringLiteral("Save..."), buttonFont);
+  closeButton = MakeCommand(this, QStringLiteral("closeButton"), kNotInArray,
+                            QRect(kWidth - kMargin - 90, kButtonsTop, 90, kButtonHeight),
+                            QStringLiteral("Close"), buttonFont);
+  ApplyClassicLook(this, lightGrey);
+  SetColours(decisionTable, Colour(kWhite));
+  setFixedSize(kWidth, kHeight);
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ReviewWindow::showSeat(const ReviewedSeat& seat) {
+  summaryLabel->setText(Text(seat.name + ": " + seat.summary));
+  courseChart->setCourse(seat.course, seat.marks);
+  courseChart->setAccessibleDescription(Text(seat.summary));
+  decisionTable->setAccessibleName(Text("Decisions of " + seat.name));
+  decisionTable->setRowCount(static_cast<int>(seat.lines.size()));
+  for (std::size_t row = 0; row < seat.lines.size(); ++row) {
+    const ReviewLine& line = seat.lines[row];
+    const std::array<const std::string*, 7> cells = {
+        &line.turn, &line.dice, &line.throws, &line.made, &line.best, &line.cost, &line.verdict};
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(Text(*cells[column]));
+      if (column == 0 || column == 2 || column == 5) {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      if (line.markedOnTheCourse) item->setForeground(kMarkColour);
+      decisionTable->setItem(static_cast<int>(row), static_cast<int>(column), item);
+    }
+  }
+}
+
+void ReviewWindow::sync(const ReviewWindowModel& model, const MainWindow& mainWindow) {
+  for (std::size_t seat = 0; seat < seatButtons.size(); ++seat) {
+    const bool used = seat < model.seats.size() && model.seats.size() > 1;
+    if (used) {
+      seatButtons[seat]->setCaption(Text(model.seats[seat].name));
+      seatButtons[seat]->setDown(seat == model.seatShown);
+    }
+    SyncVisible(seatButtons[seat], used);
+  }
+  if (model.seatShown < model.seats.size() &&
+      (seatsShown_ != model.seats || seatShown_ != model.seatShown)) {
+    seatsShown_ = model.seats;
+    seatShown_ = model.seatShown;
+    showSeat(seatsShown_[seatShown_]);
+  }
+  const bool shown = model.visible && !model.seats.empty();
+  if (shown && isHidden()) PlaceBesideTheGame(*this, mainWindow);
+  SyncVisible(this, shown);
+}
+
+}  // namespace ruvello
