@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "computer/review.h"
-
 namespace ruvello {
 
 namespace {
@@ -28,24 +26,24 @@ struct Sums {
   std::vector<double> costs;  // each game's cost per decision
 };
 
-void Add(Sums& sums, const SeatReview& seat, std::size_t game) {
+void Add(Sums& sums, const SeatOutcome& seat, std::size_t game) {
   PlayerStatistics& player = sums.statistics;
   player.name = seat.name;
   player.computer = seat.computer;
-  player.best = player.games == 0 ? seat.finalTotal : std::max(player.best, seat.finalTotal);
-  player.worst = player.games == 0 ? seat.finalTotal : std::min(player.worst, seat.finalTotal);
+  player.best = player.games == 0 ? seat.total : std::max(player.best, seat.total);
+  player.worst = player.games == 0 ? seat.total : std::min(player.worst, seat.total);
   ++player.games;
   const std::size_t bin = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max(seat.finalTotal, 0) / PlayerStatistics::kHistogramStep),
+      static_cast<std::size_t>(std::max(seat.total, 0) / PlayerStatistics::kHistogramStep),
       player.histogram.size() - 1);
   ++player.histogram[bin];
   player.gameIndexes.push_back(game);
-  sums.totals += seat.finalTotal;
+  sums.totals += seat.total;
   sums.bonuses += seat.bonus ? 1 : 0;
   sums.cost += seat.cost;
-  sums.choices += seat.choices();
+  sums.choices += seat.decisions;
   sums.luck += seat.luck;
-  sums.costs.push_back(seat.meanCost());
+  sums.costs.push_back(seat.decisions == 0 ? 0 : seat.cost / seat.decisions);
 }
 
 PlayerStatistics Finished(Sums& sums) {
@@ -62,16 +60,20 @@ PlayerStatistics Finished(Sums& sums) {
 
 }  // namespace
 
-Statistics StatisticsOf(const std::vector<GameRecord>& games) {
+GameOutcome OutcomeOf(const GameReview& review) {
+  GameOutcome outcome;
+  for (const SeatReview& seat : review.seats) {
+    outcome.push_back({seat.name, seat.computer, seat.finalTotal, seat.bonus, seat.luck, seat.cost,
+                       seat.choices()});
+  }
+  return outcome;
+}
+
+Statistics StatisticsOf(const std::vector<GameOutcome>& games) {
   Statistics statistics;
   std::map<std::string, Sums> byName;
   for (std::size_t index = 0; index < games.size(); ++index) {
-    const GameReview review = ReviewGame(games[index]);
-    if (review.problem || !review.finished) {
-      ++statistics.gamesLeftOut;
-      continue;
-    }
-    for (const SeatReview& seat : review.seats) Add(byName[KeyOf(seat.name)], seat, index);
+    for (const SeatOutcome& seat : games[index]) Add(byName[KeyOf(seat.name)], seat, index);
   }
   for (auto& [key, sums] : byName) statistics.players.push_back(Finished(sums));
   std::stable_sort(

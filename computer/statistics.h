@@ -5,9 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "game/record.h"
+#include "computer/review.h"
 
 namespace ruvello {
+
+// A seat of a finished game as the statistics count it.
+struct SeatOutcome {
+  std::string name;
+  bool computer = false;
+  int total = 0;
+  bool bonus = false;
+  double luck = 0;
+  double cost = 0;
+  int decisions = 0;  // that had another way to go
+};
+using GameOutcome = std::vector<SeatOutcome>;
+
+// The seats of a reviewed game.
+GameOutcome OutcomeOf(const GameReview& review);
 
 // What the finished games say of one player: a name, compared without regard to case, as the
 // hi-score list shows names.
@@ -32,11 +47,10 @@ struct PlayerStatistics {
 
 struct Statistics {
   std::vector<PlayerStatistics> players;  // the most games first, then by name
-  std::size_t gamesLeftOut = 0;           // records the rules refuse, or of games not ended
+  std::size_t gamesLeftOut = 0;           // those that could not be counted (the caller's)
 };
 
-// The statistics of finished games, the oldest first. Each game is reviewed (review.h); one that
-// does not replay to its end is left out.
-Statistics StatisticsOf(const std::vector<GameRecord>& games);
+// The statistics of finished games, the oldest first.
+Statistics StatisticsOf(const std::vector<GameOutcome>& games);
 
 }  // namespace ruvello

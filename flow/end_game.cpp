@@ -6,13 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "flow/game_history.h"
 #include "flow/kept_game.h"
-#include "flow/save_outcome.h"
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
-#include "store/history.h"
 
 namespace ruvello {
 
@@ -73,11 +72,7 @@ void EndGame(Game& game) {
   if (placed) KeepPlaces(game);
   // Into the history before its file goes: a crash in between leaves the game twice (the file
   // is then set aside at the next start), never nowhere.
-  if (!game.dataFolder.empty()) {
-    TellSaveOutcome(game, kHistoryFileName,
-                    AddToHistory(game.dataFolder, {TimeNow(), game.state.record}),
-                    "The game is not in the statistics.");
-  }
+  KeepInHistory(game);
   // The game is over once its places are kept, before anyone has read of them: a close or a
   // crash during the announcements leaves no unfinished game behind.
   EndKeptGame(game);

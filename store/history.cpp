@@ -1,6 +1,7 @@
 #include "store/history.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -21,8 +22,19 @@ std::filesystem::path HistoryIn(const std::filesystem::path& folder) {
   return folder / kHistoryFileName;
 }
 
+// To the thousandth of a point: the sums are estimates, and the lines stay short.
+double Rounded(double points) {
+  return std::round(points * 1000) / 1000;
+}
+
 std::string LineOf(const PlayedGame& game) {
-  Json json = {{"ended", game.ended}};
+  Json sums = Json::array();
+  for (const ReviewedSums& seat : game.sums) {
+    sums.push_back({{"luck", Rounded(seat.luck)},
+                    {"cost", Rounded(seat.cost)},
+                    {"decisions", seat.decisions}});
+  }
+  Json json = {{"ended", game.ended}, {"sums", sums}};
   json.update(RecordJson(game.record));
   return JsonLine(json) + "\n";
 }
@@ -39,7 +51,22 @@ std::optional<PlayedGame> GameOf(std::string_view line, std::string& problem) {
   }
   std::optional<GameRecord> record = RecordOf(json, problem);
   if (!record) return std::nullopt;
-  return PlayedGame{json["ended"].get<std::string>(), std::move(*record)};
+  PlayedGame game{json["ended"].get<std::string>(), std::move(*record), {}};
+  // Sums that do not fit the seats are no sums: the statistics review the game again.
+  const auto sums = json.find("sums");
+  if (sums != json.end() && sums->is_array() && sums->size() == game.record.setup.names.size()) {
+    for (const Json& seat : *sums) {
+      if (!seat.is_object() || !seat.contains("luck") || !seat["luck"].is_number() ||
+          !seat.contains("cost") || !seat["cost"].is_number() || !seat.contains("decisions") ||
+          !seat["decisions"].is_number_integer()) {
+        game.sums.clear();
+        break;
+      }
+      game.sums.push_back(
+          {seat["luck"].get<double>(), seat["cost"].get<double>(), seat["decisions"].get<int>()});
+    }
+  }
+  return game;
 }
 
 // The file's complete lines, and whether its end is cut short.

@@ -12,17 +12,30 @@
 namespace ruvello {
 
 // The finished games, kept in the data folder for the statistics and the review of old games:
-// one game a line, its record as in game.json with when it ended, the oldest first.
-//   {"ended":"2026-12-31T18:04:11Z","format":1,"seats":["Eva","D2"],...,"moves":[...]}
+// one game a line, its record as in game.json with when it ended and its review's sums, the
+// oldest first.
+//   {"ended":"2026-12-31T18:04:11Z","sums":[{"luck":12.3,"cost":4.56,"decisions":41},...],
+//    "format":1,"seats":["Eva","D2"],...,"moves":[...]}
 inline constexpr const char* kHistoryFileName = "history.jsonl";
 // The games kept: the oldest go once there are more.
 inline constexpr std::size_t kHistoryGames = 1000;
 // A thousand four-seat games with every hint asked come to some 60 MB.
 inline constexpr std::size_t kMaxHistoryBytes = std::size_t{96} << 20;
 
+// What the review of a game made of a seat when the game ended: kept with the game, so that the
+// statistics need not review every game again.
+struct ReviewedSums {
+  double luck = 0;
+  double cost = 0;
+  int decisions = 0;
+
+  bool operator==(const ReviewedSums&) const = default;
+};
+
 struct PlayedGame {
   std::string ended;  // UTC, "2026-12-31T18:04:11Z"
   GameRecord record;
+  std::vector<ReviewedSums> sums;  // by seat; none when the game was not reviewed
 
   bool operator==(const PlayedGame&) const = default;
 };

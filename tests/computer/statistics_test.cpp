@@ -1,5 +1,5 @@
 // The statistics of finished games: per player name without regard to case, from each game's
-// review, a game that did not end left out.
+// review.
 #include "computer/statistics.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +30,9 @@ GameRecord GameOf(std::uint64_t seed, const std::string& name) {
 TEST(StatisticsOf, EachNameWithoutRegardToCase) {
   const GameRecord first = GameOf(1, "Eva");
   const GameRecord second = GameOf(2, "EVA");
-  GameRecord unfinished = GameOf(3, "Eva");
-  unfinished.moves.resize(unfinished.moves.size() / 2);
-  const Statistics statistics = StatisticsOf({first, GameOf(4, "D1"), unfinished, second});
-  EXPECT_EQ(statistics.gamesLeftOut, 1U);
+  const Statistics statistics =
+      StatisticsOf({OutcomeOf(ReviewGame(first)), OutcomeOf(ReviewGame(GameOf(4, "D1"))),
+                    OutcomeOf(ReviewGame(second))});
   ASSERT_EQ(statistics.players.size(), 2U);
 
   const PlayerStatistics& eva = statistics.players[0];
@@ -53,7 +52,7 @@ TEST(StatisticsOf, EachNameWithoutRegardToCase) {
                 eva.histogram[static_cast<std::size_t>(b.finalTotal / 50)],
             a.finalTotal / 50 == b.finalTotal / 50 ? 4 : 2);
   EXPECT_EQ(eva.costTrend, (std::vector<double>{a.meanCost(), b.meanCost()}));
-  EXPECT_EQ(eva.gameIndexes, (std::vector<std::size_t>{0, 3}));
+  EXPECT_EQ(eva.gameIndexes, (std::vector<std::size_t>{0, 2}));
 
   EXPECT_EQ(statistics.players[1].name, "D1");
   EXPECT_TRUE(statistics.players[1].computer);

@@ -18,7 +18,9 @@ PlayedGame GameOf(int total) {
   GameRecord record;
   record.setup = {{"Eva", "D2"}, ComputerLevel::Strong, true};
   record.moves = {ThrowMove{{}, {6, 6, 6, 6, 6, total % 6 + 1}}, HintMove{}};
-  return {"2026-12-31T18:04:" + std::to_string(10 + total % 50) + "Z", record};
+  return {"2026-12-31T18:04:" + std::to_string(10 + total % 50) + "Z",
+          record,
+          {{total * 0.5, 1.25, 20}, {-3.0, 0.0, 18}}};
 }
 
 std::string FileText(const TempFolder& folder) {
@@ -35,7 +37,9 @@ TEST(History, GamesReadBackInTheOrderTheyWereAdded) {
   EXPECT_EQ(history.error, std::nullopt);
   EXPECT_EQ(history.linesSkipped, 0U);
   EXPECT_EQ(history.games, (std::vector<PlayedGame>{GameOf(1), GameOf(2), GameOf(3)}));
-  EXPECT_TRUE(FileText(folder).starts_with("{\"ended\":\"2026-12-31T18:04:11Z\",\"format\":1,"))
+  EXPECT_TRUE(FileText(folder).starts_with(
+      "{\"ended\":\"2026-12-31T18:04:11Z\",\"sums\":[{\"luck\":0.5,\"cost\":1.25,"
+      "\"decisions\":20},{\"luck\":-3.0,\"cost\":0.0,\"decisions\":18}],\"format\":1,"))
       << FileText(folder);
 }
 
@@ -59,6 +63,23 @@ TEST(History, ALineCutShortIsSkippedAndTheNextGameStillAdded) {
   history = ReadHistory(folder.path());
   EXPECT_EQ(history.games.size(), 3U);
   EXPECT_EQ(history.firstSkipped, "line 1: no \"ended\"");
+}
+
+TEST(History, SumsThatDoNotFitTheSeatsAreNone) {
+  const TempFolder folder;
+  ASSERT_EQ(AddToHistory(folder.path(), GameOf(1)), std::nullopt);
+  const std::string line = FileText(folder);
+  const std::size_t from = line.find("[{");
+  const std::size_t to = line.find("}],") + 2;
+  for (const char* sums : {"[]", "[{\"luck\":1,\"cost\":2,\"decisions\":3}]", "7",
+                           "[{\"luck\":1,\"cost\":2},{\"luck\":1,\"cost\":2}]"}) {
+    SCOPED_TRACE(sums);
+    folder.Write(kHistoryFileName, line.substr(0, from) + sums + line.substr(to));
+    const History history = ReadHistory(folder.path());
+    ASSERT_EQ(history.games.size(), 1U) << history.firstSkipped;
+    EXPECT_TRUE(history.games[0].sums.empty());
+    EXPECT_EQ(history.games[0].record, GameOf(1).record);
+  }
 }
 
 TEST(History, OnlyTheLastThousandGamesAreKept) {

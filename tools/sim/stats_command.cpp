@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "computer/statistics.h"
+#include "flow/game_history.h"
 #include "store/history.h"
 #include "tools/sim/commands.h"
 
@@ -62,9 +63,7 @@ int RunStats(const std::vector<std::string>& args, std::ostream& out, std::ostre
         << (history.linesSkipped == 1 ? " line" : " lines") << " skipped (" << history.firstSkipped
         << ")\n";
   }
-  std::vector<GameRecord> records;
-  for (const PlayedGame& game : history.games) records.push_back(game.record);
-  const Statistics statistics = StatisticsOf(records);
+  const Statistics statistics = StatisticsOfHistory(history);
   if (statistics.gamesLeftOut > 0) {
     err << "ruvello-sim stats: " << file << ": " << statistics.gamesLeftOut
         << (statistics.gamesLeftOut == 1 ? " game" : " games")

@@ -1,0 +1,60 @@
+// The finished games' history as the game keeps it: each game with its review's sums, and the
+// statistics worked out from those sums as from reviewing each game again.
+#include "flow/game_history.h"
+
+#include <gtest/gtest.h>
+
+#include "computer/statistics.h"
+#include "flow/rotation.h"
+#include "game/game.h"
+#include "store/history.h"
+#include "tests/store/temp_folder.h"
+#include "tests/support/fake_host.h"
+
+namespace ruvello {
+namespace {
+
+TEST(GameHistory, TheSumsKeptGiveTheStatisticsOfReviewingEachGameAgain) {
+  testing::TempFolder folder;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    FakeHost host(seed);
+    host.recordRepaints = false;
+    Game game(host);
+    game.state.settings.diceSpeed = DiceSpeed::Fast;
+    game.dataFolder = folder.path();
+    StartGameOf(game, {"D1", "D2"});  // ends with KeepInHistory
+    ASSERT_EQ(game.state.phase, Phase::GameOver);
+  }
+  History history = ReadHistory(folder.path());
+  ASSERT_EQ(history.games.size(), 3U);
+  for (const PlayedGame& played : history.games) ASSERT_EQ(played.sums.size(), 2U);
+  const Statistics kept = StatisticsOfHistory(history);
+
+  PlayedGame unfinished = history.games[0];
+  unfinished.record.moves.pop_back();
+  for (PlayedGame& played : history.games) played.sums.clear();
+  history.games.push_back(unfinished);
+  const Statistics reviewed = StatisticsOfHistory(history);
+
+  EXPECT_EQ(kept.gamesLeftOut, 0U);
+  EXPECT_EQ(reviewed.gamesLeftOut, 1U) << "a game that did not end";
+  ASSERT_EQ(kept.players.size(), 2U);
+  ASSERT_EQ(reviewed.players.size(), 2U);
+  for (std::size_t player = 0; player < 2; ++player) {
+    const PlayerStatistics& a = kept.players[player];
+    const PlayerStatistics& b = reviewed.players[player];
+    SCOPED_TRACE(a.name);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.games, 3);
+    EXPECT_EQ(b.games, 3);
+    EXPECT_EQ(a.mean, b.mean);
+    EXPECT_EQ(a.best, b.best);
+    EXPECT_EQ(a.bonusShare, b.bonusShare);
+    EXPECT_EQ(a.histogram, b.histogram);
+    EXPECT_NEAR(a.meanCost, b.meanCost, 1e-3);
+    EXPECT_NEAR(a.luckPerGame, b.luckPerGame, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace ruvello
