@@ -23,13 +23,16 @@ void KeepInHistory(Game& game) {
 
 Statistics StatisticsOfHistory(const History& history) {
   std::vector<GameOutcome> outcomes;
+  std::vector<std::size_t> inHistory;  // each outcome's game in the history
   std::size_t leftOut = 0;
   for (const PlayedGame& played : history.games) {
+    inHistory.push_back(static_cast<std::size_t>(&played - history.games.data()));
     const GameSetup& setup = played.record.setup;
     if (played.sums.size() != setup.names.size()) {
       const GameReview review = ReviewGame(played.record);
       if (review.problem || !review.finished) {
         ++leftOut;
+        inHistory.pop_back();
       } else {
         outcomes.push_back(OutcomeOf(review));
       }
@@ -39,6 +42,7 @@ Statistics StatisticsOfHistory(const History& history) {
     const Replayed replayed = Replay(played.record);
     if (replayed.problem || replayed.state.phase != Phase::GameOver) {
       ++leftOut;
+      inHistory.pop_back();
       continue;
     }
     GameOutcome outcome;
@@ -53,6 +57,9 @@ Statistics StatisticsOfHistory(const History& history) {
   }
   Statistics statistics = StatisticsOf(outcomes);
   statistics.gamesLeftOut = leftOut;
+  for (PlayerStatistics& player : statistics.players) {
+    for (std::size_t& game : player.gameIndexes) game = inHistory[game];
+  }
   return statistics;
 }
 

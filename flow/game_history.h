@@ -11,7 +11,8 @@ struct Statistics;  // computer/statistics.h
 void KeepInHistory(Game& game);
 
 // The statistics of the games of a history, from the sums kept with each (a game without them is
-// reviewed now). A game that does not replay to its end is left out, and counted.
+// reviewed now). A game that does not replay to its end is left out, and counted; the players'
+// games are told by their places in the history.
 Statistics StatisticsOfHistory(const History& history);
 
 }  // namespace ruvello

@@ -158,8 +158,11 @@ bool ReviewOffered(const GameState& state) {
 }
 
 void OpenReview(Windows& windows, const GameState& state) {
-  if (!ReviewOffered(state)) return;
-  const GameReview review = ReviewGame(state.record);
+  if (ReviewOffered(state)) OpenReviewOf(windows, state.record);
+}
+
+void OpenReviewOf(Windows& windows, const GameRecord& record) {
+  const GameReview review = ReviewGame(record);
   ReviewWindowModel& model = windows.reviewWindow;
   model.seats.clear();
   // The players' own seats first, the computer's after them.

@@ -6,6 +6,7 @@
 namespace ruvello {
 
 struct GameState;
+struct GameRecord;
 struct Windows;
 struct ReviewWindowModel;
 
@@ -14,6 +15,8 @@ struct ReviewWindowModel;
 // decisions are priced by the coach, the human seats shown first.
 bool ReviewOffered(const GameState& state);
 void OpenReview(Windows& windows, const GameState& state);
+// The same of a game of the history.
+void OpenReviewOf(Windows& windows, const GameRecord& record);
 void CloseReview(Windows& windows);
 void ShowReviewOf(ReviewWindowModel& review, std::size_t seat);
 

@@ -117,6 +117,35 @@ struct ReviewWindowModel {
   std::size_t seatShown = 0;
 };
 
+// A player's line of the statistics, as its table shows it.
+struct StatisticsLine {
+  std::string name;
+  std::string games;              // "12"
+  std::string mean;               // "352.4"
+  std::string best;               // "431"
+  std::string worst;              // "287"
+  std::string bonus;              // "92 %"
+  std::string meanCost;           // "0.42": points given away a decision
+  std::string luck;               // "+3.1" a game
+  std::vector<int> histogram;     // games by Total sum, in steps of 50
+  std::vector<double> costTrend;  // the cost a decision of each of the last games
+  // The player's games, the latest first: indexes into StatisticsWindowModel::games.
+  std::vector<std::size_t> gameIndexes;
+
+  bool operator==(const StatisticsLine&) const = default;
+};
+
+// The statistics of the finished games kept in the history, a line for each player; the chosen
+// player's games can be opened in the review.
+struct StatisticsWindowModel {
+  bool visible = false;
+  std::vector<StatisticsLine> players;
+  std::size_t chosen = 0;
+  std::vector<GameRecord> games;          // the history's, the oldest first
+  std::vector<std::string> gameCaptions;  // "2026-12-31 18:04: 365", by game
+  std::string note;  // what could not be counted, or that there are no games yet
+};
+
 struct StartWindowModel {  // start window
   bool visible = false;
 };
@@ -133,6 +162,7 @@ struct Windows {
   HintWindowModel hintWindow;
   RulesWindowModel rulesWindow;
   ReviewWindowModel reviewWindow;
+  StatisticsWindowModel statisticsWindow;
 };
 
 }  // namespace ruvello

@@ -4,7 +4,11 @@
 #include <QFileDialog>
 #include <QTest>
 
+#include "computer/review.h"
+#include "flow/rotation.h"
+#include "store/history.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/fake_host.h"
 #include "ui/kit/button_3d.h"
 
 namespace ruvello {
@@ -78,6 +82,48 @@ TEST_F(ReviewTest, SaveWritesThePageWhereThePlayerSays) {
   EXPECT_TRUE(text.starts_with("<!DOCTYPE html>"));
   EXPECT_NE(text.find("<h2>Ann</h2>"), std::string::npos);
   EXPECT_NE(text.find("Enter 6 (30), keep 2 throws"), std::string::npos);
+}
+
+// A game the computer played for "Ann", as the history keeps it.
+PlayedGame AnnsGame(std::uint64_t seed) {
+  FakeHost dice(seed);
+  dice.recordRepaints = false;
+  Game game(dice);
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  StartGameOf(game, {"D1"});
+  GameRecord record = game.state.record;
+  record.setup.names = {"Ann"};
+  return {"2026-12-3" + std::to_string(seed) + "T10:00:00Z", record, {}};
+}
+
+TEST_F(ReviewTest, StatisticsOfTheHistoryAndAGameOfItReviewed) {
+  ASSERT_EQ(AddToHistory(folder.path(), AnnsGame(0)), std::nullopt);
+  ASSERT_EQ(AddToHistory(folder.path(), AnnsGame(1)), std::nullopt);
+  folder.Write(kHistoryFileName, folder.Read(kHistoryFileName) + "{\"ended\":");
+  ASSERT_TRUE(Start());
+  form.statisticsItem->trigger();
+  StatisticsWindow& statistics = forms.statisticsWindow();
+  ASSERT_TRUE(statistics.isVisible());
+  ASSERT_EQ(statistics.playerTable->rowCount(), 1);
+  EXPECT_EQ(statistics.playerTable->item(0, 0)->text(), "Ann");
+  EXPECT_EQ(statistics.playerTable->item(0, 1)->text(), "2");
+  ASSERT_EQ(statistics.gameList->count(), 2);
+  EXPECT_TRUE(statistics.gameList->item(0)->text().startsWith("2026-12-31 10:00: Ann "))
+      << statistics.gameList->item(0)->text().toStdString();
+  EXPECT_EQ(statistics.noteLabel->text(),
+            "1 line of \"history.jsonl\" could not be read (line 3: it is no JSON text).");
+
+  statistics.gameList->setCurrentRow(1);
+  Click(statistics.reviewButton);
+  ReviewWindow& review = forms.reviewWindow();
+  ASSERT_TRUE(review.isVisible());
+  EXPECT_TRUE(review.summaryLabel->text().startsWith("Ann: "));
+  const SeatReview first = ReviewGame(AnnsGame(0).record).seats[0];
+  EXPECT_TRUE(
+      review.summaryLabel->text().endsWith(QStringLiteral("Total sum %1.").arg(first.finalTotal)))
+      << "the older game, second in the list";
+  Click(statistics.closeButton);
+  EXPECT_FALSE(statistics.isVisible());
 }
 
 }  // namespace

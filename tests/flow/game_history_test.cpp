@@ -33,7 +33,7 @@ TEST(GameHistory, TheSumsKeptGiveTheStatisticsOfReviewingEachGameAgain) {
   PlayedGame unfinished = history.games[0];
   unfinished.record.moves.pop_back();
   for (PlayedGame& played : history.games) played.sums.clear();
-  history.games.push_back(unfinished);
+  history.games.insert(history.games.begin() + 1, unfinished);
   const Statistics reviewed = StatisticsOfHistory(history);
 
   EXPECT_EQ(kept.gamesLeftOut, 0U);
@@ -53,6 +53,8 @@ TEST(GameHistory, TheSumsKeptGiveTheStatisticsOfReviewingEachGameAgain) {
     EXPECT_EQ(a.histogram, b.histogram);
     EXPECT_NEAR(a.meanCost, b.meanCost, 1e-3);
     EXPECT_NEAR(a.luckPerGame, b.luckPerGame, 1e-3);
+    EXPECT_EQ(a.gameIndexes, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(b.gameIndexes, (std::vector<std::size_t>{0, 2, 3})) << "the history's places";
   }
 }
 

@@ -439,6 +439,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"rulesItem", "helpMenuItem", "&Rules", QKeySequence(Qt::Key_F1), {}},
       {"hintItem", "helpMenuItem", "&Hint", QKeySequence(Qt::Key_H), {}},
       {"reviewItem", "helpMenuItem", "Re&view", {}, {}},
+      {"statisticsItem", "helpMenuItem", "&Statistics", {}, {}},
       {"aboutItem", "helpMenuItem", "About", {}, {}},
   };
   std::map<QString, QStringList> shownIn;

@@ -12,9 +12,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "computer/statistics.h"
 #include "flow/choice.h"
 #include "flow/end_game.h"
 #include "flow/exit.h"
+#include "flow/game_history.h"
 #include "flow/hi_score_list.h"
 #include "flow/kept_game.h"
 #include "flow/rotation.h"
@@ -26,6 +28,7 @@
 #include "game/seats.h"
 #include "store/atomic_file.h"
 #include "store/hiscores.h"
+#include "store/history.h"
 #include "store/settings.h"
 #include "ui/app/qt_host.h"
 #include "ui/kit/button_3d.h"
@@ -39,6 +42,7 @@
 #include "view/hover.h"
 #include "view/news.h"
 #include "view/review.h"
+#include "view/statistics.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -205,6 +209,7 @@ void Controller::connectMenus() {
   });
   connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   connect(form.reviewItem, &QAction::triggered, this, &Controller::showReview);
+  connect(form.statisticsItem, &QAction::triggered, this, &Controller::showStatistics);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 
@@ -372,6 +377,7 @@ bool Controller::closeWindow(QObject* window) {
   if (window == &forms_.hintWindow()) CloseHint(windows.hintWindow);
   if (forms_.isRulesWindow(window)) CloseRules(windows);
   if (forms_.isReviewWindow(window)) CloseReview(windows);
+  if (forms_.isStatisticsWindow(window)) CloseStatistics(windows);
   host_.sync();
   return false;
 }
@@ -399,21 +405,71 @@ void Controller::showRules() {
   rules.activateWindow();
 }
 
-void Controller::showReview() {
+void Controller::wireReviewWindow() {
+  if (reviewWindowWired_) return;
+  reviewWindowWired_ = true;
   ReviewWindow& review = forms_.reviewWindow();
-  if (!reviewWindowWired_) {
-    reviewWindowWired_ = true;
-    for (std::size_t seat = 0; seat < review.seatButtons.size(); ++seat) {
-      on(review.seatButtons[seat], &Button3D::clicked,
-         [seat](Windows& windows) { ShowReviewOf(windows.reviewWindow, seat); });
-    }
-    on(review.closeButton, &Button3D::clicked, CloseReview);
-    connect(review.saveButton, &Button3D::clicked, this, &Controller::saveReview);
-    review.installEventFilter(this);
+  for (std::size_t seat = 0; seat < review.seatButtons.size(); ++seat) {
+    on(review.seatButtons[seat], &Button3D::clicked,
+       [seat](Windows& windows) { ShowReviewOf(windows.reviewWindow, seat); });
   }
+  on(review.closeButton, &Button3D::clicked, CloseReview);
+  connect(review.saveButton, &Button3D::clicked, this, &Controller::saveReview);
+  review.installEventFilter(this);
+}
+
+void Controller::showReview() {
+  wireReviewWindow();
   actOnWindows([this] { OpenReview(forms_.model(), game_.state); });
-  review.raise();
-  review.activateWindow();
+  forms_.reviewWindow().raise();
+  forms_.reviewWindow().activateWindow();
+}
+
+void Controller::showStatistics() {
+  StatisticsWindow& statistics = forms_.statisticsWindow();
+  if (!statisticsWindowWired_) {
+    statisticsWindowWired_ = true;
+    connect(statistics.playerTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+      if (row >= 0) {
+        actOnWindows([this, row] {
+          ChoosePlayer(forms_.model().statisticsWindow, static_cast<std::size_t>(row));
+        });
+      }
+    });
+    connect(statistics.reviewButton, &Button3D::clicked, this, &Controller::reviewChosenGame);
+    connect(statistics.gameList, &QListWidget::itemActivated, this, &Controller::reviewChosenGame);
+    on(statistics.closeButton, &Button3D::clicked, CloseStatistics);
+    statistics.installEventFilter(this);
+  }
+  // Read afresh each time: the games of this run are in it.
+  const History history = ReadHistory(dataFolder_);
+  std::string note;
+  if (history.error) note = history.error->Message();
+  if (history.linesSkipped > 0) {
+    note = std::to_string(history.linesSkipped) +
+           (history.linesSkipped == 1 ? " line of \"" : " lines of \"") + kHistoryFileName +
+           "\" could not be read (" + history.firstSkipped + ").";
+  }
+  const Statistics counted = StatisticsOfHistory(history);
+  if (counted.gamesLeftOut > 0) {
+    note += (note.empty() ? "" : " ") + std::to_string(counted.gamesLeftOut) +
+            (counted.gamesLeftOut == 1 ? " game is" : " games are") +
+            " left out: the rules refuse them.";
+  }
+  std::vector<ListedGame> games;
+  for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});
+  actOnWindows([&] { OpenStatistics(forms_.model(), counted, games, note); });
+  statistics.raise();
+  statistics.activateWindow();
+}
+
+void Controller::reviewChosenGame() {
+  const int row = forms_.statisticsWindow().gameList->currentRow();
+  if (row < 0) return;
+  wireReviewWindow();
+  actOnWindows([this, row] { ReviewPlayersGame(forms_.model(), static_cast<std::size_t>(row)); });
+  forms_.reviewWindow().raise();
+  forms_.reviewWindow().activateWindow();
 }
 
 // A page of its own that prints; where the player chooses, by default the home folder.

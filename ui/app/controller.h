@@ -62,7 +62,10 @@ class Controller : public QObject {
   void requestThrowFocus();
   void showRules();
   void showReview();
+  void wireReviewWindow();
   void saveReview();
+  void showStatistics();
+  void reviewChosenGame();
 
   Game& game_;
   WindowSet& forms_;
@@ -70,9 +73,10 @@ class Controller : public QObject {
   std::filesystem::path dataFolder_;
   EndProgram endProgram_;
   bool otherWindowsBuilt_ = false;
-  bool rulesWindowWired_ = false;   // the Rules window is built and wired at its first showing
-  bool reviewWindowWired_ = false;  // and the review's
-  std::string keysHeldBack_;        // game keys typed while a human's throw rolled, in order
+  bool rulesWindowWired_ = false;       // the Rules window is built and wired at its first showing
+  bool reviewWindowWired_ = false;      // and the review's
+  bool statisticsWindowWired_ = false;  // and the statistics'
+  std::string keysHeldBack_;            // game keys typed while a human's throw rolled, in order
 };
 
 }  // namespace ruvello

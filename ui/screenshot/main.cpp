@@ -131,7 +131,7 @@ void HideAll(WindowSet& forms) {
            &forms.mainWindow(), &forms.setupWindow(), &forms.hiScoreListWindow(),
            &forms.announcementWindow(), &forms.confirmationWindow(), &forms.resetQuestionWindow(),
            &forms.aboutWindow(), &forms.startWindow(), &forms.hintWindow(), &forms.rulesWindow(),
-           &forms.reviewWindow()}) {
+           &forms.reviewWindow(), &forms.statisticsWindow()}) {
     window->hide();
   }
 }
@@ -225,6 +225,14 @@ int main(int argc, char** argv) {
     screenshot::SetUpReview(game, forms.model() = {});
     forms.sync(game);
     shoot.window(forms.reviewWindow(), QStringLiteral("review-window"));
+    HideAll(forms);
+  }
+  {
+    FakeHost host;
+    Game game(host);
+    screenshot::SetUpStatistics(game, forms.model() = {});
+    forms.sync(game);
+    shoot.window(forms.statisticsWindow(), QStringLiteral("statistics-window"));
     HideAll(forms);
   }
   return shoot.ok() ? 0 : 1;

@@ -4,15 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "computer/statistics.h"
+#include "flow/game_history.h"
 #include "flow/rotation.h"
 #include "game/categories.h"
 #include "game/dice.h"
 #include "game/hints.h"
 #include "game/sheet.h"
 #include "store/hiscores.h"
+#include "store/history.h"
 #include "view/hint.h"
 #include "view/hover.h"
 #include "view/review.h"
+#include "view/statistics.h"
 
 namespace ruvello::screenshot {
 
@@ -155,6 +159,29 @@ void SetUpReview(Game& game, Windows& windows) {
   game.state.record.setup.names[0] = "EVA";
   game.state.playerNames[1] = "EVA";
   OpenReview(windows, game.state);
+}
+
+void SetUpStatistics(Game& game, Windows& windows) {
+  SetUpStart(game, windows);
+  History history;
+  for (int played = 1; played <= 12; ++played) {
+    FakeHost dice(static_cast<std::uint64_t>(played));
+    dice.recordRepaints = false;
+    Game seated(dice);
+    seated.state.settings.diceSpeed = DiceSpeed::Fast;
+    seated.state.settings.computerLevel =
+        played % 3 == 0 ? ComputerLevel::Strong : ComputerLevel::Classic;
+    StartGameOf(seated, {"D1", "D2"});
+    GameRecord record = seated.state.record;
+    record.setup.names[0] = played % 3 == 0 ? "BOB" : "EVA";
+    history.games.push_back(
+        {"2026-12-" + std::to_string(10 + played) + "T20:1" + std::to_string(played % 10) + ":00Z",
+         record,
+         {}});
+  }
+  std::vector<ListedGame> games;
+  for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});
+  OpenStatistics(windows, StatisticsOfHistory(history), games, "");
 }
 
 }  // namespace ruvello::screenshot

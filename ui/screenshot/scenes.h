@@ -17,5 +17,7 @@ std::string SetUpGameOver(Game& game, Windows& windows);
 void SetUpHint(Game& game, Windows& windows);
 // A whole game of EVA and D2, played by the computer from seeded dice, reviewed.
 void SetUpReview(Game& game, Windows& windows);
+// The statistics of a dozen such games of EVA, BOB and D2.
+void SetUpStatistics(Game& game, Windows& windows);
 
 }  // namespace ruvello::screenshot

@@ -147,6 +147,7 @@ void MainWindow::buildMenus() {
   hintItem = item(helpMenu, QStringLiteral("hintItem"), QStringLiteral("&Hint"));
   hintItem->setShortcut(QKeySequence(Qt::Key_H));
   reviewItem = item(helpMenu, QStringLiteral("reviewItem"), QStringLiteral("Re&view"));
+  statisticsItem = item(helpMenu, QStringLiteral("statisticsItem"), QStringLiteral("&Statistics"));
   aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
 }
 

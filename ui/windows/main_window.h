@@ -97,6 +97,7 @@ class MainWindow : public QMainWindow {
   QAction* rulesItem = nullptr;                // "&Rules"
   QAction* hintItem = nullptr;                 // "&Hint"
   QAction* reviewItem = nullptr;               // "Re&view"
+  QAction* statisticsItem = nullptr;           // "&Statistics"
   QAction* aboutItem = nullptr;                // "About"
 
   QMenu* fileMenu = nullptr;

@@ -44,9 +44,10 @@ CourseChart::CourseChart(QWidget* parent) : QWidget(parent) {
 }
 
 void CourseChart::setCourse(const std::vector<double>& course,
-                            const std::vector<std::size_t>& marks) {
+                            const std::vector<std::size_t>& marks, double step) {
   course_ = course;
   marks_ = marks;
+  step_ = step;
   update();
 }
 
@@ -59,8 +60,8 @@ void CourseChart::paintEvent(QPaintEvent*) {
   painter.drawRect(all);
   if (course_.size() < 2) return;
   const auto [low, high] = std::minmax_element(course_.begin(), course_.end());
-  const double bottom = std::floor(*low / 10) * 10;
-  const double top = std::max(std::ceil(*high / 10) * 10, bottom + 10);
+  const double bottom = std::floor(*low / step_) * step_;
+  const double top = std::max(std::ceil(*high / step_) * step_, bottom + step_);
   const QFontMetrics metrics(font());
   const double left = metrics.horizontalAdvance(QStringLiteral("0000")) + 8.0;
   const QRectF plot = all.adjusted(left, 8, -8, -8);
@@ -72,9 +73,9 @@ void CourseChart::paintEvent(QPaintEvent*) {
   };
   painter.setPen(Qt::black);
   painter.drawText(QRectF(0, plot.top() - 6, left - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(top, 'f', 0));
+                   QString::number(top, 'g', 4));
   painter.drawText(QRectF(0, plot.bottom() - 6, left - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(bottom, 'f', 0));
+                   QString::number(bottom, 'g', 4));
   painter.setPen(QPen(Colour(kLightGrey), 1, Qt::DotLine));
   painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.right(), plot.top()));
   painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));

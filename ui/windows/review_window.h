@@ -22,7 +22,9 @@ class CourseChart : public QWidget {
 
  public:
   explicit CourseChart(QWidget* parent);
-  void setCourse(const std::vector<double>& course, const std::vector<std::size_t>& marks);
+  // The scale runs between multiples of `step` around the values.
+  void setCourse(const std::vector<double>& course, const std::vector<std::size_t>& marks,
+                 double step = 10);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,6 +32,7 @@ class CourseChart : public QWidget {
  private:
   std::vector<double> course_;
   std::vector<std::size_t> marks_;
+  double step_ = 10;
 };
 
 // The review of a game beside the main window: a button for each seat, its sums, the course of

@@ -25,6 +25,9 @@ void WindowSet::sync(const Game& game) {
   if (reviewWindow_ || windows.reviewWindow.visible) {
     reviewWindow().sync(windows.reviewWindow, mainWindow());
   }
+  if (statisticsWindow_ || windows.statisticsWindow.visible) {
+    statisticsWindow().sync(windows.statisticsWindow, mainWindow());
+  }
 }
 
 void WindowSet::releaseStartWindow() {

@@ -14,6 +14,7 @@
 #include "ui/windows/rules_window.h"
 #include "ui/windows/setup_window.h"
 #include "ui/windows/start_window.h"
+#include "ui/windows/statistics_window.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -64,6 +65,13 @@ class WindowSet {
   bool isReviewWindow(const QObject* object) const {
     return object != nullptr && object == reviewWindow_.get();
   }
+  StatisticsWindow& statisticsWindow() {
+    if (!statisticsWindow_) statisticsWindow_ = std::make_unique<StatisticsWindow>(&mainWindow());
+    return *statisticsWindow_;
+  }
+  bool isStatisticsWindow(const QObject* object) const {
+    return object != nullptr && object == statisticsWindow_.get();
+  }
   // Where the program's own messages stand: the start window until the main window is up.
   const QWidget& placeForMessages() {
     if (startWindow_ || !mainWindow_) return startWindow();
@@ -92,6 +100,7 @@ class WindowSet {
   std::unique_ptr<HintWindow> hintWindow_;
   std::unique_ptr<RulesWindow> rulesWindow_;  // after its parent, the main window: goes first
   std::unique_ptr<ReviewWindow> reviewWindow_;
+  std::unique_ptr<StatisticsWindow> statisticsWindow_;
 };
 
 }  // namespace ruvello

@@ -1,0 +1,86 @@
+#include "view/statistics.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "computer/statistics.h"
+#include "game/replay.h"
+#include "view/review.h"
+#include "view/windows.h"
+
+namespace ruvello {
+
+namespace {
+
+std::string Fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+StatisticsLine LineOf(const PlayerStatistics& player) {
+  StatisticsLine line;
+  line.name = player.name;
+  line.games = std::to_string(player.games);
+  line.mean = Fixed(player.mean, 1);
+  line.best = std::to_string(player.best);
+  line.worst = std::to_string(player.worst);
+  line.bonus = Fixed(std::round(player.bonusShare * 100), 0) + " %";
+  line.meanCost = Fixed(player.meanCost, 2);
+  line.luck = (player.luckPerGame >= 0.05 ? "+" : "") + Fixed(player.luckPerGame, 1);
+  line.histogram.assign(player.histogram.begin(), player.histogram.end());
+  line.costTrend = player.costTrend;
+  line.gameIndexes.assign(player.gameIndexes.rbegin(), player.gameIndexes.rend());
+  return line;
+}
+
+// "2026-12-31 18:04: Eva 365, D2 402".
+std::string CaptionOf(const ListedGame& game) {
+  std::string caption = game.ended.size() >= 16
+                            ? game.ended.substr(0, 10) + " " + game.ended.substr(11, 5)
+                            : game.ended;
+  caption += ":";
+  const Replayed replayed = Replay(*game.record);
+  for (std::size_t seat = 0; seat < game.record->setup.names.size(); ++seat) {
+    caption += (seat == 0 ? " " : ", ") + game.record->setup.names[seat] + " " +
+               std::to_string(replayed.state.sheets[seat].total());
+  }
+  return caption;
+}
+
+}  // namespace
+
+void OpenStatistics(Windows& windows, const Statistics& statistics,
+                    const std::vector<ListedGame>& games, const std::string& note) {
+  StatisticsWindowModel& model = windows.statisticsWindow;
+  model.players.clear();
+  for (const PlayerStatistics& player : statistics.players) model.players.push_back(LineOf(player));
+  model.games.clear();
+  model.gameCaptions.clear();
+  for (const ListedGame& game : games) {
+    model.games.push_back(*game.record);
+    model.gameCaptions.push_back(CaptionOf(game));
+  }
+  model.note = games.empty() && note.empty() ? "No game has been finished yet." : note;
+  model.chosen = 0;
+  model.visible = true;
+}
+
+void CloseStatistics(Windows& windows) {
+  windows.statisticsWindow.visible = false;
+}
+
+void ChoosePlayer(StatisticsWindowModel& statistics, std::size_t player) {
+  if (player < statistics.players.size()) statistics.chosen = player;
+}
+
+void ReviewPlayersGame(Windows& windows, std::size_t game) {
+  const StatisticsWindowModel& statistics = windows.statisticsWindow;
+  if (statistics.chosen >= statistics.players.size()) return;
+  const std::vector<std::size_t>& games = statistics.players[statistics.chosen].gameIndexes;
+  if (game >= games.size() || games[game] >= statistics.games.size()) return;
+  OpenReviewOf(windows, statistics.games[games[game]]);
+}
+
+}  // namespace ruvello
