@@ -371,6 +371,27 @@ def check(program, data, show_tree):
                       "turn back", r"^Ann entered Chance, \d+ points?; D2 entered [^;]+, \d+ "
                       r"points?; Ann's turn, 5 throws$")
         expect(holder == throw, "the focus is on \"Throw\" with the news of the turn")
+
+        # The review of the game so far: its sums and its table read as text.
+        review_item = pyatspi.findDescendant(
+            main, lambda a: a is not None and a.getRoleName() == "menu item"
+            and a.name.replace("&", "") == "Review")
+        expect(review_item is not None, "the \"?\" menu has \"Review\"")
+        review_item.queryAction().doAction(0)
+        review = wait_for("the review window", lambda: window(app, "Review of the game"))
+        summary = pyatspi.findDescendant(
+            review, lambda a: a is not None and a.getRoleName() == "label"
+            and a.name.startswith("Ann: "))
+        expect(summary is not None and " decision" in summary.name,
+               "the review's sums are a label: " + (summary.name if summary else "none"))
+        table = pyatspi.findDescendant(
+            review, lambda a: a is not None and a.getRoleName() == "table")
+        expect(table is not None and table.name == "Decisions of Ann",
+               "the decisions are a table named for the seat")
+        cells = table.queryTable()
+        made = [cells.getAccessibleAt(row, 3).name for row in range(cells.nRows)]
+        expect(cells.nRows >= 1 and made[-1].startswith("Enter Chance"),
+               f"the table's rows read as text, the last move made \"{made[-1] if made else ''}\"")
         if show_tree:
             print("--- the main window after the computer's turn")
             print_tree(main)
