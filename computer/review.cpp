@@ -81,7 +81,19 @@ class SeatWalk {
     review_.course.push_back(expected_);
   }
 
-  void holdsAndThrows(const std::vector<int>& kept) {
+  void holdsAndThrows(const GameState& state, const std::vector<int>& kept,
+                      const ByDie<bool>& held) {
+    if (kept.size() == static_cast<std::size_t>(kDiceCount)) {
+      // All six held, a throw spent for nothing: the coach offers no such move, but it is worth
+      // what the same dice are worth with one throw less.
+      CoachOption spent;
+      spent.move = CoachOption::Move::Throw;
+      spent.kept = kept;
+      spent.holds = HoldsOf(held);
+      spent.expectedTotal =
+          Advise({SheetOf(state), throwsLeft_ - 1, faces_, spent.holds}).front().expectedTotal;
+      options_.push_back(spent);
+    }
     decide([&kept](const CoachOption& option) {
       return option.move == CoachOption::Move::Throw && option.kept == kept;
     });
@@ -171,7 +183,7 @@ GameReview ReviewGame(const GameRecord& record) {
       if (before.phase == Phase::BeforeThrow) {
         walk.turnBegins(before);
       } else {
-        walk.holdsAndThrows(HeldFaces(before.dice, thrown->held));
+        walk.holdsAndThrows(before, HeldFaces(before.dice, thrown->held), thrown->held);
       }
       walk.thrown(before, *thrown);
     } else if (const auto* entry = std::get_if<EntryMove>(&move)) {

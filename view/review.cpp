@@ -220,7 +220,7 @@ std::string ReviewPage(const ReviewWindowModel& review) {
     page += "<section>\n<h2>" + Escaped(seat.name) + "</h2>\n<p>" + Escaped(seat.summary) +
             "</p>\n" + CourseDrawing(seat) +
             "<table>\n<tr><th>Turn</th><th>Dice</th><th>Throws</th><th>Move made</th>"
-            "<th>Best move</th><th>Cost</th><th></th></tr>\n";
+            "<th>Best move</th><th>Cost</th><th>Word</th></tr>\n";
     for (const ReviewLine& line : seat.lines) {
       page += line.markedOnTheCourse ? "<tr class=\"marked\">" : "<tr>";
       for (const std::string* cell :

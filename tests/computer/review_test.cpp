@@ -104,6 +104,22 @@ TEST(ReviewGame, ABlunderTakenBackIsNotCounted) {
   EXPECT_EQ(mended.seats[0].course.size(), eva.course.size());
 }
 
+// The coach offers no throw with all six held, but a player can make it: a throw spent.
+TEST(ReviewGame, AThrowWithAllSixHeldCostsAThrow) {
+  const ByDie<bool> all{true, true, true, true, true, true};
+  const DiceFaces sixes{6, 6, 6, 6, 6, 6};
+  const GameReview review = ReviewGame(
+      OneSeat({ThrowMove{{}, sixes}, ThrowMove{all, sixes}, EntryMove{1, Category::Sixes, 36}}));
+  ASSERT_EQ(review.problem, std::nullopt);
+  const SeatReview& eva = review.seats[0];
+  ASSERT_EQ(eva.decisions.size(), 2U);
+  const ReviewedDecision& spent = eva.decisions[0];
+  EXPECT_EQ(Describe(spent.made), "Hold 6 6 6 6 6 6, throw");
+  EXPECT_GT(spent.cost, 0.5) << "a throw is worth something";
+  EXPECT_EQ(eva.decisions[1].throwsLeft, 1);
+  EXPECT_NEAR(eva.startExpected + eva.luck - eva.cost, eva.course.back(), 1e-9);
+}
+
 TEST(ReviewGame, ARecordTheRulesRefuseIsNotReviewed) {
   const GameReview review = ReviewGame(OneSeat({EntryMove{1, Category::Chance, 0}}));
   EXPECT_EQ(review.problem, "move 1 (an entry): an entry that the sheet or the dice refuse");

@@ -173,7 +173,7 @@ void ReviewWindow::showSeat(const ReviewedSeat& seat) {
 
 void ReviewWindow::sync(const ReviewWindowModel& model, const MainWindow& mainWindow) {
   for (std::size_t seat = 0; seat < seatButtons.size(); ++seat) {
-    const bool used = seat < model.seats.size() && model.seats.size() > 1;
+    const bool used = seat < model.seats.size();
     if (used) {
       seatButtons[seat]->setCaption(Text(model.seats[seat].name));
       seatButtons[seat]->setDown(seat == model.seatShown);

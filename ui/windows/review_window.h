@@ -47,7 +47,8 @@ class ReviewWindow : public QWidget {
   // Placed beside `mainWindow` whenever it is shown anew.
   void sync(const ReviewWindowModel& model, const MainWindow& mainWindow);
 
-  std::array<Button3D*, kMaxPlayers> seatButtons{};  // the seats, the players' own first
+  // The seats, the players' own first; the one shown is down.
+  std::array<Button3D*, kMaxPlayers> seatButtons{};
   QLabel* summaryLabel = nullptr;
   CourseChart* courseChart = nullptr;
   QTableWidget* decisionTable = nullptr;
