@@ -84,6 +84,32 @@ TEST_F(ReviewTest, SaveWritesThePageWhereThePlayerSays) {
   EXPECT_NE(text.find("Enter 6 (30), keep 2 throws"), std::string::npos);
 }
 
+// The announcement of a place at the game's end offers the review of the game that ended.
+TEST_F(ReviewTest, TheAnnouncementAtTheEndOpensTheReview) {
+  ASSERT_TRUE(Start());
+  game.state.settings.diceSpeed = DiceSpeed::Fast;
+  NewGame({"Ann"});
+  int told = 0;
+  WhenModal([this, &told](QWidget* window) {
+    ++told;
+    AnnouncementWindow& announcement = forms.announcementWindow();
+    ASSERT_EQ(window, &announcement);
+    EXPECT_TRUE(announcement.reviewButton->isVisible());
+    EXPECT_EQ(announcement.reviewButton->caption(), "Review the game");
+    Click(announcement.reviewButton);
+  });
+  for (const CategoryInfo& category : kCategories) Turn({6, 6, 6, 6, 6, 5}, category.id);
+  ASSERT_EQ(game.state.phase, Phase::GameOver);
+  EXPECT_EQ(told, 1);
+  QTest::qWait(50);  // the review opens once the end has been told
+  ReviewWindow& review = forms.reviewWindow();
+  ASSERT_TRUE(review.isVisible());
+  EXPECT_EQ(review.decisionTable->rowCount(), 20);
+  EXPECT_TRUE(review.summaryLabel->text().endsWith(
+      QStringLiteral("Total sum %1.").arg(game.state.sheets[0].total())))
+      << review.summaryLabel->text().toStdString();
+}
+
 // A game the computer played for "Ann", as the history keeps it.
 PlayedGame AnnsGame(std::uint64_t seed) {
   FakeHost dice(seed);

@@ -210,6 +210,7 @@ void Controller::connectMenus() {
   connect(form.rulesItem, &QAction::triggered, this, &Controller::showRules);
   connect(form.reviewItem, &QAction::triggered, this, &Controller::showReview);
   connect(form.statisticsItem, &QAction::triggered, this, &Controller::showStatistics);
+  host_.onReviewAsked = [this] { showReview(); };
   on(form.aboutItem, &QAction::triggered, ShowAbout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -93,8 +94,10 @@ bool QtHost::confirmResetHiScores() {
 
 void QtHost::announce(const std::string& message) {
   sync();
-  forms_.announcementWindow().tell(message);
+  const bool review = forms_.announcementWindow().tell(message);
   sync();
+  // Once the game's end has been told in full: the review shows the game as it ended.
+  if (review && onReviewAsked) QTimer::singleShot(0, onReviewAsked);
 }
 
 void QtHost::showFileError(const std::string& message) {

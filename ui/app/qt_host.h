@@ -39,6 +39,9 @@ class QtHost : public Host {
   // Brings every window in line with the window model.
   void sync();
 
+  // What "Review the game" of an announcement does, after the game's end has been told.
+  std::function<void()> onReviewAsked;
+
  private:
   void showFileMessage(QMessageBox::Icon icon, const std::string& message);
 

@@ -15,9 +15,14 @@ AnnouncementWindow::AnnouncementWindow(MainWindow* owner) : DialogWindow(owner) 
   message = MakePanel(this, layout.message);
   message->setOneLine(Qt::ElideMiddle);  // the place shows, however long the name
   okButton = MakeCommand(this, layout.okButton);
+  reviewButton = MakeCommand(this, layout.reviewButton);
   finishLayout(layout.window);
   setDefaultButton(okButton);
   connect(okButton, &Button3D::clicked, this, [this] { syncShown(false); });
+  connect(reviewButton, &Button3D::clicked, this, [this] {
+    reviewAsked_ = true;
+    syncShown(false);
+  });
 }
 
 void AnnouncementWindow::setText(const std::string& text) {
@@ -25,9 +30,11 @@ void AnnouncementWindow::setText(const std::string& text) {
   message->setCaption(Text(OneLineText(text)));
 }
 
-void AnnouncementWindow::tell(const std::string& text) {
+bool AnnouncementWindow::tell(const std::string& text) {
   setText(text);
+  reviewAsked_ = false;
   runModal();
+  return reviewAsked_;
 }
 
 }  // namespace ruvello

@@ -8,7 +8,7 @@
 
 namespace ruvello {
 
-// The hi-score announcement: one line of text and "Ok".
+// The hi-score announcement at a game's end: one line of text, "Ok" and "Review the game".
 class AnnouncementWindow : public DialogWindow {
   Q_OBJECT
 
@@ -16,13 +16,17 @@ class AnnouncementWindow : public DialogWindow {
   explicit AnnouncementWindow(MainWindow* owner);
 
   // Shows `text` modally and returns once the player has read it ("Ok", Return, Escape or the
-  // close box).
-  void tell(const std::string& text);
+  // close box): true when they asked to review the game.
+  bool tell(const std::string& text);
   // The text it shows (also while hidden, for its pictures and its screen-reader name).
   void setText(const std::string& text);
 
-  Button3D* okButton = nullptr;  // "Ok"
-  Panel3D* message = nullptr;    // who reached which place
+  Button3D* okButton = nullptr;      // "Ok"
+  Button3D* reviewButton = nullptr;  // "Review the game"
+  Panel3D* message = nullptr;        // who reached which place
+
+ private:
+  bool reviewAsked_ = false;
 };
 
 }  // namespace ruvello

@@ -292,8 +292,11 @@ AnnouncementWindowLayout MakeAnnouncementLayout() {
   l.message = Panel(QStringLiteral("message"), {120, 480, 4215, 495}, {}, kLightGrey);
   l.message.font = Arial(11.25, kBold);
   l.message.edges = {Bevel::Flat, Bevel::Sunken, 1, 0};
-  l.okButton = Command(QStringLiteral("okButton"), {1080, 1320, 2055, 495}, QStringLiteral("Ok"),
+  // "Ok" and, beside it, the way to look back at the game that has just ended.
+  l.okButton = Command(QStringLiteral("okButton"), {195, 1320, 1935, 495}, QStringLiteral("Ok"),
                        Arial(14.25));
+  l.reviewButton = Command(QStringLiteral("reviewButton"), {2250, 1320, 1935, 495},
+                           QStringLiteral("Review the game"), Arial(9.75));
   return l;
 }
 
@@ -426,7 +429,7 @@ std::vector<const ControlLine*> HiScoreListWindowLayout::controls() const {
 }
 
 std::vector<const ControlLine*> AnnouncementWindowLayout::controls() const {
-  return {&message, &okButton};
+  return {&message, &okButton, &reviewButton};
 }
 
 std::vector<const ControlLine*> ConfirmationWindowLayout::controls() const {

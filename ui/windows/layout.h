@@ -131,7 +131,7 @@ struct HiScoreListWindowLayout : WindowLayout {
 };
 
 struct AnnouncementWindowLayout : WindowLayout {
-  ControlLine message, okButton;
+  ControlLine message, okButton, reviewButton;
 
   std::vector<const ControlLine*> controls() const;
 };
