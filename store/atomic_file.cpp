@@ -204,11 +204,7 @@ void RemoveTemporary(const std::filesystem::path& temporary) {
 #endif
 
 FileError NotWritable(const std::filesystem::path& file, const std::string& reason) {
-  FileError error;
-  error.file = file;
-  error.problem = FileProblem::NotWritable;
-  error.reason = reason;
-  return error;
+  return ErrorOf(file, FileProblem::NotWritable, reason);
 }
 
 FileError NotWritable(const std::filesystem::path& file, const std::error_code& code) {

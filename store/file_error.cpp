@@ -1,5 +1,7 @@
 #include "store/file_error.h"
 
+#include <utility>
+
 #include <system_error>
 
 #include "store/line_reader.h"
@@ -62,6 +64,14 @@ std::string FileError::Message() const {
   const char* verb = problem == FileProblem::NotWritable ? "saved" : "loaded";
   return "The data file \"" + PathText(file.filename()) + "\" could not be " + verb + ": " +
          ProblemText(*this) + ".\nFull path: " + PathText(fullPath.lexically_normal());
+}
+
+FileError ErrorOf(const std::filesystem::path& file, FileProblem problem, std::string reason) {
+  FileError error;
+  error.file = file;
+  error.problem = problem;
+  error.reason = std::move(reason);
+  return error;
 }
 
 }  // namespace ruvello

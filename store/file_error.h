@@ -36,6 +36,9 @@ struct FileError {
   std::string Problem() const;
 };
 
+// An error of `problem` with `file`, the system's or the reader's words in `reason`.
+FileError ErrorOf(const std::filesystem::path& file, FileProblem problem, std::string reason = {});
+
 // The path as UTF-8 text, for messages on every platform.
 std::string PathText(const std::filesystem::path& path);
 

@@ -220,14 +220,6 @@ std::filesystem::path GameFileIn(const std::filesystem::path& folder) {
   return folder / kGameFileName;
 }
 
-FileError ErrorOf(const std::filesystem::path& file, FileProblem problem, std::string reason) {
-  FileError error;
-  error.file = file;
-  error.problem = problem;
-  error.reason = std::move(reason);
-  return error;
-}
-
 Json SetupJson(const GameSetup& setup) {
   Json seats = Json::array();
   for (const std::string& name : setup.names) seats.push_back(name);

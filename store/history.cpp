@@ -84,14 +84,6 @@ std::vector<std::string_view> LinesOf(std::string_view text, bool& cutShort) {
   return lines;
 }
 
-FileError NotWritable(const std::filesystem::path& file, const std::string& reason) {
-  FileError error;
-  error.file = file;
-  error.problem = FileProblem::NotWritable;
-  error.reason = reason;
-  return error;
-}
-
 }  // namespace
 
 History ReadHistory(const std::filesystem::path& folder) {
@@ -140,10 +132,10 @@ std::optional<FileError> AddToHistory(const std::filesystem::path& folder, const
     return WriteFileAtomically(file, kept + LineOf(game));
   }
   std::ofstream out(file, std::ios::binary | std::ios::app);
-  if (!out) return NotWritable(file, "it cannot be opened to add to it");
+  if (!out) return ErrorOf(file, FileProblem::NotWritable, "it cannot be opened to add to it");
   out << (cutShort ? "\n" : "") << LineOf(game);
   out.flush();
-  if (!out) return NotWritable(file, "the disk took only part of the game");
+  if (!out) return ErrorOf(file, FileProblem::NotWritable, "the disk took only part of the game");
   return std::nullopt;
 }
 

@@ -5,10 +5,9 @@
 #include <QTest>
 
 #include "computer/review.h"
-#include "flow/rotation.h"
 #include "store/history.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/computer_game.h"
 #include "ui/kit/button_3d.h"
 
 namespace ruvello {
@@ -112,12 +111,7 @@ TEST_F(ReviewTest, TheAnnouncementAtTheEndOpensTheReview) {
 
 // A game the computer played for "Ann", as the history keeps it.
 PlayedGame AnnsGame(std::uint64_t seed) {
-  FakeHost dice(seed);
-  dice.recordRepaints = false;
-  Game game(dice);
-  game.state.settings.diceSpeed = DiceSpeed::Fast;
-  StartGameOf(game, {"D1"});
-  GameRecord record = game.state.record;
+  GameRecord record = ComputerGameRecord(seed, 1);
   record.setup.names = {"Ann"};
   return {"2026-12-3" + std::to_string(seed) + "T10:00:00Z", record, {}};
 }

@@ -7,26 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/rotation.h"
-#include "game/game.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/computer_game.h"
 
 namespace ruvello {
 namespace {
-
-// A whole game of computer seats, as ruvello-sim plays it: its record.
-GameRecord ComputerGame(std::uint64_t seed, ComputerLevel level, int seats) {
-  FakeHost host(seed);
-  host.recordRepaints = false;
-  Game game(host);
-  game.state.settings.diceSpeed = DiceSpeed::Fast;
-  game.state.settings.computerLevel = level;
-  std::vector<std::string> names;
-  for (int seat = 1; seat <= seats; ++seat) names.push_back("D" + std::to_string(seat));
-  StartGameOf(game, names);
-  EXPECT_EQ(game.state.phase, Phase::GameOver);
-  return game.state.record;
-}
 
 TEST(ReviewGame, LuckAndCostAddUpToTheTotalSum) {
   const struct {
@@ -37,7 +21,7 @@ TEST(ReviewGame, LuckAndCostAddUpToTheTotalSum) {
   for (const auto& c : cases) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE("seats " + std::to_string(c.seats) + ", seed " + std::to_string(seed));
-      const GameRecord record = ComputerGame(seed, c.level, c.seats);
+      const GameRecord record = ComputerGameRecord(seed, c.seats, c.level);
       const GameReview review = ReviewGame(record);
       ASSERT_EQ(review.problem, std::nullopt);
       ASSERT_EQ(review.seats.size(), static_cast<std::size_t>(c.seats));
@@ -62,8 +46,9 @@ TEST(ReviewGame, TheStrongPlayerMakesTheCoachsMovesAndTheClassicOneDoesNot) {
   double classicCost = 0;
   int classicNotBest = 0;
   for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-    strongCost += ReviewGame(ComputerGame(seed, ComputerLevel::Strong, 1)).seats[0].meanCost();
-    const SeatReview classic = ReviewGame(ComputerGame(seed, ComputerLevel::Classic, 1)).seats[0];
+    strongCost +=
+        ReviewGame(ComputerGameRecord(seed, 1, ComputerLevel::Strong)).seats[0].meanCost();
+    const SeatReview classic = ReviewGame(ComputerGameRecord(seed, 1)).seats[0];
     classicCost += classic.meanCost();
     for (const ReviewedDecision& decision : classic.decisions) {
       classicNotBest += decision.verdict != Verdict::Best;

@@ -8,21 +8,14 @@
 #include <string>
 
 #include "computer/review.h"
-#include "flow/rotation.h"
-#include "game/game.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/computer_game.h"
 
 namespace ruvello {
 namespace {
 
 // A classic computer seat's whole game, under the name given.
 GameRecord GameOf(std::uint64_t seed, const std::string& name) {
-  FakeHost host(seed);
-  host.recordRepaints = false;
-  Game game(host);
-  game.state.settings.diceSpeed = DiceSpeed::Fast;
-  StartGameOf(game, {"D1"});
-  GameRecord record = game.state.record;
+  GameRecord record = ComputerGameRecord(seed, 1);
   record.setup.names = {name};
   return record;
 }

@@ -6,9 +6,8 @@
 
 #include <string>
 
-#include "flow/rotation.h"
-#include "game/game.h"
-#include "tests/support/fake_host.h"
+#include "game/state.h"
+#include "tests/support/computer_game.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -16,13 +15,10 @@ namespace {
 
 // A whole game of two classic computer seats, seat `seat` then named `name` (so a person's).
 GameState GameOf(const std::string& name, std::size_t seat = 1) {
-  FakeHost host(7);
-  host.recordRepaints = false;
-  Game game(host);
-  game.state.settings.diceSpeed = DiceSpeed::Fast;
-  StartGameOf(game, {"D1", "D2"});
-  game.state.record.setup.names[seat - 1] = name;
-  return game.state;
+  GameState state;
+  state.record = ComputerGameRecord(7, 2);
+  state.record.setup.names[seat - 1] = name;
+  return state;
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {

@@ -47,10 +47,8 @@ int RunStats(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const std::string& file = args[0];
   std::error_code code;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, code))) {
-    FileError missing;
-    missing.file = file;
-    missing.problem = FileProblem::Missing;
-    err << "ruvello-sim stats: " << file << ": " << missing.Problem() << '\n';
+    err << "ruvello-sim stats: " << file << ": " << ErrorOf(file, FileProblem::Missing).Problem()
+        << '\n';
     return kUsageError;
   }
   const History history = ReadHistoryFile(file);

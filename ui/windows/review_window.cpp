@@ -1,7 +1,6 @@
 #include "ui/windows/review_window.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -90,11 +89,9 @@ void CourseChart::paintEvent(QPaintEvent*) {
   }
 }
 
-ReviewWindow::ReviewWindow(QWidget* owner) : QWidget(owner, Qt::Window | kFixedBorder) {
-  setObjectName(QStringLiteral("reviewWindow"));
-  setWindowTitle(QStringLiteral("Review of the game"));
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+ReviewWindow::ReviewWindow(QWidget* owner)
+    : LookingBackWindow(owner, QStringLiteral("reviewWindow"),
+                        QStringLiteral("Review of the game")) {
   const QFont buttonFont = LayoutFont(QStringLiteral("Arial"), 9.75);
   const QColor lightGrey = Colour(kLightGrey);
   for (int seat = 0; seat < kMaxPlayers; ++seat) {
@@ -140,14 +137,6 @@ ReviewWindow::ReviewWindow(QWidget* owner) : QWidget(owner, Qt::Window | kFixedB
   ApplyClassicLook(this, lightGrey);
   SetColours(decisionTable, Colour(kWhite));
   setFixedSize(kWidth, kHeight);
-}
-
-void ReviewWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void ReviewWindow::showSeat(const ReviewedSeat& seat) {

@@ -9,6 +9,7 @@
 
 #include "game/constants.h"
 #include "ui/kit/button_3d.h"
+#include "ui/windows/looking_back_window.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -38,7 +39,7 @@ class CourseChart : public QWidget {
 // The review of a game beside the main window: a button for each seat, its sums, the course of
 // its expected Total sum, its decisions in a table and the legend of their words; "Save..."
 // writes it as a page, "Close" closes it. Not modal: the game goes on beside it.
-class ReviewWindow : public QWidget {
+class ReviewWindow : public LookingBackWindow {
   Q_OBJECT
 
  public:
@@ -55,9 +56,6 @@ class ReviewWindow : public QWidget {
   QLabel* legendLabel = nullptr;
   Button3D* saveButton = nullptr;   // "Save..."
   Button3D* closeButton = nullptr;  // "Close"
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showSeat(const ReviewedSeat& seat);

@@ -1,7 +1,6 @@
 #include "ui/windows/statistics_window.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -68,11 +67,8 @@ void TotalsChart::paintEvent(QPaintEvent*) {
   }
 }
 
-StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window | kFixedBorder) {
-  setObjectName(QStringLiteral("statisticsWindow"));
-  setWindowTitle(QStringLiteral("Statistics"));
-  setWindowIcon(ProgramIcon());
-  setFont(WindowDefaultFont());
+StatisticsWindow::StatisticsWindow(QWidget* owner)
+    : LookingBackWindow(owner, QStringLiteral("statisticsWindow"), QStringLiteral("Statistics")) {
   const QColor lightGrey = Colour(kLightGrey);
   const QFont buttonFont = LayoutFont(QStringLiteral("Arial"), 9.75);
   const QFont headingFont = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
@@ -133,14 +129,6 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window |
   SetColours(playerTable, Colour(kWhite));
   SetColours(gameList, Colour(kWhite));
   setFixedSize(kWidth, kHeight);
-}
-
-void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void StatisticsWindow::sync(const StatisticsWindowModel& model, const MainWindow& mainWindow) {

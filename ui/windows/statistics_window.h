@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/kit/button_3d.h"
+#include "ui/windows/looking_back_window.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -33,7 +34,7 @@ class TotalsChart : public QWidget {
 // The statistics of the finished games: a line for each player, the chosen player's totals and
 // the trend of the points they give away a decision, and their games, each of which "Review"
 // opens in the review window. Not modal.
-class StatisticsWindow : public QWidget {
+class StatisticsWindow : public LookingBackWindow {
   Q_OBJECT
 
  public:
@@ -51,9 +52,6 @@ class StatisticsWindow : public QWidget {
   Button3D* reviewButton = nullptr;  // "Review"
   QLabel* noteLabel = nullptr;
   Button3D* closeButton = nullptr;  // "Close"
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::vector<StatisticsLine> playersShown_;
