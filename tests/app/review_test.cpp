@@ -89,7 +89,7 @@ TEST_F(ReviewTest, TheAnnouncementAtTheEndOpensTheReview) {
   game.state.settings.diceSpeed = DiceSpeed::Fast;
   NewGame({"Ann"});
   int told = 0;
-  WhenModal([this, &told](QWidget* window) {
+  WhenModal([this, &told](const QWidget* window) {
     ++told;
     AnnouncementWindow& announcement = forms.announcementWindow();
     ASSERT_EQ(window, &announcement);
