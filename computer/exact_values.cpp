@@ -19,18 +19,17 @@ namespace ruvello {
 namespace {
 
 constexpr int kNumbers = kFaces;
-constexpr CategoryBits kNumberBits = (CategoryBits{1} << kNumbers) - 1;
 constexpr int kBonusSum = kBonusThreshold + 1;  // the least upper sum that earns the bonus
 
 // The lanes of a set are worked on in blocks of this many, a width compilers vectorise well.
-constexpr int kBlock = 8;
+constexpr int kBlock = 4;
 
 std::size_t At(int index) {
   return static_cast<std::size_t>(index);
 }
 
 int OpenNumbers(CategoryBits open) {
-  return static_cast<int>(open & kNumberBits);
+  return static_cast<int>(open & kNumberCategories);
 }
 
 // The scores of every category for each kind of six dice, as floats for the solve.
@@ -66,23 +65,18 @@ CategoryBits BitsOf(const OpenCategories& open) {
   return bits;
 }
 
-const UpperLanes& UpperLanes::Get() {
-  static const UpperLanes lanes;
-  return lanes;
-}
-
-UpperLanes::UpperLanes()
+UpperLanes::UpperLanes(int rootNumbers, int rootUpperSum)
     : counts_(At(1 << kNumbers)), sums_(At(1 << kNumbers)), lanes_(At(1 << kNumbers)) {
   for (int openNumbers = 0; openNumbers < (1 << kNumbers); ++openNumbers) {
-    // The sums the filled number categories can make, any at or above the bonus as one.
+    if ((openNumbers & ~rootNumbers) != 0) continue;
+    // The sums the numbers filled since the root can make, any at or above the bonus as one.
     std::vector<bool> reachable(At(kBonusSum + 1), false);
-    reachable[0] = true;
+    reachable[At(std::clamp(rootUpperSum, 0, kBonusSum))] = true;
     int openFaces = 0;
     for (int face = 1; face <= kNumbers; ++face) {
-      if ((openNumbers >> (face - 1)) & 1) {
-        openFaces += face;
-        continue;
-      }
+      const int bit = 1 << (face - 1);
+      if ((openNumbers & bit) != 0) openFaces += face;
+      if ((openNumbers & bit) != 0 || (rootNumbers & bit) == 0) continue;
       std::vector<bool> next(reachable.size(), false);
       for (int sum = 0; sum <= kBonusSum; ++sum) {
         if (!reachable[At(sum)]) continue;
@@ -95,9 +89,11 @@ UpperLanes::UpperLanes()
     std::vector<int>& sums = sums_[At(openNumbers)];
     std::vector<int>& lanes = lanes_[At(openNumbers)];
     sums.assign(1, 0);
-    lanes.assign(At(kBonusSum + 1), 0);
+    lanes.assign(At(kBonusSum), -1);
     for (int sum = 0; sum < kBonusSum; ++sum) {
-      if (reachable[At(sum)] && sum + kDiceCount * openFaces >= kBonusSum) {
+      if (sum + kDiceCount * openFaces < kBonusSum) {
+        lanes[At(sum)] = 0;
+      } else if (reachable[At(sum)]) {
         lanes[At(sum)] = static_cast<int>(sums.size());
         sums.push_back(sum);
       }
@@ -107,7 +103,8 @@ UpperLanes::UpperLanes()
 }
 
 int UpperLanes::laneOf(int openNumbers, int upperSum) const {
-  if (upperSum >= kBonusSum || upperSum < 0) return 0;
+  if (upperSum >= kBonusSum) return 0;
+  if (upperSum < 0) return -1;
   return lanes_[Index(openNumbers)][At(upperSum)];
 }
 
@@ -120,9 +117,14 @@ struct ExactValues::Work {
   std::vector<int> numberLane;   // number f, count n: the lane after the entry
 };
 
-ExactValues::ExactValues(CategoryBits root, int rootStock, int threads)
-    : root_(root & kAllCategories), rootCount_(std::popcount(root_)), rootStock_(rootStock) {
+ExactValues::ExactValues(CategoryBits root, int rootStock, int rootUpperSum, int threads)
+    : root_(root & kAllCategories),
+      rootCount_(std::popcount(root_)),
+      rootStock_(rootStock),
+      lanes_(OpenNumbers(root_), rootUpperSum) {
   assert(rootStock >= 0);
+  // The tables the solve reads, made before it starts (also before any solve in the background).
+  KindScores::Get();
   const std::size_t subsets = std::size_t{1} << rootCount_;
   // Subset index i stands for the root's categories at the set bits of i, lowest first.
   std::vector<CategoryBits> setOf(subsets);
@@ -139,7 +141,7 @@ ExactValues::ExactValues(CategoryBits root, int rootStock, int threads)
     }
     setOf[index] = set;
     offsets_[index] = size;
-    size += At(UpperLanes::Get().count(OpenNumbers(set))) * At(stockCap(set) + 1);
+    size += At(lanes_.count(OpenNumbers(set))) * At(stockCap(set) + 1);
   }
   offsets_[subsets] = size;
   values_.assign(size, 0.0F);
@@ -168,8 +170,9 @@ int ExactValues::stockCap(CategoryBits open) const {
   return rootStock_ + 2 * (rootCount_ - std::popcount(open));
 }
 
-bool ExactValues::covers(CategoryBits open, int banked) const {
-  return (open & ~root_) == 0 && banked >= 0 && banked <= stockCap(open);
+bool ExactValues::covers(CategoryBits open, int upperSum, int banked) const {
+  return (open & ~root_) == 0 && banked >= 0 && banked <= stockCap(open) &&
+         lanes_.laneOf(OpenNumbers(open), upperSum) >= 0;
 }
 
 std::size_t ExactValues::subsetIndex(CategoryBits open) const {
@@ -184,8 +187,8 @@ std::size_t ExactValues::subsetIndex(CategoryBits open) const {
 }
 
 float ExactValues::at(CategoryBits open, int upperSum, int banked) const {
-  assert(covers(open, banked));
-  const UpperLanes& lanes = UpperLanes::Get();
+  assert(covers(open, upperSum, banked));
+  const UpperLanes& lanes = lanes_;
   const int numbers = OpenNumbers(open);
   const std::size_t base = offsets_[subsetIndex(open)];
   return values_[base + At(banked) * At(lanes.count(numbers)) +
@@ -194,7 +197,7 @@ float ExactValues::at(CategoryBits open, int upperSum, int banked) const {
 
 void ExactValues::solveSet(CategoryBits open, Work& work) {
   const DiceKinds& kinds = DiceKinds::Get();
-  const UpperLanes& upper = UpperLanes::Get();
+  const UpperLanes& upper = lanes_;
   const KindScores& scores = KindScores::Get();
   const int numbers = OpenNumbers(open);
   const int lanes = upper.count(numbers);

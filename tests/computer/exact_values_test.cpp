@@ -119,21 +119,22 @@ TEST(ExactValuesTest, EndGameMatchesPlayingOutEveryThrow) {
   };
   BruteForce brute;
   for (const Case& c : cases) {
-    const ExactValues exact(c.open, c.banked);
+    const ExactValues exact(c.open, c.banked, c.upperSum);
     EXPECT_NEAR(exact.at(c.open, c.upperSum, c.banked),
                 brute.turnStart(c.open, c.upperSum, c.banked), 1e-3)
         << c.name;
   }
 }
 
-TEST(ExactValuesTest, SubsetsOfOneSolveAgreeWithTheirOwn) {
-  // A position is worth the same whichever sub-game it was solved in, to the bit: the player's
-  // decisions must not depend on which solve it has at hand.
+TEST(ExactValuesTest, APositionIsWorthTheSameInEverySolve) {
+  // To the bit: the player's decisions must not depend on which solve it has at hand, nor on
+  // the threads that made it.
   const CategoryBits root = Bits({Fours, Sixes, TwoPairs, House, Chance});
-  const ExactValues whole(root, 3);
+  const ExactValues whole(root, 3, 36);
   const CategoryBits part = Bits({Sixes, House, Chance});
-  const ExactValues own(part, whole.stockCap(part), 2);
-  for (const int upperSum : {48, 60, 70, 84}) {
+  for (const int fours : {0, 3, 6}) {
+    const int upperSum = 36 + 4 * fours;
+    const ExactValues own(part, whole.stockCap(part), upperSum, 2);
     for (int banked = 0; banked <= own.stockCap(part); ++banked) {
       EXPECT_EQ(whole.at(part, upperSum, banked), own.at(part, upperSum, banked))
           << "upper sum " << upperSum << ", " << banked << " banked";
@@ -141,15 +142,17 @@ TEST(ExactValuesTest, SubsetsOfOneSolveAgreeWithTheirOwn) {
   }
 }
 
-TEST(ExactValuesTest, KeepsWhatATurnCanBank) {
+TEST(ExactValuesTest, CoversThePositionsTheRootLeadsTo) {
   const CategoryBits root = Bits({Ones, Chance, Zumbo});
-  const ExactValues values(root, 5);
+  const ExactValues values(root, 5, 80);
   EXPECT_EQ(values.stockCap(root), 5);
   EXPECT_EQ(values.stockCap(Bits({Chance})), 9);
-  EXPECT_TRUE(values.covers(Bits({Ones, Zumbo}), 7));
-  EXPECT_FALSE(values.covers(Bits({Ones, Zumbo}), 8));
-  EXPECT_FALSE(values.covers(Bits({Ones, House}), 0)) << "House is not in the root";
-  EXPECT_EQ(values.at(0, 0, 0), 0.0F) << "the full sheet";
+  EXPECT_TRUE(values.covers(Bits({Ones, Zumbo}), 80, 7));
+  EXPECT_FALSE(values.covers(Bits({Ones, Zumbo}), 80, 8)) << "more than two turns can bank";
+  EXPECT_FALSE(values.covers(Bits({Ones, Zumbo}), 81, 0)) << "the sum only moves with the ones";
+  EXPECT_TRUE(values.covers(Bits({Zumbo}), 86, 0)) << "any sum with the bonus won";
+  EXPECT_FALSE(values.covers(Bits({Ones, House}), 80, 0)) << "House is not in the root";
+  EXPECT_EQ(values.at(0, 80, 0), 0.0F) << "the full sheet";
 }
 
 }  // namespace

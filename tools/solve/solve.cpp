@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const auto start = std::chrono::steady_clock::now();
-  const ExactValues values(kAllCategories, 0, threads);
+  const ExactValues values(kAllCategories, 0, 0, threads);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("start value %.6f\n", static_cast<double>(values.at(kAllCategories, 0, 0)));
