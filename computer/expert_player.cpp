@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "computer/calibrated_estimate.h"
 #include "computer/end_games.h"
 #include "computer/strong_player.h"
 #include "game/categories.h"
@@ -35,16 +36,21 @@ ExpertRest::ExpertRest(const OpenCategories& open, int upperSum, int throwsInHan
 
 void ExpertRest::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
                              int mostKept, std::vector<double>& values) const {
-  if (!exact_) {
-    StrongEstimate().valuesAfter(rest, upperSums, mostKept, values);
-    return;
+  if (exact_) {
+    ExactRest(*exact_).valuesAfter(rest, upperSums, mostKept, values);
+  } else {
+    CalibratedEstimate().valuesAfter(rest, upperSums, mostKept, values);
   }
+}
+
+void ExactRest::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
+                            int mostKept, std::vector<double>& values) const {
   const CategoryBits bits = BitsOf(rest);
   const std::size_t perSum = static_cast<std::size_t>(mostKept + 1);
   values.resize(upperSums.size() * perSum);
   for (std::size_t at = 0; at < upperSums.size(); ++at) {
     for (int kept = 0; kept <= mostKept; ++kept) {
-      values[at * perSum + static_cast<std::size_t>(kept)] = exact_->at(bits, upperSums[at], kept);
+      values[at * perSum + static_cast<std::size_t>(kept)] = values_.at(bits, upperSums[at], kept);
     }
   }
 }

@@ -11,6 +11,18 @@
 
 namespace ruvello {
 
+// The game after a turn valued by a solve that covers it.
+class ExactRest final : public RestOfGame {
+ public:
+  explicit ExactRest(const ExactValues& values) : values_(values) {}
+
+  void valuesAfter(const OpenCategories& rest, std::span<const int> upperSums, int mostKept,
+                   std::vector<double>& values) const override;
+
+ private:
+  const ExactValues& values_;
+};
+
 // What the Expert player and the coach count the game after a turn worth: the exact values of
 // the end game once few categories are open (end_games.h), the calibrated estimate before.
 class ExpertRest final : public RestOfGame {
