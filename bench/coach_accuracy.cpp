@@ -36,21 +36,29 @@ struct Measure {
 };
 
 // A move as both sides name it: the category entered, or the faces held (highest first).
-std::string KeyOf(const std::optional<Category>& entry, const FaceTally& kept) {
-  if (entry) return "enter " + std::to_string(static_cast<int>(*entry));
+std::string EntryKey(Category category) {
+  return "enter " + std::to_string(static_cast<int>(category));
+}
+
+std::string HoldKey(const std::vector<int>& facesHighestFirst) {
   std::string key = "hold";
-  for (int face = kFaces; face >= 1; --face) {
-    key.append(static_cast<std::size_t>(kept[static_cast<std::size_t>(face)]),
-               static_cast<char>('0' + face));
-  }
+  for (const int face : facesHighestFirst) key += static_cast<char>('0' + face);
   return key;
 }
 
+std::string KeyOf(const TurnMove& move) {
+  if (move.entry) return EntryKey(*move.entry);
+  std::vector<int> faces;
+  for (int face = kFaces; face >= 1; --face) {
+    faces.insert(faces.end(),
+                 static_cast<std::size_t>(move.kept.at(static_cast<std::size_t>(face))), face);
+  }
+  return HoldKey(faces);
+}
+
 std::string KeyOf(const CoachOption& option) {
-  if (option.move == CoachOption::Move::Enter) return KeyOf(option.category, {});
-  FaceTally kept{};
-  for (const int face : option.kept) ++kept[static_cast<std::size_t>(face)];
-  return KeyOf(std::nullopt, kept);
+  if (option.move == CoachOption::Move::Enter) return EntryKey(*option.category);
+  return HoldKey(option.kept);
 }
 
 Measure MeasureAt(const ExactValues& exact, const CoachPosition& position) {
@@ -62,7 +70,7 @@ Measure MeasureAt(const ExactValues& exact, const CoachPosition& position) {
   double best = -1e9;
   for (const TurnMove& move :
        RankedMoves(open, upperSum, position.throwsLeft, *position.faces, ExactRest(exact))) {
-    exactValue[KeyOf(move.entry, move.kept)] = move.value;
+    exactValue[KeyOf(move)] = move.value;
     best = std::max(best, move.value);
   }
   const std::vector<CoachOption> options = Advise(position);
@@ -123,10 +131,12 @@ int main(int argc, char** argv) {
   std::printf("exact start value %.6f\n", static_cast<double>(exact.at(kAllCategories, 0, 0)));
 
   // Game g gives one position: with 1..8 open for the first endGame games, 9..20 after.
-  std::vector<Measure> measures(static_cast<std::size_t>(endGame + midGame));
+  std::vector<Measure> measures(static_cast<std::size_t>(endGame) +
+                                static_cast<std::size_t>(midGame));
   std::atomic<int> next{0};
   {
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&] {
         for (int game = next++; game < endGame + midGame; game = next++) {

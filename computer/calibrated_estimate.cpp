@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "computer/future_value.h"
@@ -33,7 +34,8 @@ constexpr int kBonusChanceByStock = kBonusChance + 1;
 constexpr int kMissing = kBonusChanceByStock + 1;
 constexpr int kMissingSquared = kMissing + 1;
 constexpr int kMissingByStock = kMissingSquared + 1;
-static_assert(kMissingByStock + 1 == kCalibrationFeatures);
+constexpr int kCategoryByStock = kMissingByStock + 1;
+static_assert(kCategoryByStock + kCategoriesPerPlayer == kCalibrationFeatures);
 
 // What the features of a position share whatever its stock.
 struct Shape {
@@ -49,6 +51,11 @@ Shape ShapeOf(const OpenCategories& open, int upperSum) {
       (CategoriesValue(open, upperSum) - CategoriesValue(open, kBonusSum)) / kBonusAmount;
   if (shape.bonusToCome) shape.missing = static_cast<double>(kBonusSum - upperSum) / kBonusSum;
   return shape;
+}
+
+// The first throws kept count the most.
+double FirstThrows(int stock) {
+  return 1 - std::pow(0.8, std::clamp(stock, 0, kCalibratedStocks - 1));
 }
 
 double StockShare(int stock) {
@@ -69,6 +76,7 @@ std::vector<CalibrationFeature> CalibrationFeatures(const OpenCategories& open, 
     if (!open.contains(category.id)) continue;
     const int index = static_cast<int>(category.id);
     features.push_back({kCategoryFeatures + index, 1});
+    features.push_back({kCategoryByStock + index, FirstThrows(stock)});
     if (!IsCombination(category.id) && shape.bonusToCome) {
       features.push_back({kNumberFeatures + index, 1});
     }
@@ -103,13 +111,15 @@ void CalibratedEstimate::valuesAfter(const OpenCategories& rest, std::span<const
   const auto weight = [&row](int index) { return row->weights[static_cast<std::size_t>(index)]; };
   double categories = 0;
   double numbers = 0;
+  double byFirstThrows = 0;
   for (const CategoryInfo& category : kCategories) {
     if (!rest.contains(category.id)) continue;
     const int index = static_cast<int>(category.id);
     categories += weight(kCategoryFeatures + index);
+    byFirstThrows += weight(kCategoryByStock + index);
     if (!IsCombination(category.id)) numbers += weight(kNumberFeatures + index);
   }
-  const std::size_t perSum = static_cast<std::size_t>(mostKept + 1);
+  const std::size_t perSum = static_cast<std::size_t>(mostKept) + 1;
   for (std::size_t at = 0; at < upperSums.size(); ++at) {
     const Shape shape = ShapeOf(rest, upperSums[at]);
     const double fixed =
@@ -121,7 +131,7 @@ void CalibratedEstimate::valuesAfter(const OpenCategories& rest, std::span<const
     for (int kept = 0; kept <= mostKept; ++kept) {
       values[at * perSum + static_cast<std::size_t>(kept)] +=
           fixed + weight(stocks + std::min(kept, kCalibratedStocks - 1)) +
-          byShare * StockShare(kept);
+          byShare * StockShare(kept) + byFirstThrows * FirstThrows(kept);
     }
   }
 }

@@ -16,9 +16,10 @@ namespace ruvello {
 // 70 .. 75: each open number category with the bonus to win;
 // 76, 77: the strong estimate's bonus chance, alone and times the throws kept / 24;
 // 78, 79, 80: the points missing for the bonus / 84 while it is to win, squared, and times the
-// throws kept / 24.
+// throws kept / 24;
+// 81 .. 100: each open category times 1 - 0.8^kept, what it makes of the first throws kept.
 inline constexpr int kCalibratedStocks = 25;
-inline constexpr int kCalibrationFeatures = 81;
+inline constexpr int kCalibrationFeatures = 101;
 
 // The strong player's estimate of the game after a turn, corrected towards the exact values by
 // weights for each count of open categories, fitted by least squares to the exact values of the

@@ -1,6 +1,7 @@
 #include "computer/end_games.h"
 
 #include <bit>
+#include <ranges>
 #include <utility>
 
 namespace ruvello {
@@ -8,7 +9,7 @@ namespace ruvello {
 EndGames::EndGames() {
   // The solves under way at the program's end are waited for here: what they read must be made
   // before this set, so that it is still there after it.
-  const ExactValues tables(0, 0);
+  ExactValues::MakeTables();
 }
 
 EndGames::~EndGames() = default;
@@ -25,18 +26,16 @@ bool EndGames::Covers(const Solve& solve, CategoryBits open, int upperSum, int b
          solve.lanes->laneOf(static_cast<int>(open & kNumberCategories), upperSum) >= 0;
 }
 
-EndGames::Solve EndGames::keep(Solve solve) {
+void EndGames::keep(Solve solve, std::deque<Solve>& released) {
   solves_.push_back(std::move(solve));
-  Solve dropped;
   if (solves_.size() > kKept) {
-    dropped = std::move(solves_.front());
+    released.push_back(std::move(solves_.front()));
     solves_.pop_front();
   }
-  return dropped;
 }
 
 void EndGames::prepare(CategoryBits open, int upperSum, int banked) {
-  Solve dropped;
+  std::deque<Solve> released;
   const std::lock_guard lock(mutex_);
   for (const Solve& solve : solves_) {
     if (Covers(solve, open, upperSum, banked)) return;
@@ -47,7 +46,7 @@ void EndGames::prepare(CategoryBits open, int upperSum, int banked) {
       std::async(std::launch::async, [open, upperSum, banked] {
         return std::make_shared<const ExactValues>(open, banked, upperSum);
       }).share()};
-  dropped = keep(std::move(solve));
+  keep(std::move(solve), released);
 }
 
 std::shared_ptr<const ExactValues> EndGames::covering(CategoryBits open, int upperSum, int banked) {
@@ -55,9 +54,9 @@ std::shared_ptr<const ExactValues> EndGames::covering(CategoryBits open, int upp
     std::shared_future<std::shared_ptr<const ExactValues>> found;
     {
       const std::lock_guard lock(mutex_);
-      for (auto solve = solves_.rbegin(); solve != solves_.rend(); ++solve) {
-        if (Covers(*solve, open, upperSum, banked)) {
-          found = solve->values;
+      for (const Solve& solve : std::views::reverse(solves_)) {
+        if (Covers(solve, open, upperSum, banked)) {
+          found = solve.values;
           break;
         }
       }
@@ -71,9 +70,9 @@ std::shared_ptr<const ExactValues> EndGames::covering(CategoryBits open, int upp
       open, banked,
       std::make_shared<const UpperLanes>(static_cast<int>(open & kNumberCategories), upperSum),
       done.get_future().share()};
-  Solve dropped;
+  std::deque<Solve> released;
   const std::lock_guard lock(mutex_);
-  dropped = keep(std::move(solve));
+  keep(std::move(solve), released);
   return values;
 }
 

@@ -44,9 +44,9 @@ class EndGames {
     std::shared_future<std::shared_ptr<const ExactValues>> values;
   };
   static bool Covers(const Solve& solve, CategoryBits open, int upperSum, int banked);
-  // Keeps a solve, under the lock; returns the one that makes room, to be let go of outside it
-  // (letting go of the last hold on a solve under way waits for it).
-  Solve keep(Solve solve);
+  // Keeps a solve, under the lock; the one that makes room goes to `released`, to be let go of
+  // outside it (letting go of the last hold on a solve under way waits for it).
+  void keep(Solve solve, std::deque<Solve>& released);
 
   std::mutex mutex_;
   std::deque<Solve> solves_;  // the newest last

@@ -123,8 +123,7 @@ ExactValues::ExactValues(CategoryBits root, int rootStock, int rootUpperSum, int
       rootStock_(rootStock),
       lanes_(OpenNumbers(root_), rootUpperSum) {
   assert(rootStock >= 0);
-  // The tables the solve reads, made before it starts (also before any solve in the background).
-  KindScores::Get();
+  MakeTables();
   const std::size_t subsets = std::size_t{1} << rootCount_;
   // Subset index i stands for the root's categories at the set bits of i, lowest first.
   std::vector<CategoryBits> setOf(subsets);
@@ -136,8 +135,8 @@ ExactValues::ExactValues(CategoryBits root, int rootStock, int rootUpperSum, int
   std::size_t size = 0;
   for (std::size_t index = 0; index < subsets; ++index) {
     CategoryBits set = 0;
-    for (std::size_t at = 0; at < rootBits.size(); ++at) {
-      if ((index >> at) & 1) set |= CategoryBits{1} << rootBits[at];
+    for (std::size_t bit = 0; bit < rootBits.size(); ++bit) {
+      if ((index >> bit) & 1) set |= CategoryBits{1} << rootBits[bit];
     }
     setOf[index] = set;
     offsets_[index] = size;
@@ -155,15 +154,20 @@ ExactValues::ExactValues(CategoryBits root, int rootStock, int rootUpperSum, int
     std::atomic<std::size_t> next{0};
     auto solveSome = [&] {
       Work work;
-      for (std::size_t at = next++; at < layer.size(); at = next++) solveSet(layer[at], work);
+      for (std::size_t set = next++; set < layer.size(); set = next++) solveSet(layer[set], work);
     };
     if (threads == 1) {
       solveSome();
       continue;
     }
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) workers.emplace_back(solveSome);
   }
+}
+
+void ExactValues::MakeTables() {
+  KindScores::Get();
 }
 
 int ExactValues::stockCap(CategoryBits open) const {
@@ -177,11 +181,11 @@ bool ExactValues::covers(CategoryBits open, int upperSum, int banked) const {
 
 std::size_t ExactValues::subsetIndex(CategoryBits open) const {
   std::size_t index = 0;
-  int at = 0;
+  int place = 0;
   for (int bit = 0; bit < kCategoriesPerPlayer; ++bit) {
     if (((root_ >> bit) & 1) == 0) continue;
-    if ((open >> bit) & 1) index |= std::size_t{1} << at;
-    ++at;
+    if ((open >> bit) & 1) index |= std::size_t{1} << place;
+    ++place;
   }
   return index;
 }
@@ -237,7 +241,7 @@ void ExactValues::solveSet(CategoryBits open, Work& work) {
     const int restNumbers = numbers & ~(1 << (face - 1));
     for (int count = 0; count <= kDiceCount; ++count) {
       for (int lane = 0; lane < width; ++lane) {
-        const std::size_t at = n * perNumber + At(count) * w + At(lane);
+        const std::size_t place = n * perNumber + At(count) * w + At(lane);
         float add = static_cast<float>(face * count);
         int restLane = 0;
         if (lane > 0 && lane < lanes) {
@@ -245,8 +249,8 @@ void ExactValues::solveSet(CategoryBits open, Work& work) {
           if (after >= kBonusSum) add += kBonusAmount;
           restLane = upper.laneOf(restNumbers, after);
         }
-        work.numberAdd[at] = add;
-        work.numberLane[at] = restLane;
+        work.numberAdd[place] = add;
+        work.numberLane[place] = restLane;
       }
     }
   }
@@ -264,8 +268,8 @@ void ExactValues::solveSet(CategoryBits open, Work& work) {
     // The futures of the entries with `level` throws kept.
     for (std::size_t n = 0; n < faces.size(); ++n) {
       const float* rest = numberValues[n] + At(level) * At(numberLanes[n]);
-      for (std::size_t at = n * perNumber; at < (n + 1) * perNumber; ++at) {
-        entries[at] = work.numberAdd[at] + rest[At(work.numberLane[at])];
+      for (std::size_t place = n * perNumber; place < (n + 1) * perNumber; ++place) {
+        entries[place] = work.numberAdd[place] + rest[At(work.numberLane[place])];
       }
     }
     for (std::size_t c = 0; c < combinations.size(); ++c) {

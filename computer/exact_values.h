@@ -62,6 +62,9 @@ class ExactValues {
   // sum at `rootUpperSum`; `threads` share each count of open categories.
   ExactValues(CategoryBits root, int rootStock, int rootUpperSum = 0, int threads = 1);
 
+  // Makes the tables every solve reads (the scores by kind of throw), if not made yet.
+  static void MakeTables();
+
   CategoryBits root() const { return root_; }
   // The most throws banked the values keep with the categories `open` (a subset of the root).
   int stockCap(CategoryBits open) const;

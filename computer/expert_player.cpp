@@ -46,7 +46,7 @@ void ExpertRest::valuesAfter(const OpenCategories& rest, std::span<const int> up
 void ExactRest::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
                             int mostKept, std::vector<double>& values) const {
   const CategoryBits bits = BitsOf(rest);
-  const std::size_t perSum = static_cast<std::size_t>(mostKept + 1);
+  const std::size_t perSum = static_cast<std::size_t>(mostKept) + 1;
   values.resize(upperSums.size() * perSum);
   for (std::size_t at = 0; at < upperSums.size(); ++at) {
     for (int kept = 0; kept <= mostKept; ++kept) {

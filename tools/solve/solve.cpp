@@ -135,6 +135,7 @@ bool Fit(const ExactValues& values, int games, int threads, const std::string& f
   std::atomic<int> next{0};
   {
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&, t] {
         for (int game = next++; game < games; game = next++) {
