@@ -26,10 +26,27 @@ void EndGameSolve(benchmark::State& state) {
                                Tower, FourOfAKind, ThreePairs,  Cottage, Medium, House};
   CategoryBits open = 0;
   for (int at = 0; at < kOpen; ++at) open |= Bits({lastOpen[at]});
+  std::size_t values = 0;
   for (auto _ : state) {
-    const ExactValues values(open, 12, 40);
-    benchmark::DoNotOptimize(values.at(open, 40, 12));
+    const ExactValues solve(open, 12, 40);
+    benchmark::DoNotOptimize(solve.at(open, 40, 12));
+    values = solve.valueCount();
   }
+  state.counters["MB"] = static_cast<double>(values * sizeof(float)) / 1e6;
+}
+
+// The largest end game the Expert can meet: 8 open (two of them numbers, the bonus still to win)
+// after 12 entries that banked every throw they could, 24.
+void LargestEndGame(benchmark::State& state) {
+  const CategoryBits open =
+      Bits({Fives, Sixes, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo});
+  std::size_t values = 0;
+  for (auto _ : state) {
+    const ExactValues solve(open, 24, 30);
+    benchmark::DoNotOptimize(solve.at(open, 30, 24));
+    values = solve.valueCount();
+  }
+  state.counters["MB"] = static_cast<double>(values * sizeof(float)) / 1e6;
 }
 
 const auto* const kSolve6 = AddFigure(
@@ -41,6 +58,9 @@ const auto* const kSolve8 = AddFigure(
 const auto* const kSolve10 = AddFigure(
     {"end_game_10", "the exact end game from 10 open, 12 banked", 2e9, benchmark::kMillisecond},
     EndGameSolve<10>);
+const auto* const kLargest = AddFigure(
+    {"end_game_largest", "the exact end game from 8 open, 24 banked", 2e9, benchmark::kMillisecond},
+    LargestEndGame);
 
 }  // namespace
 
