@@ -27,8 +27,10 @@ Prints what a seat can do at a point of its turn, the best first, one JSON line 
 "hold" is the faces to hold (empty: throw all six again), "heldDice" the dice that hold them.
 Before the turn's first throw the one option is to throw: "move":"first throw".
 expectedTotal is the seat's Total sum at the end of the game that the coach expects, playing
-well from here. Its estimate runs a few points low as a whole: compare the options by
-behindBest, the points each is below the best.
+at its best from here, and behindBest the points an option is below the best. With 8 or fewer
+categories open both are exact. Before that they come from an estimate: over 300 positions
+with 9 to 20 open its Total sums were 1.5 points off the exact ones on average (0.16 too high),
+and its first option was the exact best in 77 % of them and 0.12 points below it on average.
 
 The position:
   --entry CATEGORY=SCORE  a filled category of the seat's sheet, each once, as many as are
