@@ -101,6 +101,10 @@ double CalibrationOf(const OpenCategories& open, int upperSum, int stock) {
   return 0;
 }
 
+double CalibratedEstimate::stockless(const OpenCategories& rest, int upperSum) const {
+  return StrongEstimate().stockless(rest, upperSum);
+}
+
 void CalibratedEstimate::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
                                      int mostKept, std::vector<double>& values) const {
   StrongEstimate().valuesAfter(rest, upperSums, mostKept, values);

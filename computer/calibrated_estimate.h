@@ -27,6 +27,7 @@ inline constexpr int kCalibrationFeatures = 101;
 // counts of open categories without weights get the strong estimate as it is.
 class CalibratedEstimate final : public RestOfGame {
  public:
+  double stockless(const OpenCategories& rest, int upperSum) const override;
   void valuesAfter(const OpenCategories& rest, std::span<const int> upperSums, int mostKept,
                    std::vector<double>& values) const override;
 };

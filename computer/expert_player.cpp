@@ -34,6 +34,10 @@ ExpertRest::ExpertRest(const OpenCategories& open, int upperSum, int throwsInHan
   }
 }
 
+double ExpertRest::stockless(const OpenCategories& rest, int upperSum) const {
+  return exact_ ? 0 : CalibratedEstimate().stockless(rest, upperSum);
+}
+
 void ExpertRest::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
                              int mostKept, std::vector<double>& values) const {
   if (exact_) {

@@ -30,6 +30,7 @@ class ExpertRest final : public RestOfGame {
   // For the turn of a seat with `open`, its upper sum and the throws in hand after a throw.
   ExpertRest(const OpenCategories& open, int upperSum, int throwsInHand);
 
+  double stockless(const OpenCategories& rest, int upperSum) const override;
   void valuesAfter(const OpenCategories& rest, std::span<const int> upperSums, int mostKept,
                    std::vector<double>& values) const override;
 

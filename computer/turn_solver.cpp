@@ -26,17 +26,24 @@ bool IsUpper(Category category) {
 
 }  // namespace
 
+double RestOfGame::valueOf(const OpenCategories& rest, int upperSum, int kept) const {
+  std::vector<double> values;
+  const int sums[] = {upperSum};
+  valuesAfter(rest, sums, kept, values);
+  return stockless(rest, upperSum) + values.back();
+}
+
+double StrongEstimate::stockless(const OpenCategories& rest, int upperSum) const {
+  return CategoriesValue(rest, upperSum);
+}
+
 void StrongEstimate::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
                                  int mostKept, std::vector<double>& values) const {
   const std::size_t perSum = Index(mostKept + 1);
   values.resize(upperSums.size() * perSum);
-  std::vector<double> stock(perSum);
-  for (int kept = 0; kept <= mostKept; ++kept) stock[Index(kept)] = StockValue(rest, kept);
-  for (std::size_t at = 0; at < upperSums.size(); ++at) {
-    const double categories = CategoriesValue(rest, upperSums[at]);
-    for (std::size_t kept = 0; kept < perSum; ++kept) {
-      values[at * perSum + kept] = categories + stock[kept];
-    }
+  for (std::size_t kept = 0; kept < perSum; ++kept) {
+    const double stock = StockValue(rest, static_cast<int>(kept));
+    for (std::size_t at = 0; at < upperSums.size(); ++at) values[at * perSum + kept] = stock;
   }
 }
 
@@ -46,7 +53,6 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
   assert(open.count() > 0 && throwsInHand >= 0);
   const int sixDice = kinds_.first(kDiceCount);
   const int allKinds = kinds_.count();
-  const std::size_t perCount = Index(throwsInHand + 1);
   std::vector<int> upperSums;
   for (const CategoryInfo& category : kCategories) {
     if (!open.contains(category.id)) continue;
@@ -59,15 +65,20 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
     for (int count = 0; count <= (face > 0 ? kDiceCount : 0); ++count) {
       upperSums.push_back(upperSum + face * count);
     }
-    Entry entry{category.id, face, {}};
-    rest.valuesAfter(left, upperSums, throwsInHand, entry.after);
+    std::array<double, kDiceCount + 1> afterFaceCount{};
     for (std::size_t count = 0; count < upperSums.size(); ++count) {
       const bool winsBonus = upperSum <= kBonusThreshold && upperSums[count] > kBonusThreshold;
-      if (!winsBonus) continue;
-      for (std::size_t kept = 0; kept < perCount; ++kept) {
-        entry.after[count * perCount + kept] += kBonusAmount;
-      }
+      afterFaceCount[count] =
+          (winsBonus ? kBonusAmount : 0) + rest.stockless(left, upperSums[count]);
     }
+    Entry entry{category.id, face, {}, {}};
+    entry.withDice.resize(Index(allKinds - sixDice));
+    for (int kind = sixDice; kind < allKinds; ++kind) {
+      const int count = face > 0 ? kinds_.tally(kind)[Index(face)] : 0;
+      entry.withDice[Index(kind - sixDice)] =
+          scores_.of(kind)[category.id] + afterFaceCount[Index(count)];
+    }
+    rest.valuesAfter(left, upperSums, throwsInHand, entry.after);
     entries_.push_back(std::move(entry));
   }
 
@@ -111,7 +122,7 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
 
 double TurnSolver::valueOf(const Entry& entry, int kind, int kept) const {
   const int count = entry.face > 0 ? kinds_.tally(kind)[Index(entry.face)] : 0;
-  return scores_.of(kind)[entry.category] +
+  return entry.withDice[Index(kind - kinds_.first(kDiceCount))] +
          entry.after[Index(count) * Index(throwsInHand_ + 1) + Index(kept)];
 }
 

@@ -12,18 +12,26 @@
 namespace ruvello {
 
 // What the game after a turn is worth to a player, the bonus the turn's entry wins apart.
+// Its value comes in two parts, added up as the turn solver always has: one whatever the stock,
+// and the rest.
 class RestOfGame {
  public:
   virtual ~RestOfGame() = default;
-  // `values` [u * (mostKept + 1) + kept]: the points still to come with the categories `rest`
-  // open, the upper sum at `upperSums[u]` and `kept` throws (0 .. mostKept) banked.
+  // The part of the points still to come with the categories `rest` open and the upper sum at
+  // `upperSum` that does not depend on the stock.
+  virtual double stockless(const OpenCategories& /*rest*/, int /*upperSum*/) const { return 0; }
+  // `values` [u * (mostKept + 1) + kept]: the other part, with the upper sum at `upperSums[u]`
+  // and `kept` throws (0 .. mostKept) banked.
   virtual void valuesAfter(const OpenCategories& rest, std::span<const int> upperSums, int mostKept,
                            std::vector<double>& values) const = 0;
+  // Both parts, for one position.
+  double valueOf(const OpenCategories& rest, int upperSum, int kept) const;
 };
 
-// The strong player's estimate of it (future_value.h).
+// The strong player's estimate of it (future_value.h): the categories' part, and the stock's.
 class StrongEstimate final : public RestOfGame {
  public:
+  double stockless(const OpenCategories& rest, int upperSum) const override;
   void valuesAfter(const OpenCategories& rest, std::span<const int> upperSums, int mostKept,
                    std::vector<double>& values) const override;
 };
@@ -53,7 +61,10 @@ class TurnSolver {
   struct Entry {
     Category category;
     int face;  // of a number category, 0 for a combination
-    // The bonus won and the rest's estimate [dice of the face * (throws in hand + 1) + kept].
+    // The score, the bonus won and the part of the rest's estimate without the stock, by kind
+    // of six dice.
+    std::vector<double> withDice;
+    // The other part of the rest's estimate [dice of the face * (throws in hand + 1) + kept].
     std::vector<double> after;
   };
   double valueOf(const Entry& entry, int kind, int kept) const;

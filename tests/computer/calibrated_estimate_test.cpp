@@ -20,10 +20,7 @@ OpenCategories Open(std::initializer_list<Category> categories) {
 }
 
 double Single(const RestOfGame& rest, const OpenCategories& open, int upperSum, int stock) {
-  std::vector<double> values;
-  const int sums[] = {upperSum};
-  rest.valuesAfter(open, sums, stock, values);
-  return values.back();
+  return rest.valueOf(open, upperSum, stock);
 }
 
 TEST(CalibratedEstimateTest, IsTheStrongEstimateCorrectedByTheWeightedFeatures) {

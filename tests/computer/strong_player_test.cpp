@@ -137,10 +137,10 @@ TEST(StrongPlayerTest, OutscoresTheClassicPlayerByFarInSeededGames) {
 }
 
 TEST(ExpertPlayerTest, OutscoresTheStrongPlayerInSeededGames) {
-  // Over 3,000 games the Expert is some 8 points ahead; 60 games of the same dice keep it ahead.
-  constexpr int kGames = 60;
-  const Tally strong = PlayGames(ComputerLevel::Strong, 11, kGames);
-  const Tally expert = PlayGames(ComputerLevel::Expert, 11, kGames);
+  // Over 3,000 games the Expert is some 9 points ahead; in runs of 100 games from 1.4 to 15.
+  constexpr int kGames = 100;
+  const Tally strong = PlayGames(ComputerLevel::Strong, 12, kGames);
+  const Tally expert = PlayGames(ComputerLevel::Expert, 12, kGames);
   EXPECT_GT(expert.meanTotal, strong.meanTotal)
       << "strong " << strong.meanTotal << ", expert " << expert.meanTotal;
 }

@@ -58,10 +58,7 @@ OpenCategories OpenOf(CategoryBits bits) {
 }
 
 double StrongOf(const OpenCategories& open, int upperSum, int stock) {
-  std::vector<double> value;
-  const int sums[] = {upperSum};
-  StrongEstimate().valuesAfter(open, sums, stock, value);
-  return value.back();
+  return StrongEstimate().valueOf(open, upperSum, stock);
 }
 
 void AddSample(const ExactValues& values, const OpenCategories& open, int upperSum, int stock,
