@@ -1,9 +1,9 @@
-// ruvello-play-quality: how well each computer player plays, and how long the strong one takes
-// to decide. Plays seeded one-seat games through the game, as `ruvello-sim play --seats 1`
-// does (the same seed gives the same games), and times every decision: the questions a computer
-// turn asks the player after one throw. Then times one decision at the largest stock of every
-// count of filled categories, for many sets of open categories. Prints the figures beside their
-// targets; exits with 1 while one is missed.
+// ruvello-play-quality: how well each computer player plays, and how long the strong one and the
+// expert take to decide (the expert's end-game solve timed apart). Plays seeded one-seat games
+// through the game, as `ruvello-sim play --seats 1` does (the same seed gives the same games), and
+// times every decision: the questions a computer turn asks the player after one throw. Then times
+// one decision at the largest stock of every count of filled categories, for many sets of open
+// categories. Prints the figures beside their targets; exits with 1 while one is missed.
 //
 // Usage: ruvello-play-quality [--games G] [--seed S]     (default 3000 games, seed 5)
 #include <benchmark/benchmark.h>
@@ -22,6 +22,8 @@
 
 #include "bench/seated_game.h"
 #include "computer/classic_player.h"
+#include "computer/end_games.h"
+#include "computer/expert_player.h"
 #include "computer/player.h"
 #include "computer/strong_player.h"
 #include "computer/turn.h"
@@ -37,6 +39,8 @@ using namespace ruvello;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMeanTarget = 400;
+constexpr double kExpertMeanTarget = 410;
+constexpr double kSolveTargetMs = 2000;
 constexpr double kDecisionTargetMs = 50;
 
 // The answer of `ask`, its time in milliseconds added to the last of `decisions`.
@@ -50,11 +54,19 @@ auto Timed(std::vector<double>& decisions, Ask ask) {
 
 // Passes the questions on to a player and times them; the questions on one throw (the early
 // entry, then the holds or the final category) make one decision.
+// For the expert, the end game a decision needs is solved (or waited for) before it is timed,
+// and that time kept apart in `solves`.
 class TimedPlayer final : public ComputerPlayer {
  public:
-  explicit TimedPlayer(const ComputerPlayer& player) : player_(player) {}
+  explicit TimedPlayer(const ComputerPlayer& player, bool solvesEndGames = false)
+      : player_(player), solvesEndGames_(solvesEndGames) {}
 
   std::optional<Category> earlyEntry(const TurnSituation& situation) const override {
+    if (solvesEndGames_ && situation.open.count() <= EndGames::kExactOpen) {
+      solves.push_back(0);
+      Timed(solves,
+            [&] { return ExpertRest(situation.open, situation.upperSum, situation.throwsLeft); });
+    }
     decisions.push_back(0);
     return Timed(decisions, [&] { return player_.earlyEntry(situation); });
   }
@@ -66,9 +78,11 @@ class TimedPlayer final : public ComputerPlayer {
   }
 
   mutable std::vector<double> decisions;  // milliseconds
+  mutable std::vector<double> solves;     // milliseconds
 
  private:
   const ComputerPlayer& player_;
+  bool solvesEndGames_;
 };
 
 struct Quality {
@@ -79,6 +93,7 @@ struct Quality {
   int maximum = 0;
   long long bonuses = 0;
   std::vector<double> decisions;
+  std::vector<double> solves;  // the end games' solves of each game, milliseconds
   double seconds = 0;
 
   void add(int total, bool bonus) {
@@ -103,10 +118,11 @@ double Median(std::vector<double> values) {
 }
 
 // The games of one seat "D1", as "OK" of the set-up starts them, the turns played by `player`.
-Quality PlayGames(const ComputerPlayer& player, std::uint64_t seed, long long games) {
+Quality PlayGames(const ComputerPlayer& player, std::uint64_t seed, long long games,
+                  bool solvesEndGames = false) {
   bench::SeatedGame seated(seed, {"D1"});
   Game& game = seated.game;
-  const TimedPlayer timed(player);
+  const TimedPlayer timed(player, solvesEndGames);
   Quality quality;
   const Clock::time_point start = Clock::now();
   for (long long number = 0; number < games; ++number) {
@@ -117,6 +133,10 @@ Quality PlayGames(const ComputerPlayer& player, std::uint64_t seed, long long ga
     }
     const ScoreSheet& sheet = *SheetOf(game.state, 1);
     quality.add(sheet.total(), sheet.hasBonus());
+    double solved = 0;
+    for (const double solve : timed.solves) solved += solve;
+    quality.solves.push_back(solved);
+    timed.solves.clear();
   }
   quality.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   quality.decisions = timed.decisions;
@@ -187,6 +207,7 @@ int main(int argc, char** argv) {
   }
   const Quality classic = PlayGames(ClassicPlayer{}, seed, games);
   const Quality strong = PlayGames(StrongPlayer{}, seed, games);
+  const Quality expert = PlayGames(ExpertPlayer{}, seed, games, true);
   const double slowestPosition = SlowestPosition(20);
 
   std::printf("one-seat games, seed %llu; decision times in us (all questions on one throw)\n",
@@ -195,12 +216,26 @@ int main(int argc, char** argv) {
               "max", "bonus", "median", "worst", "ms/game");
   PrintQuality("classic", classic);
   PrintQuality("strong", strong);
+  PrintQuality("expert", expert);
   const double worstInPlay = *std::max_element(strong.decisions.begin(), strong.decisions.end());
   std::printf("strong, its first decision (the tables of a run built with it): %.3f ms\n",
               strong.decisions.front());
   std::printf("strong, slowest of the largest-stock positions (20 x 20 positions): %.3f ms\n",
               slowestPosition);
 
+  const double expertWorst = *std::max_element(expert.decisions.begin(), expert.decisions.end());
+  const double solveWorst = *std::max_element(expert.solves.begin(), expert.solves.end());
+  std::printf("expert, decisions without the end-game solve: median %.3f ms, worst %.3f ms\n",
+              Median(expert.decisions), expertWorst);
+  std::printf("expert, the end-game solve of a game: median %.1f ms, worst %.1f ms\n",
+              Median(expert.solves), solveWorst);
+  const bool expertMet = expert.mean >= kExpertMeanTarget && expertWorst <= kDecisionTargetMs &&
+                         solveWorst <= kSolveTargetMs;
+  std::printf(
+      "expert mean %.2f, target >= %.0f; worst decision %.3f ms, target <= %.0f ms; "
+      "worst solve %.1f ms, target <= %.0f ms: %s\n",
+      expert.mean, kExpertMeanTarget, expertWorst, kDecisionTargetMs, solveWorst, kSolveTargetMs,
+      expertMet ? "met" : "MISSED");
   const bool meanMet = strong.mean >= kMeanTarget;
   const bool timeMet = std::max(worstInPlay, slowestPosition) <= kDecisionTargetMs;
   std::printf("strong mean %.2f, target >= %.0f: %s\n", strong.mean, kMeanTarget,
@@ -208,5 +243,5 @@ int main(int argc, char** argv) {
   std::printf("strong worst decision %.3f ms, target <= %.0f ms: %s\n",
               std::max(worstInPlay, slowestPosition), kDecisionTargetMs,
               timeMet ? "met" : "MISSED");
-  return meanMet && timeMet ? 0 : 1;
+  return meanMet && timeMet && expertMet ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "computer/expert_player.h"
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
 #include "game/dice_kinds.h"
@@ -34,14 +35,16 @@ std::vector<CoachOption> Advise(const CoachPosition& position) {
   std::vector<CoachOption> options;
   if (!position.faces) {
     if (position.throwsLeft <= 0) return {};
-    const TurnSolver solver(open, upperSum, position.throwsLeft);
+    const ExpertRest rest(open, upperSum, position.throwsLeft);
+    const TurnSolver solver(open, upperSum, position.throwsLeft, rest);
     CoachOption first;
     first.expectedTotal = total + solver.throwValue(DiceKinds::Get().first(0));
     options.push_back(first);
     return options;
   }
   const Faces& faces = *position.faces;
-  for (const TurnMove& move : RankedMoves(open, upperSum, position.throwsLeft, faces)) {
+  const ExpertRest rest(open, upperSum, position.throwsLeft);
+  for (const TurnMove& move : RankedMoves(open, upperSum, position.throwsLeft, faces, rest)) {
     CoachOption option;
     if (move.entry) {
       option.move = CoachOption::Move::Enter;

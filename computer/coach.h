@@ -33,15 +33,15 @@ struct CoachOption {
   std::optional<Category> category;  // Enter
   int score = 0;                     // Enter: what the category scores
   int throwsKept = 0;                // Enter: the stock the seat keeps for its next turns
-  // The seat's Total sum at the end of the game as the coach expects it, playing well from here.
-  // The estimate behind it runs a few points low as a whole: compare options, not the figure.
+  // The seat's Total sum at the end of the game as the coach expects it, playing at its best from
+  // here: exact once the end game is solved (at most 8 open), before it the calibrated estimate.
   double expectedTotal = 0;
   double behindBest = 0;  // points below the best option, 0 for the best
 };
 
-// Every option of the position, the best first; an option that the strong computer player
-// would take is always first. Before the first throw the one option is to throw. Nothing when
-// the sheet is full, or before the first throw with no throw in hand.
+// Every option of the position, the best first, as the Expert computer player weighs them: the
+// option it would take is always first. Before the first throw the one option is to throw. Nothing
+// when the sheet is full, or before the first throw with no throw in hand.
 std::vector<CoachOption> Advise(const CoachPosition& position);
 
 // Which options to show, as indexes into `options` in their order: the first `count`, and

@@ -26,35 +26,59 @@ bool IsUpper(Category category) {
 
 }  // namespace
 
-TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHand)
-    : kinds_(DiceKinds::Get()), scores_(ScoresByKind::Get()) {
+double RestOfGame::valueOf(const OpenCategories& rest, int upperSum, int kept) const {
+  std::vector<double> values;
+  const int sums[] = {upperSum};
+  valuesAfter(rest, sums, kept, values);
+  return stockless(rest, upperSum) + values.back();
+}
+
+double StrongEstimate::stockless(const OpenCategories& rest, int upperSum) const {
+  return CategoriesValue(rest, upperSum);
+}
+
+void StrongEstimate::valuesAfter(const OpenCategories& rest, std::span<const int> upperSums,
+                                 int mostKept, std::vector<double>& values) const {
+  const std::size_t perSum = Index(mostKept + 1);
+  values.resize(upperSums.size() * perSum);
+  for (std::size_t kept = 0; kept < perSum; ++kept) {
+    const double stock = StockValue(rest, static_cast<int>(kept));
+    for (std::size_t at = 0; at < upperSums.size(); ++at) values[at * perSum + kept] = stock;
+  }
+}
+
+TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHand,
+                       const RestOfGame& rest)
+    : kinds_(DiceKinds::Get()), scores_(ScoresByKind::Get()), throwsInHand_(throwsInHand) {
   assert(open.count() > 0 && throwsInHand >= 0);
   const int sixDice = kinds_.first(kDiceCount);
   const int allKinds = kinds_.count();
+  std::vector<int> upperSums;
   for (const CategoryInfo& category : kCategories) {
     if (!open.contains(category.id)) continue;
-    OpenCategories rest = open;
-    rest.set(category.id, false);
+    OpenCategories left = open;
+    left.set(category.id, false);
     // What the entry brings besides its score depends on the dice only through the upper sum
     // after it: once for a combination, once for each count of the face for a number category.
-    std::array<double, kDiceCount + 1> afterFaceCount{};
     const int face = IsUpper(category.id) ? static_cast<int>(category.id) + 1 : 0;
+    upperSums.clear();
     for (int count = 0; count <= (face > 0 ? kDiceCount : 0); ++count) {
-      const int upperAfter = upperSum + face * count;
-      const bool winsBonus = upperSum <= kBonusThreshold && upperAfter > kBonusThreshold;
-      afterFaceCount[Index(count)] =
-          (winsBonus ? kBonusAmount : 0) + CategoriesValue(rest, upperAfter);
+      upperSums.push_back(upperSum + face * count);
     }
-    Entry entry{category.id, {}, {}};
+    std::array<double, kDiceCount + 1> afterFaceCount{};
+    for (std::size_t count = 0; count < upperSums.size(); ++count) {
+      const bool winsBonus = upperSum <= kBonusThreshold && upperSums[count] > kBonusThreshold;
+      afterFaceCount[count] =
+          (winsBonus ? kBonusAmount : 0) + rest.stockless(left, upperSums[count]);
+    }
+    Entry entry{category.id, face, {}, {}};
     entry.withDice.resize(Index(allKinds - sixDice));
     for (int kind = sixDice; kind < allKinds; ++kind) {
       const int count = face > 0 ? kinds_.tally(kind)[Index(face)] : 0;
       entry.withDice[Index(kind - sixDice)] =
           scores_.of(kind)[category.id] + afterFaceCount[Index(count)];
     }
-    for (int kept = 0; kept <= throwsInHand; ++kept) {
-      entry.withStock.push_back(StockValue(rest, kept));
-    }
+    rest.valuesAfter(left, upperSums, throwsInHand, entry.after);
     entries_.push_back(std::move(entry));
   }
 
@@ -67,8 +91,7 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
     for (int kind = sixDice; kind < allKinds; ++kind) {
       double best = inHand > 0 ? bestHold[Index(kind)] : -std::numeric_limits<double>::infinity();
       for (const Entry& entry : entries_) {
-        best =
-            std::max(best, entry.withDice[Index(kind - sixDice)] + entry.withStock[Index(inHand)]);
+        best = std::max(best, valueOf(entry, kind, inHand));
       }
       throwing[Index(kind)] = best;
     }
@@ -97,13 +120,16 @@ TurnSolver::TurnSolver(const OpenCategories& open, int upperSum, int throwsInHan
   }
 }
 
+double TurnSolver::valueOf(const Entry& entry, int kind, int kept) const {
+  const int count = entry.face > 0 ? kinds_.tally(kind)[Index(entry.face)] : 0;
+  return entry.withDice[Index(kind - kinds_.first(kDiceCount))] +
+         entry.after[Index(count) * Index(throwsInHand_ + 1) + Index(kept)];
+}
+
 double TurnSolver::entryValue(Category category, int kind) const {
-  const int sixDice = kinds_.first(kDiceCount);
   assert(kinds_.diceOf(kind) == kDiceCount);
   for (const Entry& entry : entries_) {
-    if (entry.category == category) {
-      return entry.withDice[Index(kind - sixDice)] + entry.withStock.back();
-    }
+    if (entry.category == category) return valueOf(entry, kind, throwsInHand_);
   }
   assert(false && "an open category");
   return 0;
@@ -115,8 +141,8 @@ double TurnSolver::throwValue(int keptKind) const {
 }
 
 std::vector<TurnMove> RankedMoves(const OpenCategories& open, int upperSum, int throwsLeft,
-                                  const Faces& faces) {
-  const TurnSolver solver(open, upperSum, throwsLeft);
+                                  const Faces& faces, const RestOfGame& rest) {
+  const TurnSolver solver(open, upperSum, throwsLeft, rest);
   const DiceKinds& kinds = DiceKinds::Get();
   const FaceTally tally = TallyOf(faces);
   const int kind = kinds.kindOf(tally);

@@ -22,9 +22,9 @@ constexpr int Seconds(ComputerDelay delay) {
   return 0;
 }
 
-// Who plays the computer seats: "&Classic" or "&Strong" of "Computer &players", in the menu's
-// order.
-enum class ComputerLevel : std::uint8_t { Classic, Strong };
+// Who plays the computer seats: "&Classic", "&Strong" or "&Expert" of "Computer &players", in
+// the menu's order.
+enum class ComputerLevel : std::uint8_t { Classic, Strong, Expert };
 
 // What the Settings menu shows; as the menu is designed until the files are read. cfg.dat keeps
 // the first four, players.dat who plays the computer seats.

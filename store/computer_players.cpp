@@ -14,7 +14,7 @@ namespace ruvello {
 namespace {
 
 // The menu's last item, counted from 1.
-constexpr std::int64_t kLastPosition = static_cast<std::int64_t>(ComputerLevel::Strong) + 1;
+constexpr std::int64_t kLastPosition = static_cast<std::int64_t>(ComputerLevel::Expert) + 1;
 
 }  // namespace
 

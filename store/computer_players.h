@@ -11,8 +11,8 @@ struct Game;
 
 inline constexpr const char* kComputerPlayersFileName = "players.dat";
 
-// players.dat in `folder`: who plays the computer seats, one line with the position 1..2 of
-// the choice in the menu "Computer &players" ("&Classic", "&Strong"). It is a file of its own
+// players.dat in `folder`: who plays the computer seats, one line with the position 1..3 of
+// the choice in the menu "Computer &players" ("&Classic", "&Strong", "&Expert"). It is a file of its own
 // so that cfg.dat stays the four lines it always was.
 //
 // A missing file, an empty one and one whose first line is no such position (a line counts as

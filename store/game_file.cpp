@@ -15,6 +15,19 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kClassic = "classic";
 constexpr const char* kStrong = "strong";
+constexpr const char* kExpert = "expert";
+
+const char* PlayersName(ComputerLevel level) {
+  switch (level) {
+    case ComputerLevel::Classic:
+      break;
+    case ComputerLevel::Strong:
+      return kStrong;
+    case ComputerLevel::Expert:
+      return kExpert;
+  }
+  return kClassic;
+}
 
 // The dice held, by number: [1, 3] for the first and the third.
 Json HeldJson(const ByDie<bool>& held) {
@@ -195,11 +208,16 @@ class Reader {
     }
     std::string players;
     if (!text(json, "computerPlayers", "", players)) return false;
-    if (players != kClassic && players != kStrong) {
-      return fail("\"computerPlayers\" is \"" + players + "\", not \"classic\" or \"strong\"");
+    if (players == kClassic) {
+      record.setup.computerLevel = ComputerLevel::Classic;
+    } else if (players == kStrong) {
+      record.setup.computerLevel = ComputerLevel::Strong;
+    } else if (players == kExpert) {
+      record.setup.computerLevel = ComputerLevel::Expert;
+    } else {
+      return fail("\"computerPlayers\" is \"" + players +
+                  "\", not \"classic\", \"strong\" or \"expert\"");
     }
-    record.setup.computerLevel =
-        players == kClassic ? ComputerLevel::Classic : ComputerLevel::Strong;
     if (!flag(json, "undoWithComputer", "", record.setup.undoWithComputer)) return false;
     const Json* moves = member(json, "moves", "");
     if (moves == nullptr) return false;
@@ -226,7 +244,7 @@ Json SetupJson(const GameSetup& setup) {
   return {
       {"format", kGameFileFormat},
       {"seats", seats},
-      {"computerPlayers", setup.computerLevel == ComputerLevel::Classic ? kClassic : kStrong},
+      {"computerPlayers", PlayersName(setup.computerLevel)},
       {"undoWithComputer", setup.undoWithComputer},
   };
 }

@@ -14,6 +14,7 @@ SettingsMarks MarksOf(const Settings& settings) {
   marks.delayShort = settings.computerDelay == ComputerDelay::Short;
   marks.computerClassic = settings.computerLevel == ComputerLevel::Classic;
   marks.computerStrong = settings.computerLevel == ComputerLevel::Strong;
+  marks.computerExpert = settings.computerLevel == ComputerLevel::Expert;
   return marks;
 }
 

@@ -16,6 +16,7 @@ struct SettingsMarks {
   bool delayShort = false;
   bool computerClassic = false;
   bool computerStrong = false;
+  bool computerExpert = false;
 };
 SettingsMarks MarksOf(const Settings& settings);
 

@@ -69,10 +69,10 @@ constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
      "4 + 8 + 12 + 16 + 20 + 24 = 84, just make it. Total sum adds Sum, Bonus and the "
      "combinations."},
     {"Computer seats",
-     "Tick \"Computer\" in the set-up, or name a seat D1, D2, D3 or D4: the computer plays it. "
-     "With \"Undo in games with Computer\" checked, you are asked before it plays whether you "
-     "are satisfied with your entry; \"No\" gives you your turn back. \"Computer players\" "
-     "in Settings chooses who plays them: the classic rules or the strong player."},
+     "Tick \"Computer\" in the set-up, or name a seat D1 to D4: the computer plays it, by the "
+     "classic rules, as the strong player or the expert (Settings, \"Computer players\"). With "
+     "\"Undo in games with Computer\" it asks first whether to keep your entry. \"Hint\" shows "
+     "the expert's best moves: exact with 8 or fewer open, before that about 1.5 points off."},
     {"Undo",
      "After you enter, until the next throw, the life buoy takes the entry back and gives you "
      "the turn again, with the same dice and throws left."},

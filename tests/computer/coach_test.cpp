@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "computer/strong_player.h"
+#include "computer/exact_values.h"
+#include "computer/expert_player.h"
 #include "computer/turn_solver.h"
 #include "game/categories.h"
 #include "game/dice_kinds.h"
@@ -78,8 +79,8 @@ TEST(CoachTest, OptionsComeBestFirstWithTheirDistanceFromTheBest) {
   }
 }
 
-TEST(CoachTest, TheBestOptionIsWhatTheStrongPlayerDoes) {
-  const StrongPlayer player;
+TEST(CoachTest, TheBestOptionIsWhatTheExpertPlayerDoes) {
+  const ExpertPlayer player;
   for (const PositionCase& c : Positions()) {
     SCOPED_TRACE(c.name);
     const CoachPosition& p = c.position;
@@ -93,6 +94,139 @@ TEST(CoachTest, TheBestOptionIsWhatTheStrongPlayerDoes) {
       EXPECT_EQ(player.earlyEntry(situation), std::nullopt);
       EXPECT_EQ(player.holds(situation), best.holds);
     }
+  }
+}
+
+TEST(CoachTest, PutsTheExactBestFirstInTheEndGame) {
+  // End games where a coach that valued the rest of the game by mid-game constants was
+  // clearly wrong. The exact best, and how far behind it that advice is, were confirmed by two
+  // separate solvers.
+  struct EndGame {
+    const char* name;
+    std::vector<std::pair<Category, int>> entries;
+    int throwsLeft;
+    Faces faces;
+    std::optional<Category> bestEntry;  // none: the best is to throw, holding `bestHold`
+    std::vector<int> bestHold;
+    std::string wrongAdvice;
+    double wrongAdviceBehind;
+  };
+  const EndGame endGames[] = {
+      {"a small straight to bank the throws",
+       {{Ones, 3},
+        {Twos, 6},
+        {Threes, 12},
+        {Fours, 12},
+        {Sixes, 30},
+        {OnePair, 6},
+        {TwoPairs, 8},
+        {ThreePairs, 0},
+        {ThreeOfAKind, 0},
+        {FourOfAKind, 0},
+        {FiveOfAKind, 0},
+        {Medium, 0},
+        {House, 11},
+        {Cottage, 0},
+        {Tower, 0},
+        {Chance, 20},
+        {Zumbo, 0}},
+       8,
+       Faces{5, 4, 1, 3, 4, 2},
+       Small,
+       {},
+       "Hold 5, throw",
+       12.91},
+      {"three ones for the bonus",
+       {{Twos, 10},
+        {Fours, 8},
+        {Fives, 20},
+        {Sixes, 24},
+        {OnePair, 8},
+        {TwoPairs, 18},
+        {ThreePairs, 0},
+        {ThreeOfAKind, 15},
+        {FourOfAKind, 0},
+        {FiveOfAKind, 0},
+        {Small, 0},
+        {Medium, 0},
+        {House, 0},
+        {Cottage, 0},
+        {Tower, 10},
+        {Chance, 13},
+        {Zumbo, 0}},
+       9,
+       Faces{3, 1, 4, 1, 1, 6},
+       std::nullopt,
+       {1, 1, 1},
+       "Enter 1 (3), keep 9 throws",
+       8.72},
+      {"a zero in Small to chase the sixes with four throws",
+       {{Ones, 2},
+        {Twos, 8},
+        {Threes, 15},
+        {Fours, 16},
+        {Fives, 20},
+        {OnePair, 8},
+        {TwoPairs, 0},
+        {ThreePairs, 0},
+        {ThreeOfAKind, 12},
+        {FourOfAKind, 0},
+        {FiveOfAKind, 0},
+        {Medium, 0},
+        {Full, 0},
+        {House, 26},
+        {Cottage, 0},
+        {Tower, 0},
+        {Chance, 27},
+        {Zumbo, 0}},
+       1,
+       Faces{6, 3, 5, 6, 4, 2},
+       Small,
+       {},
+       "Hold 5 4 3 2, throw",
+       7.27},
+      {"a six to go on with",
+       {{Ones, 3},
+        {Threes, 9},
+        {Fours, 12},
+        {Fives, 10},
+        {Sixes, 24},
+        {OnePair, 2},
+        {ThreePairs, 0},
+        {ThreeOfAKind, 9},
+        {FourOfAKind, 0},
+        {FiveOfAKind, 0},
+        {Small, 0},
+        {Medium, 20},
+        {Full, 0},
+        {House, 22},
+        {Cottage, 0},
+        {Tower, 0},
+        {Chance, 22},
+        {Zumbo, 0}},
+       7,
+       Faces{1, 6, 2, 1, 4, 3},
+       std::nullopt,
+       {6},
+       "Enter 2 (2), keep 7 throws",
+       5.99},
+  };
+  for (const EndGame& e : endGames) {
+    SCOPED_TRACE(e.name);
+    const std::vector<CoachOption> options =
+        Advise({SheetWith(e.entries), e.throwsLeft, e.faces, {}});
+    ASSERT_FALSE(options.empty());
+    const CoachOption& best = options.front();
+    if (e.bestEntry) {
+      EXPECT_EQ(best.move, Move::Enter);
+      EXPECT_EQ(best.category, e.bestEntry);
+    } else {
+      EXPECT_EQ(best.move, Move::Throw);
+      EXPECT_EQ(best.kept, e.bestHold);
+    }
+    const auto wrong = std::ranges::find(options, e.wrongAdvice, Describe);
+    ASSERT_NE(wrong, options.end());
+    EXPECT_NEAR(wrong->behindBest, e.wrongAdviceBehind, 0.006);
   }
 }
 
@@ -143,7 +277,8 @@ TEST(CoachTest, ExpectedTotalsCountTheSheetAsItStands) {
   }
   // An entry's expected total is the sheet's total, its score and the estimate of the rest.
   const CoachOption& entry = *std::ranges::find(lowOptions, Move::Enter, &CoachOption::move);
-  const TurnSolver solver(OpenOn(low.sheet), low.sheet.upperSum(), low.throwsLeft);
+  const ExpertRest rest(OpenOn(low.sheet), low.sheet.upperSum(), low.throwsLeft);
+  const TurnSolver solver(OpenOn(low.sheet), low.sheet.upperSum(), low.throwsLeft, rest);
   const int kind = DiceKinds::Get().kindOf(TallyOf(*low.faces));
   EXPECT_NEAR(entry.expectedTotal, low.sheet.total() + solver.entryValue(*entry.category, kind),
               1e-9);
@@ -155,8 +290,33 @@ TEST(CoachTest, BeforeTheFirstThrowTheOneOptionIsToThrow) {
   ASSERT_EQ(options.size(), 1U);
   EXPECT_EQ(options[0].move, Move::FirstThrow);
   EXPECT_EQ(Describe(options[0]), "Throw");
-  const TurnSolver solver(OpenOn(position.sheet), 20, 5);
+  const ExpertRest rest(OpenOn(position.sheet), 20, 5);
+  const TurnSolver solver(OpenOn(position.sheet), 20, 5, rest);
   EXPECT_NEAR(options[0].expectedTotal, 42 + solver.throwValue(DiceKinds::Get().first(0)), 1e-9);
+}
+
+TEST(CoachTest, ExpectsTheExactTotalInTheEndGame) {
+  // Six open, two throws banked before the turn: the Total sum expected is the sheet's and the
+  // exact value of the rest, bonus chance included.
+  const ScoreSheet sheet = SheetWith({{Ones, 3},
+                                      {Twos, 8},
+                                      {Threes, 9},
+                                      {Fours, 16},
+                                      {OnePair, 10},
+                                      {TwoPairs, 18},
+                                      {ThreePairs, 0},
+                                      {ThreeOfAKind, 12},
+                                      {Small, 15},
+                                      {Medium, 20},
+                                      {House, 24},
+                                      {Cottage, 0},
+                                      {Chance, 24},
+                                      {Zumbo, 0}});
+  const std::vector<CoachOption> options = Advise({sheet, 2 + kThrowsPerTurn, std::nullopt, {}});
+  ASSERT_EQ(options.size(), 1U);
+  const CategoryBits open = BitsOf(OpenOn(sheet));
+  const ExactValues exact(open, 2, sheet.upperSum());
+  EXPECT_NEAR(options[0].expectedTotal, sheet.total() + exact.at(open, sheet.upperSum(), 2), 1e-4);
 }
 
 TEST(CoachTest, NothingToAdviseWithoutAMove) {

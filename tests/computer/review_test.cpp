@@ -39,22 +39,22 @@ TEST(ReviewGame, LuckAndCostAddUpToTheTotalSum) {
   }
 }
 
-// The coach's first option is the strong player's move: it gives nothing away by the coach's
+// The coach's first option is the Expert's move: it gives nothing away by the coach's
 // values, and the plain rules of the classic player give away points at many decisions.
-TEST(ReviewGame, TheStrongPlayerMakesTheCoachsMovesAndTheClassicOneDoesNot) {
-  double strongCost = 0;
+TEST(ReviewGame, TheExpertPlayerMakesTheCoachsMovesAndTheClassicOneDoesNot) {
+  double expertCost = 0;
   double classicCost = 0;
   int classicNotBest = 0;
   for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-    strongCost +=
-        ReviewGame(ComputerGameRecord(seed, 1, ComputerLevel::Strong)).seats[0].meanCost();
+    expertCost +=
+        ReviewGame(ComputerGameRecord(seed, 1, ComputerLevel::Expert)).seats[0].meanCost();
     const SeatReview classic = ReviewGame(ComputerGameRecord(seed, 1)).seats[0];
     classicCost += classic.meanCost();
     for (const ReviewedDecision& decision : classic.decisions) {
       classicNotBest += decision.verdict != Verdict::Best;
     }
   }
-  EXPECT_LT(strongCost / 5, 1e-9);
+  EXPECT_LT(expertCost / 5, 1e-9);
   EXPECT_GT(classicCost / 5, 0.5);
   EXPECT_GT(classicNotBest, 5 * 5);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "computer/classic_player.h"
+#include "computer/expert_player.h"
 #include "computer/players.h"
 #include "computer/turn_solver.h"
 #include "flow/rotation.h"
@@ -95,6 +96,7 @@ TEST(StrongPlayerTest, HoldsTheDiceAlreadyHeldFirstThenTheFirstOnes) {
 }
 
 TEST(ComputerPlayersTest, EachLevelHasItsPlayer) {
+  EXPECT_NE(dynamic_cast<const ExpertPlayer*>(&PlayerOf(ComputerLevel::Expert)), nullptr);
   EXPECT_NE(dynamic_cast<const ClassicPlayer*>(&PlayerOf(ComputerLevel::Classic)), nullptr);
   EXPECT_NE(dynamic_cast<const StrongPlayer*>(&PlayerOf(ComputerLevel::Strong)), nullptr);
 }
@@ -132,6 +134,15 @@ TEST(StrongPlayerTest, OutscoresTheClassicPlayerByFarInSeededGames) {
   EXPECT_GT(strong.meanTotal, classic.meanTotal + 40)
       << "classic " << classic.meanTotal << ", strong " << strong.meanTotal;
   EXPECT_GE(strong.bonuses, classic.bonuses);
+}
+
+TEST(ExpertPlayerTest, OutscoresTheStrongPlayerInSeededGames) {
+  // Over 3,000 games the Expert is some 9 points ahead; in runs of 100 games from 1.4 to 15.
+  constexpr int kGames = 100;
+  const Tally strong = PlayGames(ComputerLevel::Strong, 12, kGames);
+  const Tally expert = PlayGames(ComputerLevel::Expert, 12, kGames);
+  EXPECT_GT(expert.meanTotal, strong.meanTotal)
+      << "strong " << strong.meanTotal << ", expert " << expert.meanTotal;
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ TEST(SettingsMenu, EachChangeIsSavedInItsOwnFileAtOnce) {
        [](Game& g) { ChooseComputerLevel(g, ComputerLevel::Strong); },
        {},
        "2\r\n"},
+      {"Computer players, Expert",
+       [](Game& g) { ChooseComputerLevel(g, ComputerLevel::Expert); },
+       {},
+       "3\r\n"},
       // Choosing what is chosen already changes nothing and writes nothing.
       {"Dices, Medium again", [](Game& g) { ChooseDiceSpeed(g, DiceSpeed::Medium); }, {}, nullptr},
       {"Computer players, Classic again",

@@ -33,8 +33,10 @@ class ComputerPlayersTest : public testing::GameTest {
 };
 
 TEST_F(ComputerPlayersTest, EachChoiceRoundTripsAsItsMenuPosition) {
-  for (const auto& [level, line] : std::vector<std::pair<ComputerLevel, std::string>>{
-           {ComputerLevel::Strong, "2"}, {ComputerLevel::Classic, "1"}}) {
+  for (const auto& [level, line] :
+       std::vector<std::pair<ComputerLevel, std::string>>{{ComputerLevel::Strong, "2"},
+                                                          {ComputerLevel::Expert, "3"},
+                                                          {ComputerLevel::Classic, "1"}}) {
     game.state.settings.computerLevel = level;
     ASSERT_FALSE(SaveComputerPlayers(game, folder.path()).has_value());
     EXPECT_EQ(folder.Read(kComputerPlayersFileName), CrlfLines({line}));
@@ -68,7 +70,7 @@ TEST_F(ComputerPlayersTest, ContentsThatAreNoChoiceKeepTheSetting) {
        ComputerLevel::Classic},
       {"empty", "", ComputerLevel::Strong},
       {"an empty line", "\r\n1\r\n", ComputerLevel::Strong},
-      {"no such position", "3\r\n", ComputerLevel::Strong},
+      {"no such position", "4\r\n", ComputerLevel::Strong},
       {"zero", "0\r\n", ComputerLevel::Strong},
       {"negative", "-1\r\n", ComputerLevel::Strong},
       {"a word", "classic\r\n", ComputerLevel::Strong},

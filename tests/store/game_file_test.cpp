@@ -44,6 +44,11 @@ TEST(GameFile, EveryMoveReadsBackAsWritten) {
   const GameRecord record = EveryKindOfMove();
   std::string problem;
   EXPECT_EQ(ParseGameFile(GameFileText(record), problem), record) << problem;
+  for (const ComputerLevel level : {ComputerLevel::Classic, ComputerLevel::Expert}) {
+    GameRecord other = record;
+    other.setup.computerLevel = level;
+    EXPECT_EQ(ParseGameFile(GameFileText(other), problem), other) << problem;
+  }
 
   const TempFolder folder;
   ASSERT_EQ(SaveGameFile(record, folder.path()), std::nullopt);
@@ -72,8 +77,8 @@ TEST(GameFile, TheFirstProblemOfADamagedTextIsNamed) {
       {R"({"format": 1, "seats": ["a", "b", "c", "d", "e"]})",
        "\"seats\" is not a list of 1 to 4 names"},
       {R"({"format": 1, "seats": [7]})", "a seat's name is not a text"},
-      {R"({"format": 1, "seats": ["Eva"], "computerPlayers": "expert"})",
-       "\"computerPlayers\" is \"expert\", not \"classic\" or \"strong\""},
+      {R"({"format": 1, "seats": ["Eva"], "computerPlayers": "master"})",
+       "\"computerPlayers\" is \"master\", not \"classic\", \"strong\" or \"expert\""},
       {R"({"format": 1, "seats": ["Eva"], "computerPlayers": "classic"})",
        "no \"undoWithComputer\""},
       {R"({"format": 1, )" + seats + R"(, "moves": {}})", "\"moves\" is not a list"},

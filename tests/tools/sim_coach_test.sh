@@ -94,6 +94,12 @@ expect_error "an impossible score" coach --throws 3 --entry House=6
 expect_error "Chance of 0" coach --throws 3 --entry Chance=0
 expect_error "no such category" coach --throws 3 --entry Yatzy=50
 expect_error "an entry without score" coach --throws 3 --entry House
+# A category given twice is a mistake, whatever its scores and however it is spelt.
+for second in House=23 house=15; do
+  expect_error "House entered twice" coach --throws 3 --entry House=23 --entry 5=20 --entry "$second"
+  [ "$(cat "$work/err")" == 'ruvello-sim coach: --entry: "House" is entered twice' ] ||
+    fail "House entered twice: $(cat "$work/err")"
+done
 expect_error "--top 0" coach --throws 3 --top 0
 expect_error "an unknown option" coach --bogus
 expect_error "a missing file" coach --position "$work/none"

@@ -45,6 +45,13 @@ cmp -s "$work/a" "$work/classic" || fail "--computer classic differs from the de
 cmp -s "$work/strong1" "$work/strong2" || fail "the strong player gave different games for a seed"
 cmp -s "$work/a" "$work/strong1" && fail "the strong player played the classic games"
 [ "$(wc -l <"$work/strong1")" -eq 3 ] || fail "3 strong games did not print 3 lines"
+# The expert too, whatever it solved in the background meanwhile.
+"$sim" play --seed 7 --games 3 --seats 2 --computer expert >"$work/expert1" ||
+  fail "--computer expert exited with $?"
+"$sim" play --seed 7 --games 3 --seats 2 --computer expert >"$work/expert2"
+cmp -s "$work/expert1" "$work/expert2" || fail "the expert gave different games for a seed"
+"$sim" play --seed 7 --games 3 --seats 2 --computer strong >"$work/strong3"
+cmp -s "$work/strong3" "$work/expert1" && fail "the expert played the strong games"
 
 head -c 400 "$work/dice" >"$work/short"
 expect_error "a file that runs out" play --dice "$work/short"
@@ -71,7 +78,7 @@ for case in "$work/folder|is a folder, not a file" "/dev/zero|is a device, not a
 done
 for args in "--seats 0" "--seats 5" "--seats two" "--games 0" "--games -3" "--seed -1" \
   "--seed x" "--seed 1 --dice $work/dice" "--bogus" "--seats" "--games 1x" "--computer" \
-  "--computer expert" "--computer Strong"; do
+  "--computer master" "--computer Strong"; do
   # shellcheck disable=SC2086
   expect_error "play $args" play $args
 done

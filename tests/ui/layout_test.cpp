@@ -435,6 +435,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"computerPlayersMenuItem", "settingsMenuItem", "Computer &players", {}, {}},
       {"computerClassicItem", "computerPlayersMenuItem", "&Classic", {}, true},
       {"computerStrongItem", "computerPlayersMenuItem", "&Strong", {}, false},
+      {"computerExpertItem", "computerPlayersMenuItem", "&Expert", {}, false},
       {"helpMenuItem", "", "?", {}, {}},
       {"rulesItem", "helpMenuItem", "&Rules", QKeySequence(Qt::Key_F1), {}},
       {"hintItem", "helpMenuItem", "&Hint", QKeySequence(Qt::Key_H), {}},

@@ -27,13 +27,15 @@ Prints what a seat can do at a point of its turn, the best first, one JSON line 
 "hold" is the faces to hold (empty: throw all six again), "heldDice" the dice that hold them.
 Before the turn's first throw the one option is to throw: "move":"first throw".
 expectedTotal is the seat's Total sum at the end of the game that the coach expects, playing
-well from here. Its estimate runs a few points low as a whole: compare the options by
-behindBest, the points each is below the best.
+at its best from here, and behindBest the points an option is below the best. With 8 or fewer
+categories open both are exact. Before that they come from an estimate: over 300 positions
+with 9 to 20 open its Total sums were 1.5 points off the exact ones on average (0.16 too high),
+and its first option was the exact best in 77 % of them and 0.12 points below it on average.
 
 The position:
-  --entry CATEGORY=SCORE  a filled category of the seat's sheet, as many as are filled:
-                          --entry House=23 --entry "3 of a kind=15" --entry 5=20. Categories
-                          as the sheet names them, in any case: 1 2 3 4 5 6, "1 Pair",
+  --entry CATEGORY=SCORE  a filled category of the seat's sheet, each once, as many as are
+                          filled: --entry House=23 --entry "3 of a kind=15" --entry 5=20.
+                          Categories as the sheet names them, in any case: 1 2 3 4 5 6, "1 Pair",
                           "2 Pairs", "3 Pairs", "3 of a kind", "4 of a kind", "5 of a kind",
                           Small, Medium, Full, House, Cottage, Tower, Chance, Zumbo. A score
                           must be one that some throw scores in its category. The categories
@@ -93,15 +95,17 @@ std::optional<std::vector<int>> NumberList(const std::string& text, int low, int
   return numbers;
 }
 
-// "CATEGORY=SCORE" as an entry; the score is checked with the whole position.
-bool TakeEntry(const std::string& text, std::map<Category, int>& entries) {
+// "CATEGORY=SCORE" as an entry; the score is checked with the whole position. A category given
+// before is kept in `twice` (the first such), as a position file may not name one twice either.
+bool TakeEntry(const std::string& text, std::map<Category, int>& entries,
+               std::optional<Category>& twice) {
   const std::size_t equals = text.rfind('=');
   if (equals == std::string::npos) return false;
   const std::optional<Category> category = CategoryNamed(text.substr(0, equals));
   const std::optional<std::uint64_t> score =
       tools::WholeNumberIn(std::string_view(text).substr(equals + 1), 0, 1000);
   if (!category || !score) return false;
-  entries[*category] = static_cast<int>(*score);
+  if (!entries.emplace(*category, static_cast<int>(*score)).second && !twice) twice = category;
   return true;
 }
 
@@ -276,6 +280,7 @@ std::optional<CoachPosition> PositionOf(const PositionParts& parts, std::ostream
 std::optional<CoachOptions> ParseCoachOptions(const std::vector<std::string>& args,
                                               std::ostream& err) {
   PositionParts given;
+  std::optional<Category> twice;
   std::optional<std::string> positionFile;
   CoachOptions options;
   std::size_t top = 0;
@@ -286,7 +291,9 @@ std::optional<CoachOptions> ParseCoachOptions(const std::vector<std::string>& ar
                      return true;
                    }),
       tools::Value("--entry", "CATEGORY=SCORE with a category of the sheet",
-                   [&given](const std::string& value) { return TakeEntry(value, given.entries); }),
+                   [&given, &twice](const std::string& value) {
+                     return TakeEntry(value, given.entries, twice);
+                   }),
       tools::Value("--throws", "a whole number",
                    [&given](const std::string& value) {
                      const std::optional<std::uint64_t> number =
@@ -309,6 +316,11 @@ std::optional<CoachOptions> ParseCoachOptions(const std::vector<std::string>& ar
   };
   if (const std::optional<std::string> mistake = tools::ParseOptions(args, known)) {
     err << "ruvello-sim coach: " << *mistake << '\n';
+    return std::nullopt;
+  }
+  if (twice) {
+    err << "ruvello-sim coach: --entry: \"" << kCategories[static_cast<std::size_t>(*twice)].caption
+        << "\" is entered twice\n";
     return std::nullopt;
   }
   PositionParts parts;

@@ -12,7 +12,7 @@ inline constexpr int kUsageError = 2;
 // `score F1 .. F6`: the twenty categories for one throw, one line each.
 int RunScore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// `play [--seats N] [--games G] [--seed S | --dice FILE] [--computer classic|strong]
+// `play [--seats N] [--games G] [--seed S | --dice FILE] [--computer classic|strong|expert]
 // [--summary] [--record DIR]`: complete games of computer seats, one JSON line per game or a
 // summary of the totals; with --record each game's record as DIR/game-N.json.
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: ruvello-sim score F1 F2 F3 F4 F5 F6\n"
     "       ruvello-sim play [--seats N] [--games G] [--seed S | --dice FILE]\n"
-    "                        [--computer classic|strong] [--summary] [--record DIR]\n"
+    "                        [--computer classic|strong|expert] [--summary] [--record DIR]\n"
     "       ruvello-sim replay FILE\n"
     "       ruvello-sim review FILE\n"
     "       ruvello-sim stats FILE\n"

@@ -24,11 +24,12 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
                      options.seed = tools::WholeNumberIn(value, 0, UINT64_MAX);
                      return options.seed.has_value();
                    }),
-      tools::Value("--computer", "classic or strong",
+      tools::Value("--computer", "classic, strong or expert",
                    [&options](const std::string& value) {
                      if (value == "classic") options.computer = ComputerLevel::Classic;
                      if (value == "strong") options.computer = ComputerLevel::Strong;
-                     return value == "classic" || value == "strong";
+                     if (value == "expert") options.computer = ComputerLevel::Expert;
+                     return value == "classic" || value == "strong" || value == "expert";
                    }),
       tools::Value("--dice", "a file",
                    [&options](const std::string& value) {

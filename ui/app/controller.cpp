@@ -199,7 +199,8 @@ void Controller::connectMenus() {
   }
   const std::pair<QAction*, ComputerLevel> levels[] = {
       {form.computerClassicItem, ComputerLevel::Classic},
-      {form.computerStrongItem, ComputerLevel::Strong}};
+      {form.computerStrongItem, ComputerLevel::Strong},
+      {form.computerExpertItem, ComputerLevel::Expert}};
   for (const auto& [action, level] : levels) {
     on(action, &QAction::triggered,
        [level = level](Game& game) { ChooseComputerLevel(game, level); });

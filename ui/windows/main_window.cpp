@@ -138,6 +138,9 @@ void MainWindow::buildMenus() {
   computerStrongItem =
       choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerStrongItem"),
              QStringLiteral("&Strong"), false);
+  computerExpertItem =
+      choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerExpertItem"),
+             QStringLiteral("&Expert"), false);
 
   helpMenu = bar->addMenu(QStringLiteral("?"));
   helpMenuItem = helpMenu->menuAction();
@@ -397,7 +400,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool
   reviewItem->setEnabled(ReviewOffered(state));
   // Unchecked marks first, so that an exclusive group never sees two checked items.
   const SettingsMarks marks = MarksOf(state.settings);
-  const std::array<MenuMark, 10> menuMarks{{
+  const std::array<MenuMark, 11> menuMarks{{
       {undoWithComputerItem, marks.undoWithComputer},
       {tipItem, marks.tip},
       {diceSlowItem, marks.diceSlow},
@@ -408,6 +411,7 @@ void MainWindow::sync(const MainWindowModel& model, const GameState& state, bool
       {delayShortItem, marks.delayShort},
       {computerClassicItem, marks.computerClassic},
       {computerStrongItem, marks.computerStrong},
+      {computerExpertItem, marks.computerExpert},
   }};
   for (const MenuMark& mark : menuMarks) {
     if (!mark.checked) mark.item->setChecked(false);

@@ -93,6 +93,7 @@ class MainWindow : public QMainWindow {
   QAction* computerPlayersMenuItem = nullptr;  // "Computer &players"
   QAction* computerClassicItem = nullptr;      // "&Classic"
   QAction* computerStrongItem = nullptr;       // "&Strong"
+  QAction* computerExpertItem = nullptr;       // "&Expert"
   QAction* helpMenuItem = nullptr;             // "?"
   QAction* rulesItem = nullptr;                // "&Rules"
   QAction* hintItem = nullptr;                 // "&Hint"

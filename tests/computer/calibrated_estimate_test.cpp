@@ -1,0 +1,76 @@
+#include "computer/calibrated_estimate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "computer/exact_values.h"
+#include "computer/turn_solver.h"
+#include "game/categories.h"
+
+namespace ruvello {
+namespace {
+
+using enum Category;
+
+OpenCategories Open(std::initializer_list<Category> categories) {
+  return OpenCategories(categories);
+}
+
+double Single(const RestOfGame& rest, const OpenCategories& open, int upperSum, int stock) {
+  return rest.valueOf(open, upperSum, stock);
+}
+
+TEST(CalibratedEstimateTest, IsTheStrongEstimateCorrectedByTheWeightedFeatures) {
+  const OpenCategories positions[] = {
+      Open({Fives, Sixes, FourOfAKind, Small, Full, Tower, Chance, Zumbo}),
+      Open({Ones, Twos, Threes, OnePair, TwoPairs, ThreePairs, Medium, House, Cottage, Zumbo}),
+      Open({Sixes, OnePair, TwoPairs, ThreePairs, ThreeOfAKind, FourOfAKind, FiveOfAKind, Small,
+            Medium, Full, House, Cottage, Tower, Chance, Zumbo}),
+  };
+  for (const OpenCategories& open : positions) {
+    for (const int upperSum : {20, 50, 70, 84}) {
+      for (const int stock : {0, 5, 30}) {
+        EXPECT_NEAR(
+            Single(CalibratedEstimate(), open, upperSum, stock),
+            Single(StrongEstimate(), open, upperSum, stock) + CalibrationOf(open, upperSum, stock),
+            1e-9)
+            << open.count() << " open, upper sum " << upperSum << ", " << stock << " kept";
+      }
+    }
+  }
+}
+
+TEST(CalibratedEstimateTest, ComesCloseToTheExactValuesWhereTheStrongEstimateDoesNot) {
+  // Positions of 8 open that good play reaches, against their exact values: the strong
+  // estimate keeps its mid-game constants there and is some 25 points off.
+  struct Position {
+    OpenCategories open;
+    int upperSum;
+  };
+  const Position positions[] = {
+      {Open({Fives, Sixes, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 45},
+      {Open({Sixes, ThreePairs, FiveOfAKind, Medium, Full, Cottage, Chance, Zumbo}), 62},
+      {Open({OnePair, TwoPairs, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 86},
+  };
+  double calibratedError = 0;
+  double strongError = 0;
+  int count = 0;
+  for (const Position& p : positions) {
+    const CategoryBits bits = BitsOf(p.open);
+    const ExactValues exact(bits, 12, p.upperSum);
+    for (int stock = 0; stock <= 12; stock += 3) {
+      const double value = exact.at(bits, p.upperSum, stock);
+      calibratedError += std::abs(Single(CalibratedEstimate(), p.open, p.upperSum, stock) - value);
+      strongError += std::abs(Single(StrongEstimate(), p.open, p.upperSum, stock) - value);
+      ++count;
+    }
+  }
+  EXPECT_LT(calibratedError, strongError / 3)
+      << "calibrated " << calibratedError / count << ", strong " << strongError / count;
+}
+
+}  // namespace
+}  // namespace ruvello
