@@ -211,6 +211,7 @@ void Controller::connectMenus() {
   connect(form.reviewItem, &QAction::triggered, this, &Controller::showReview);
   connect(form.statisticsItem, &QAction::triggered, this, &Controller::showStatistics);
   on(form.aboutItem, &QAction::triggered, ShowAbout);
+  ConnectLanguageMenu(this, forms_, dataFolder_, languages_);
 }
 
 void Controller::connectDialogs() {

@@ -4,13 +4,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
 #include "store/data_folder.h"
 #include "store/folder_lock.h"
+#include "store/language.h"
 #include "ui/app/controller.h"
+#include "ui/app/language.h"
 #include "ui/app/qt_host.h"
+#include "ui/translation.h"
 #include "ui/windows/window_set.h"
 
 int main(int argc, char** argv) {
@@ -33,16 +37,29 @@ int main(int argc, char** argv) {
 #else
   for (int i = 1; i < argc; ++i) arguments.emplace_back(std::string(argv[i]));
 #endif
+  const ruvello::LanguageOption languageOption = ruvello::TakeLanguageOption(arguments);
+  if (!languageOption.error.empty()) {
+    host.showFileError(languageOption.error);
+    return 1;
+  }
   // The install keeps the default data files at this place relative to the program.
-  const std::filesystem::path defaults =
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
-      RUVELLO_DEFAULTS_FROM_PROGRAM;
+  const std::filesystem::path programFolder =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+  const std::filesystem::path defaults = programFolder / RUVELLO_DEFAULTS_FROM_PROGRAM;
   const ruvello::DataFolder data = ruvello::OpenDataFolder(
       arguments, std::filesystem::current_path(), defaults.lexically_normal());
   if (!data.error.empty()) {
     host.showFileError(data.error);
     return 1;
   }
+  // The language asked for, else the one chosen in Settings, else the system's; loaded before
+  // any window is built.
+  const std::string_view language = languageOption.language.value_or(
+      ruvello::LoadLanguageChoice(data.folder).language.value_or(ruvello::SystemLanguage()));
+  const std::filesystem::path translations =
+      (programFolder / RUVELLO_TRANSLATIONS_FROM_PROGRAM).lexically_normal();
+  const ruvello::Translation translation(
+      language, ruvello::TranslationFile(language, programFolder, translations));
   game.defaultsFolder = data.defaults;
   const std::filesystem::path& folder = data.folder;
   // Before anything is read: a second copy on the same folder ends here, writing nothing.
@@ -61,6 +78,7 @@ int main(int argc, char** argv) {
     }
     QApplication::exit(status);
   });
+  controller.offerLanguages({translation.language(), translations, programFolder});
   controller.start();
   return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/windows/start_window.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <string_view>
 
@@ -21,10 +22,13 @@ StartWindow::StartWindow() : DialogWindow(nullptr) {
   notice = MakeImage(this, layout.notice);
   notice->setPicture(PictureOf(layout.notice));
   // The notice is a picture of words: a screen reader gets the words themselves.
-  notice->setAccessibleName(Text(kNoticeHeading));
+  const auto shown = [](std::string_view english) {
+    return QCoreApplication::translate("Start notice", english.data());
+  };
+  notice->setAccessibleName(shown(kNoticeHeading));
   QStringList noticeWords;
-  for (const std::string_view paragraph : kNoticeParagraphs) noticeWords.append(Text(paragraph));
-  noticeWords.append(Text(kNoticeClosing));
+  for (const std::string_view paragraph : kNoticeParagraphs) noticeWords.append(shown(paragraph));
+  noticeWords.append(shown(kNoticeClosing));
   notice->setAccessibleDescription(noticeWords.join(QLatin1Char('\n')));
   okButton = MakeCommand(this, layout.okButton);
   finishLayout(layout.window);
