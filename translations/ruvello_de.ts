@@ -100,14 +100,14 @@
     </message>
     <message>
         <source>Enter %1 (%2)</source>
-        <translation>%1 eintragen (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%1, keep %n throws</source>
         <comment>%1, keep %n throw</comment>
         <translation>
-            <numerusform>%1, %n Wurf behalten</numerusform>
-            <numerusform>%1, %n Würfe behalten</numerusform>
+            <numerusform>%1, %n Wurf sparen</numerusform>
+            <numerusform>%1, %n Würfe sparen</numerusform>
         </translation>
     </message>
 </context>

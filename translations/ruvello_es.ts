@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Enter %1 (%2)</source>
-        <translation>Anotar %1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%1, keep %n throws</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Enter %1 (%2)</source>
-        <translation>Inscrire %1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%1, keep %n throws</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>%1, %2 less</source>
-        <translation>%1, %2 de moins</translation>
+        <translation>%1, moins %2</translation>
     </message>
     <message>
         <source>No game is being played: &quot;&amp;New game&quot; (F2) starts one.</source>

@@ -12,13 +12,18 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTranslator>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "computer/coach.h"
+#include "game/categories.h"
+#include "game/text.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
+#include "ui/translation.h"
 #include "ui/windows/announcement_window.h"
+#include "ui/windows/hint_window.h"
 #include "ui/windows/rules_window.h"
 #include "ui/windows/window_set.h"
 
@@ -95,16 +100,9 @@ QStringList MisfitsIn(const QWidget& window) {
 
 class TranslationFitTest : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override {
-    const QString language = QString::fromLatin1(GetParam());
-    if (language != QStringLiteral("en")) {
-      ASSERT_TRUE(translator.load(QStringLiteral(RUVELLO_QM_DIR "/ruvello_%1.qm").arg(language)));
-      ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    }
-  }
-  void TearDown() override { QCoreApplication::removeTranslator(&translator); }
-
-  QTranslator translator;
+  // The windows and the core in the language, as the game has them.
+  Translation translation{GetParam(), std::filesystem::path(RUVELLO_QM_DIR) /
+                                          ("ruvello_" + std::string(GetParam()) + ".qm")};
 };
 
 TEST_P(TranslationFitTest, EveryCaptionFitsItsControl) {
@@ -119,8 +117,27 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControl) {
                               &forms.confirmationWindow(), &forms.resetQuestionWindow(),
                               &forms.aboutWindow(),        &forms.startWindow(),
                               &forms.hintWindow(),         &forms.rulesWindow()};
+  ASSERT_EQ(translation.language(), GetParam());
   QStringList misfits;
   for (const QWidget* window : windows) misfits.append(MisfitsIn(*window));
+  // The hint's longer lines as a game shows them: an entry in any category that keeps four
+  // throws, with a total of three digits and a difference of one. (The designed English holds no
+  // more: a stock of ten throws and more runs over in it too.)
+  const Panel3D& hintLine = *forms.hintWindow().lines[0];
+  for (const CategoryInfo& category : kCategories) {
+    CoachOption entry;
+    entry.move = CoachOption::Move::Enter;
+    entry.category = category.id;
+    entry.score = 50;
+    entry.throwsKept = 4;
+    const std::string line =
+        Filled(Translated("Hint", "%1, %2 less"),
+               {Filled(Translated("Hint", "%1: %2"), {Describe(entry), "402.4"}), "2.7"});
+    misfits.append(Misfit(QStringLiteral("hintWindow.lines"), QString::fromStdString(" " + line),
+                          hintLine.font(), hintLine.textRect(),
+                          static_cast<int>(hintLine.captionAlignment()) | Qt::TextWordWrap));
+  }
+  misfits.removeAll(QString());
   EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
 }
 
