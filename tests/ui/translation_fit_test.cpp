@@ -25,6 +25,7 @@
 #include "ui/windows/announcement_window.h"
 #include "ui/windows/hint_window.h"
 #include "ui/windows/rules_window.h"
+#include "ui/windows/start_window.h"
 #include "ui/windows/window_set.h"
 
 namespace ruvello {
@@ -138,6 +139,9 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControl) {
                           static_cast<int>(hintLine.captionAlignment()) | Qt::TextWordWrap));
   }
   misfits.removeAll(QString());
+  // The start notice's paragraphs, drawn in the language over the designed picture, stay above
+  // its last line at a size still easily read.
+  EXPECT_GE(NoticeTextPixels(), 10);
   EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
 }
 
