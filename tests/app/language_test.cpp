@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "flow/kept_game.h"
 #include "tests/app/app_fixture.h"
 #include "ui/app/language.h"
 #include "ui/kit/button_3d.h"
@@ -81,6 +82,7 @@ TEST(LanguageGameTest, AGameInGermanFromTheThrowButtonToTheNews) {
   program.Click(form.categoryButton(Category::Zumbo));
   EXPECT_NE(Description(form.throwButton).find("Ann trägt Zumbo ein, 50 Punkte"), std::string::npos)
       << Description(form.throwButton);
+  FinishKeptGame(program.game);  // written behind the moves
   EXPECT_NE(program.folder.Read("game.json").find("\"category\":\"Zumbo\""), std::string::npos);
 
   form.rulesItem->trigger();

@@ -101,13 +101,6 @@ Picture Picture::FromResource(const QString& name) {
   return {};
 }
 
-Picture Picture::FromPixmaps(const QPixmap& single, const QPixmap& twice) {
-  Picture picture;
-  picture.single_ = single;
-  picture.twice_ = twice;
-  return picture;
-}
-
 QSize Picture::size() const {
   return single_.size();
 }
@@ -125,11 +118,7 @@ const QPixmap& Picture::twice() const {
 
 Picture Picture::copy(const QRect& logicalRect) const {
   if (isNull()) return {};
-  if (compiled_ == nullptr) {
-    return FromPixmaps(single_.copy(logicalRect),
-                       twice_.copy(QRect(logicalRect.topLeft() * 2, logicalRect.size() * 2)));
-  }
-  // A compiled-in picture: the part is cut from the same pixels.
+  // A picture that is not null is compiled in: the part is cut from the same pixels.
   Picture part(*compiled_, logicalRect.translated(origin_));
   if (deferred_) {
     const QRect twiceRect(logicalRect.topLeft() * 2, logicalRect.size() * 2);

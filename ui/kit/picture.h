@@ -22,8 +22,6 @@ class Picture {
   // pixels in place, where they lie in the program's file. The double-density pixels are read
   // from their compressed file only when first wanted: most screens never need them.
   static Picture FromResource(const QString& name);
-  // A picture drawn at run time, at one and at two device pixels per logical pixel.
-  static Picture FromPixmaps(const QPixmap& single, const QPixmap& twice);
 
   bool isNull() const { return single_.isNull(); }
   QSize size() const;  // in logical pixels
@@ -51,7 +49,7 @@ class Picture {
   QPixmap single_;
   QPixmap twice_;                              // when compiled in at both densities
   std::shared_ptr<DeferredTwice> deferred_;    // else read on first use, shared by the copies
-  const CompiledPicture* compiled_ = nullptr;  // where single_ lies; null unless compiled in
+  const CompiledPicture* compiled_ = nullptr;  // where single_ lies; null for the null picture
   QPoint origin_;                              // of this part in compiled_, logical pixels
 };
 

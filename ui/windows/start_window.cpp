@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPixmap>
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
@@ -62,11 +61,8 @@ qreal ParagraphsHeight(const QStringList& paragraphs, int pixels) {
   return height;
 }
 
-// The words over the designed picture, its frame and die kept.
-QPixmap NoticeWithWords(const QPixmap& designed, const QStringList& paragraphs, int pixels) {
-  QPixmap pixmap = designed.copy();
-  pixmap.setDevicePixelRatio(designed.devicePixelRatio());
-  QPainter painter(&pixmap);
+// The words over the designed picture, its frame and die kept, at `pixels` for the paragraphs.
+void DrawWords(QPainter& painter, const QStringList& paragraphs, int pixels) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.fillRect(QRectF(kHeadingPlace.left() - 2, 2, 287, 33), kPaper);
   painter.fillRect(QRectF(2, kTextTop - 4, 327, 150), kPaper);
@@ -84,8 +80,31 @@ QPixmap NoticeWithWords(const QPixmap& designed, const QStringList& paragraphs, 
   painter.setPen(kHeadingInk);
   painter.setFont(NoticeFont(kDesignedTextPixels, true));
   painter.drawText(kClosingPlace, Qt::AlignLeft | Qt::AlignVCenter, Shown(kNoticeClosing));
-  return pixmap;
 }
+
+bool InEnglish() {
+  return Shown(kNoticeHeading) == QString::fromUtf8(kNoticeHeading.data());
+}
+
+// The notice: the designed picture, and in another language its words drawn again over it in
+// the picture's faces and places as it is painted, like any caption. The English is the
+// picture as it was drawn.
+class NoticeBox : public PictureBox {
+ public:
+  using PictureBox::PictureBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    PictureBox::paintEvent(event);
+    if (InEnglish()) return;
+    if (pixels_ == 0) pixels_ = std::max(NoticeTextPixels(), 10);
+    QPainter painter(this);
+    DrawWords(painter, ShownParagraphs(), pixels_);
+  }
+
+ private:
+  int pixels_ = 0;  // the paragraphs' size, found at the first painting
+};
 
 }  // namespace
 
@@ -97,23 +116,16 @@ int NoticeTextPixels() {
   return 0;
 }
 
-Picture NoticeInTheLanguage(const Picture& designed) {
-  // The designed English stays the picture as it was drawn.
-  if (Shown(kNoticeHeading) == QString::fromUtf8(kNoticeHeading.data())) return designed;
-  const int pixels = std::max(NoticeTextPixels(), 10);
-  const QStringList paragraphs = ShownParagraphs();
-  return Picture::FromPixmaps(NoticeWithWords(designed.pixmapFor(1.0), paragraphs, pixels),
-                              NoticeWithWords(designed.pixmapFor(2.0), paragraphs, pixels));
-}
-
 StartWindow::StartWindow() : DialogWindow(nullptr) {
   const StartWindowLayout& layout = StartLayout();
   beginLayout(layout.window);
   nameAndVersion = MakeImage(this, layout.nameAndVersion);
   nameAndVersion->setPicture(PictureOf(layout.nameAndVersion));
   nameAndVersion->setAccessibleName(ProgramNameAndVersion());
-  notice = MakeImage(this, layout.notice);
-  notice->setPicture(NoticeInTheLanguage(PictureOf(layout.notice)));
+  notice = new NoticeBox(this);
+  NameControl(notice, layout.notice.name);
+  notice->setGeometry(PixelsOf(layout.notice.place));
+  notice->setPicture(PictureOf(layout.notice));
   // The notice is a picture of words: a screen reader gets the words themselves.
   notice->setAccessibleName(Shown(kNoticeHeading));
   QStringList noticeWords = ShownParagraphs();

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "ui/kit/button_3d.h"
-#include "ui/kit/picture.h"
 #include "ui/kit/picture_box.h"
 #include "ui/windows/dialog_window.h"
 #include "view/windows.h"
 
 namespace ruvello {
 
-// The notice in the player's language: the designed picture with its words drawn again in
-// the translation, in the picture's faces and places; the English is the picture itself.
-Picture NoticeInTheLanguage(const Picture& designed);
-// The size in pixels at which the translated paragraphs fit above the notice's last line,
-// from the designed 12 down to 10; 0 when they do not fit even at 10.
+// The start notice is a picture of words; in another language than English its words are drawn
+// again over it. This is the size in pixels at which the paragraphs fit above its last line, from
+// the designed 12 down to 10; 0 when they do not fit even at 10.
 int NoticeTextPixels();
 
 // The start window: the notice, the program card and "OK".
