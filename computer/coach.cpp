@@ -89,9 +89,9 @@ std::string Describe(const CoachOption& option) {
     }
     case CoachOption::Move::Enter: {
       assert(option.category);
-      const std::string entry =
-          Filled(Translated("Coach", "Enter %1 (%2)"),
-                 {ShownCaption(*option.category), std::to_string(option.score)});
+      const std::string caption = ShownCaption(*option.category);
+      std::string entry =
+          Filled(Translated("Coach", "Enter %1 (%2)"), {caption, std::to_string(option.score)});
       if (option.throwsKept < 1) return entry;
       return Filled(
           Translated("Coach", "%1, keep %n throws", "%1, keep %n throw", option.throwsKept),

@@ -6,7 +6,7 @@ namespace ruvello {
 
 namespace {
 
-Translator translator = nullptr;
+Translator installed = nullptr;
 
 char Lower(char letter) {
   return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
@@ -28,12 +28,12 @@ std::string WithCount(std::string_view text, int count) {
 
 }  // namespace
 
-void SetTranslator(Translator given) {
-  translator = given;
+void SetTranslator(Translator translator) {
+  installed = translator;
 }
 
 std::string Translated(const char* context, const char* source, const char* singular, int count) {
-  if (translator) return translator(context, source, singular, count);
+  if (installed) return installed(context, source, singular, count);
   if (count < 0) return source;
   return WithCount(count == 1 && singular ? singular : source, count);
 }

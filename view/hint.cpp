@@ -27,7 +27,7 @@ std::string Points(double points) {
 }
 
 std::string LineOf(const CoachOption& option) {
-  const std::string line =
+  std::string line =
       Filled(Translated("Hint", "%1: %2"), {Describe(option), Points(option.expectedTotal)});
   if (option.behindBest < 0.05) return line;
   return Filled(Translated("Hint", "%1, %2 less"), {line, Points(option.behindBest)});

@@ -94,7 +94,11 @@ TEST(LanguageGameTest, AGameInGermanFromTheThrowButtonToTheNews) {
 }
 
 TEST(LanguageGameTest, WithoutATranslationTheDesignedEnglishStays) {
-  { InLanguage german("de"); }
+  {
+    const InLanguage german("de");
+    ASSERT_EQ(german.translation.language(), "de");
+    ASSERT_EQ(ShownCaption(Category::ThreeOfAKind), "3er-Pasch");
+  }
   // The German one is gone with its program: the core and the windows are back in English.
   InLanguage english("en");
   EXPECT_EQ(english.translation.language(), "en");
@@ -115,7 +119,7 @@ TEST(LanguageGameTest, AMissingTranslationLeavesTheGameInEnglish) {
 // language chosen; the menu checks the language spoken.
 TEST(LanguageGameTest, TheLanguageMenuKeepsTheChoiceForTheNextStart) {
   Program program;
-  program.controller.offerLanguages({"en", RUVELLO_QM_DIR, {}});
+  program.controller.offerLanguages({"en", {RUVELLO_QM_DIR, {}}});
   ASSERT_TRUE(program.Start());
   MainWindow& form = program.forms.mainWindow();
   ASSERT_EQ(form.languageItems.size(), kLanguages.size());

@@ -1,6 +1,8 @@
 #include "ui/app/language.h"
 
+#include <QCoreApplication>
 #include <cstddef>
+#include <utility>
 
 #include "store/language.h"
 
@@ -48,13 +50,25 @@ LanguageOption TakeLanguageOption(ProgramArguments& arguments) {
   return taken;
 }
 
-std::filesystem::path TranslationFile(std::string_view language,
-                                      const std::filesystem::path& programFolder,
-                                      const std::filesystem::path& installed) {
+std::string_view ChosenLanguage(const LanguageOption& option,
+                                const std::filesystem::path& dataFolder) {
+  if (option.language) return *option.language;
+  return LoadLanguageChoice(dataFolder).language.value_or(SystemLanguage());
+}
+
+TranslationsPlace FindTranslations(const std::filesystem::path& fromProgram) {
+  std::filesystem::path program(QCoreApplication::applicationDirPath().toStdU16String());
+  std::filesystem::path installed = (program / fromProgram).lexically_normal();
+  return {std::move(program), std::move(installed)};
+}
+
+std::filesystem::path TranslationFile(std::string_view language, const TranslationsPlace& place) {
   const std::string name = "ruvello_" + std::string(language) + ".qm";
   std::error_code failure;
-  if (std::filesystem::is_regular_file(programFolder / name, failure)) return programFolder / name;
-  return installed / name;
+  if (std::filesystem::is_regular_file(place.programFolder / name, failure)) {
+    return place.programFolder / name;
+  }
+  return place.installed / name;
 }
 
 }  // namespace ruvello

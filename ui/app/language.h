@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "store/data_folder.h"
+#include "ui/app/language_menu.h"
 
 namespace ruvello {
 
@@ -17,10 +18,14 @@ struct LanguageOption {
 };
 LanguageOption TakeLanguageOption(ProgramArguments& arguments);
 
+// The language asked for on the command line, else the one chosen in Settings (language.dat in
+// `dataFolder`, read tolerantly), else the system's.
+std::string_view ChosenLanguage(const LanguageOption& option,
+                                const std::filesystem::path& dataFolder);
+
 // Where the translations are: beside the program (on Windows, and in the build tree), or in
-// `installed`, the translations folder of the install.
-std::filesystem::path TranslationFile(std::string_view language,
-                                      const std::filesystem::path& programFolder,
-                                      const std::filesystem::path& installed);
+// the install's translations folder, `fromProgram` relative to the program's folder.
+TranslationsPlace FindTranslations(const std::filesystem::path& fromProgram);
+std::filesystem::path TranslationFile(std::string_view language, const TranslationsPlace& place);
 
 }  // namespace ruvello

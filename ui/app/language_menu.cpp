@@ -30,8 +30,7 @@ void ConnectLanguageMenu(QObject* context, WindowSet& forms,
           return;
         }
       }
-      const std::filesystem::path file =
-          TranslationFile(language.code, place.programFolder, place.translations);
+      const std::filesystem::path file = TranslationFile(language.code, place.translations);
       const QString note =
           TextIn(language.code, file, "Window",
                  QT_TRANSLATE_NOOP("Window", "The game speaks %1 from its next start."));

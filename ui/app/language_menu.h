@@ -10,12 +10,17 @@ namespace ruvello {
 
 class WindowSet;
 
+// Where the game looks for its translations: beside the program, then in the install's folder.
+struct TranslationsPlace {
+  std::filesystem::path programFolder;
+  std::filesystem::path installed;
+};
+
 // What Settings, "&Language" needs to know: the language the windows speak, and where the
 // translations are, for the note on a new choice in its own language.
 struct LanguageMenuPlace {
   std::string_view spoken = kEnglish;
-  std::filesystem::path translations;
-  std::filesystem::path programFolder;
+  TranslationsPlace translations;
 };
 
 // Checks the language spoken and wires the menu's items: a choice is kept in language.dat in

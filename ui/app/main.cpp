@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -43,9 +44,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The install keeps the default data files at this place relative to the program.
-  const std::filesystem::path programFolder =
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
-  const std::filesystem::path defaults = programFolder / RUVELLO_DEFAULTS_FROM_PROGRAM;
+  const std::filesystem::path defaults =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
+      RUVELLO_DEFAULTS_FROM_PROGRAM;
   const ruvello::DataFolder data = ruvello::OpenDataFolder(
       arguments, std::filesystem::current_path(), defaults.lexically_normal());
   if (!data.error.empty()) {
@@ -54,12 +55,9 @@ int main(int argc, char** argv) {
   }
   // The language asked for, else the one chosen in Settings, else the system's; loaded before
   // any window is built.
-  const std::string_view language = languageOption.language.value_or(
-      ruvello::LoadLanguageChoice(data.folder).language.value_or(ruvello::SystemLanguage()));
-  const std::filesystem::path translations =
-      (programFolder / RUVELLO_TRANSLATIONS_FROM_PROGRAM).lexically_normal();
-  const ruvello::Translation translation(
-      language, ruvello::TranslationFile(language, programFolder, translations));
+  const std::string_view language = ruvello::ChosenLanguage(languageOption, data.folder);
+  ruvello::TranslationsPlace place = ruvello::FindTranslations(RUVELLO_TRANSLATIONS_FROM_PROGRAM);
+  const ruvello::Translation translation(language, ruvello::TranslationFile(language, place));
   game.defaultsFolder = data.defaults;
   const std::filesystem::path& folder = data.folder;
   // Before anything is read: a second copy on the same folder ends here, writing nothing.
@@ -78,7 +76,7 @@ int main(int argc, char** argv) {
     }
     QApplication::exit(status);
   });
-  controller.offerLanguages({translation.language(), translations, programFolder});
+  controller.offerLanguages({translation.language(), std::move(place)});
   controller.start();
   return QApplication::exec();
 }
