@@ -46,8 +46,8 @@ struct Speaking {
   const char* argument;
   const char* startTitle;
 };
-constexpr Speaking kEnglish{"English, no translation loaded", "--language=en", kStartTitle};
-constexpr Speaking kGerman{"German, its translation loaded", "--language=de", "Achtung"};
+const Speaking kEnglish{"English, no translation loaded", "--language=en", kStartTitle};
+const Speaking kGerman{"German, its translation loaded", "--language=de", "Achtung"};
 
 // Medians of 11 start-ups of each, taken in turns.
 struct StartUps {
