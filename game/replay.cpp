@@ -141,7 +141,7 @@ Replayed Replay(const GameRecord& record, const ReplayWatcher& each) {
       return {game.state,
               "move " + std::to_string(index + 1) + " (" + KindOf(move) + "): " + *problem};
     }
-    if (each) each(*before, move);
+    if (each && before) each(*before, move);
   }
   return {game.state, std::nullopt};
 }

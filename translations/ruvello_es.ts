@@ -266,6 +266,14 @@
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Análisis</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -336,6 +344,49 @@
             <numerusform>%n tirada</numerusform>
             <numerusform>%n tiradas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review of the game</source>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Move made</source>
+        <translation>Jugada hecha</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Juicio</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -653,6 +704,73 @@
     <message>
         <source>Press OK to begin.</source>
         <translation>Pulsa OK para empezar.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games by Total sum</source>
+        <translation>Partidas por total</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Peor</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Points given away a decision</source>
+        <translation>Puntos perdidos por decisión</translation>
+    </message>
+    <message>
+        <source>What the dice gave a game</source>
+        <translation>Lo que dieron los dados por partida</translation>
+    </message>
+    <message>
+        <source>Points given away a decision, last games</source>
+        <translation>Puntos perdidos por decisión, últimas partidas</translation>
+    </message>
+    <message>
+        <source>Games, the latest first</source>
+        <translation>Partidas, la última primero</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

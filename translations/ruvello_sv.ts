@@ -266,6 +266,14 @@
         <source>&amp;Language</source>
         <translation>&amp;Språk</translation>
     </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Genomgång</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -336,6 +344,49 @@
             <numerusform>%n kast</numerusform>
             <numerusform>%n kast</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review of the game</source>
+        <translation>Genomgång av spelet</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Omgång</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Tärningar</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Kast</translation>
+    </message>
+    <message>
+        <source>Move made</source>
+        <translation>Gjort drag</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Bästa drag</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kostnad</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Omdöme</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Spara...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -653,6 +704,73 @@
     <message>
         <source>Press OK to begin.</source>
         <translation>Tryck på OK för att börja.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games by Total sum</source>
+        <translation>Spel efter totalsumma</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Sämsta</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Bortgivet</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Tur</translation>
+    </message>
+    <message>
+        <source>Points given away a decision</source>
+        <translation>Bortgivna poäng per beslut</translation>
+    </message>
+    <message>
+        <source>What the dice gave a game</source>
+        <translation>Vad tärningarna gav per spel</translation>
+    </message>
+    <message>
+        <source>Points given away a decision, last games</source>
+        <translation>Bortgivna poäng per beslut, senaste spelen</translation>
+    </message>
+    <message>
+        <source>Games, the latest first</source>
+        <translation>Spel, det senaste först</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Genomgång</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>

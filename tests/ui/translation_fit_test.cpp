@@ -113,11 +113,11 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControl) {
                                 .arg(QStringLiteral("Player 4"), QStringLiteral("100"))
                                 .toStdString();
   forms.announcementWindow().setText(place);
-  const QWidget* windows[] = {&forms.mainWindow(),         &forms.setupWindow(),
-                              &forms.hiScoreListWindow(),  &forms.announcementWindow(),
-                              &forms.confirmationWindow(), &forms.resetQuestionWindow(),
-                              &forms.aboutWindow(),        &forms.startWindow(),
-                              &forms.hintWindow(),         &forms.rulesWindow()};
+  const QWidget* windows[] = {
+      &forms.mainWindow(),         &forms.setupWindow(),        &forms.hiScoreListWindow(),
+      &forms.announcementWindow(), &forms.confirmationWindow(), &forms.resetQuestionWindow(),
+      &forms.aboutWindow(),        &forms.startWindow(),        &forms.hintWindow(),
+      &forms.rulesWindow(),        &forms.reviewWindow(),       &forms.statisticsWindow()};
   ASSERT_EQ(translation.language(), GetParam());
   QStringList misfits;
   for (const QWidget* window : windows) misfits.append(MisfitsIn(*window));
