@@ -458,6 +458,7 @@ void Controller::showStatistics() {
             " left out: the rules refuse them.";
   }
   std::vector<ListedGame> games;
+  games.reserve(history.games.size());
   for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});
   actOnWindows([&] { OpenStatistics(forms_.model(), counted, games, note); });
   statistics.raise();

@@ -180,6 +180,7 @@ void SetUpStatistics(Game& game, Windows& windows) {
          {}});
   }
   std::vector<ListedGame> games;
+  games.reserve(history.games.size());
   for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});
   OpenStatistics(windows, StatisticsOfHistory(history), games, "");
 }
