@@ -7,6 +7,7 @@
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
 #include "game/dice_kinds.h"
+#include "game/text.h"
 
 namespace ruvello {
 
@@ -80,22 +81,24 @@ std::vector<std::size_t> OptionsToShow(const std::vector<CoachOption>& options, 
 
 std::string Describe(const CoachOption& option) {
   switch (option.move) {
+    // In the player's language (the words of the hint window).
     case CoachOption::Move::FirstThrow:
-      return "Throw";
+      return Translated("Coach", "Throw");
     case CoachOption::Move::Throw: {
-      if (option.kept.empty()) return "Throw all six again";
-      std::string text = "Hold";
-      for (const int face : option.kept) text += " " + std::to_string(face);
-      return text + ", throw";
+      if (option.kept.empty()) return Translated("Coach", "Throw all six again");
+      std::string faces;
+      for (const int face : option.kept) faces += (faces.empty() ? "" : " ") + std::to_string(face);
+      return Filled(Translated("Coach", "Hold %1, throw"), {faces});
     }
     case CoachOption::Move::Enter: {
       assert(option.category);
-      std::string text = "Enter ";
-      text += kCategories[static_cast<std::size_t>(*option.category)].caption;
-      text += " (" + std::to_string(option.score) + ")";
-      if (option.throwsKept == 1) text += ", keep 1 throw";
-      if (option.throwsKept > 1) text += ", keep " + std::to_string(option.throwsKept) + " throws";
-      return text;
+      const std::string caption = ShownCaption(*option.category);
+      std::string entry =
+          Filled(Translated("Coach", "Enter %1 (%2)"), {caption, std::to_string(option.score)});
+      if (option.throwsKept < 1) return entry;
+      return Filled(
+          Translated("Coach", "%1, keep %n throws", "%1, keep %n throw", option.throwsKept),
+          {entry});
     }
   }
   assert(false && "a move of the list");

@@ -11,6 +11,7 @@
 #include "game/categories.h"
 #include "game/game.h"
 #include "game/sheet.h"
+#include "game/text.h"
 #include "store/hiscores.h"
 
 namespace ruvello {
@@ -82,7 +83,8 @@ void EndGame(Game& game) {
     if (!seat.total) continue;
     const int place = PlaceOf(game.state.hiScores, *seat.total);
     if (place == 0) continue;
-    game.host.announce("Player:" + seat.name + " reached the " + std::to_string(place) + " place!");
+    game.host.announce(Filled(Translated("Game", "Player:%1 reached the %2 place!"),
+                              {seat.name, std::to_string(place)}));
   }
 }
 

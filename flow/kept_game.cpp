@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/replay.h"
 #include "game/sheet.h"
+#include "game/text.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 
@@ -73,15 +74,21 @@ void EndKeptGame(Game& game) {
 }
 
 std::string ContinueQuestion(const GameState& state) {
+  // In the player's language: the names joined by its "and".
   std::string seats;
   for (int seat = 1; seat <= state.playerCount; ++seat) {
-    if (seat > 1) seats += seat == state.playerCount ? " and " : ", ";
-    seats += state.playerNames[seat];
+    if (seat == 1) {
+      seats = state.playerNames[seat];
+    } else {
+      seats = Filled(seat == state.playerCount ? Translated("Game", "%1 and %2")
+                                               : Translated("Game", "%1, %2"),
+                     {seats, state.playerNames[seat]});
+    }
   }
   const ScoreSheet* sheet = SheetOf(state, state.currentPlayer);
   const int round = sheet != nullptr ? sheet->usedCount() + 1 : 1;
-  return "Continue the unfinished game of " + seats + " (round " + std::to_string(round) + " of " +
-         std::to_string(kCategoriesPerPlayer) + ")?";
+  return Filled(Translated("Game", "Continue the unfinished game of %1 (round %2 of %3)?"),
+                {seats, std::to_string(round), std::to_string(kCategoriesPerPlayer)});
 }
 
 void OfferKeptGame(Game& game) {

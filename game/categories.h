@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/constants.h"
+#include "game/text.h"
 
 namespace ruvello {
 
@@ -37,29 +39,33 @@ struct CategoryInfo {
   std::string_view caption;
 };
 
-// The category table, in the order of the categories.
+// The category table, in the order of the categories. The captions are the game's own names
+// in its files too; a window shows ShownCaption.
 inline constexpr std::array<CategoryInfo, kCategoriesPerPlayer> kCategories{{
-    {Category::Ones, "1"},
-    {Category::Twos, "2"},
-    {Category::Threes, "3"},
-    {Category::Fours, "4"},
-    {Category::Fives, "5"},
-    {Category::Sixes, "6"},
-    {Category::OnePair, "1 Pair"},
-    {Category::TwoPairs, "2 Pairs"},
-    {Category::ThreePairs, "3 Pairs"},
-    {Category::ThreeOfAKind, "3 of a kind"},
-    {Category::FourOfAKind, "4 of a kind"},
-    {Category::FiveOfAKind, "5 of a kind"},
-    {Category::Small, "Small"},
-    {Category::Medium, "Medium"},
-    {Category::Full, "Full"},
-    {Category::House, "House"},
-    {Category::Cottage, "Cottage"},
-    {Category::Tower, "Tower"},
-    {Category::Chance, "Chance"},
-    {Category::Zumbo, "Zumbo"},
+    {Category::Ones, RUVELLO_TEXT("Category", "1")},
+    {Category::Twos, RUVELLO_TEXT("Category", "2")},
+    {Category::Threes, RUVELLO_TEXT("Category", "3")},
+    {Category::Fours, RUVELLO_TEXT("Category", "4")},
+    {Category::Fives, RUVELLO_TEXT("Category", "5")},
+    {Category::Sixes, RUVELLO_TEXT("Category", "6")},
+    {Category::OnePair, RUVELLO_TEXT("Category", "1 Pair")},
+    {Category::TwoPairs, RUVELLO_TEXT("Category", "2 Pairs")},
+    {Category::ThreePairs, RUVELLO_TEXT("Category", "3 Pairs")},
+    {Category::ThreeOfAKind, RUVELLO_TEXT("Category", "3 of a kind")},
+    {Category::FourOfAKind, RUVELLO_TEXT("Category", "4 of a kind")},
+    {Category::FiveOfAKind, RUVELLO_TEXT("Category", "5 of a kind")},
+    {Category::Small, RUVELLO_TEXT("Category", "Small")},
+    {Category::Medium, RUVELLO_TEXT("Category", "Medium")},
+    {Category::Full, RUVELLO_TEXT("Category", "Full")},
+    {Category::House, RUVELLO_TEXT("Category", "House")},
+    {Category::Cottage, RUVELLO_TEXT("Category", "Cottage")},
+    {Category::Tower, RUVELLO_TEXT("Category", "Tower")},
+    {Category::Chance, RUVELLO_TEXT("Category", "Chance")},
+    {Category::Zumbo, RUVELLO_TEXT("Category", "Zumbo")},
 }};
+
+// The caption in the player's language.
+std::string ShownCaption(Category category);
 
 // A value for each of the twenty categories, looked up by the category itself.
 template <typename T>

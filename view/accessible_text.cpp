@@ -5,6 +5,7 @@
 #include "game/categories.h"
 #include "game/scoring.h"
 #include "game/sheet.h"
+#include "game/text.h"
 #include "view/one_line_text.h"
 #include "view/sheet_view.h"
 
@@ -12,15 +13,22 @@ namespace ruvello {
 
 namespace {
 
-constexpr std::array<const char*, kFaces> kFaceWords{"one", "two", "three", "four", "five", "six"};
+constexpr std::array<const char*, kFaces> kFaceWords{
+    RUVELLO_TEXT("Screen reader", "one"),   RUVELLO_TEXT("Screen reader", "two"),
+    RUVELLO_TEXT("Screen reader", "three"), RUVELLO_TEXT("Screen reader", "four"),
+    RUVELLO_TEXT("Screen reader", "five"),  RUVELLO_TEXT("Screen reader", "six")};
+
+std::string FaceWord(int face) {
+  return Translated("Screen reader", kFaceWords[static_cast<std::size_t>(face - 1)]);
+}
 
 // A row of the score column as its button or heading reads.
 std::string RowCaption(int row) {
-  if (row == kSumRow) return "Sum";
-  if (row == kBonusRow) return "Bonus";
-  if (row == kTotalRow) return "Total sum";
+  if (row == kSumRow) return Translated("Window", "Sum");
+  if (row == kBonusRow) return Translated("Window", "Bonus");
+  if (row == kTotalRow) return Translated("Window", "Total sum");
   const std::optional<Category> category = CategoryInRow(row);
-  return category ? std::string(kCategories[static_cast<std::size_t>(*category)].caption) : "";
+  return category ? ShownCaption(*category) : "";
 }
 
 }  // namespace
@@ -32,9 +40,14 @@ ByCategory<AccessibleText> CategoryButtonTextsOf(const GameState& state) {
   if (faces) scores = ScoresOf(*faces);
   for (const CategoryInfo& category : kCategories) {
     AccessibleText& text = texts[category.id];
-    text.name = std::string(category.caption);
-    if (scores) text.name += ", scores " + std::to_string((*scores)[category.id]);
-    if (state.marked[category.id]) text.description = "Marked: the dice score here";
+    text.name = ShownCaption(category.id);
+    if (scores) {
+      text.name = Filled(Translated("Screen reader", "%1, scores %2"),
+                         {text.name, std::to_string((*scores)[category.id])});
+    }
+    if (state.marked[category.id]) {
+      text.description = Translated("Screen reader", "Marked: the dice score here");
+    }
   }
   return texts;
 }
@@ -43,13 +56,11 @@ std::array<std::string, kDiceCount> DieNamesOf(const GameState& state) {
   std::array<std::string, kDiceCount> names;
   for (int die = 1; die <= kDiceCount; ++die) {
     std::string& name = names[static_cast<std::size_t>(die - 1)];
-    name = "Die " + std::to_string(die) + ": ";
     const int face = state.dice[die];
-    if (face < 1 || face > kFaces) {
-      name += "not thrown";
-      continue;
-    }
-    name += kFaceWords[static_cast<std::size_t>(face - 1)];
+    const bool thrown = face >= 1 && face <= kFaces;
+    name = Filled(
+        Translated("Screen reader", "Die %1: %2"),
+        {std::to_string(die), thrown ? FaceWord(face) : Translated("Screen reader", "not thrown")});
   }
   return names;
 }
@@ -63,14 +74,14 @@ std::array<bool, kMaxPlayers> SeatsReadOf(const GameState& state) {
 }
 
 std::string PreviewNameOf(const DiceFaces& previewFaces) {
-  std::string name = "Tip";
+  std::string faces;
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = previewFaces[die];
     if (face < 1 || face > kFaces) continue;
-    name += name == "Tip" ? ": " : " ";
-    name += std::to_string(face);
+    faces += (faces.empty() ? "" : " ") + std::to_string(face);
   }
-  return name;
+  return faces.empty() ? Translated("Screen reader", "Tip")
+                       : Filled(Translated("Screen reader", "Tip: %1"), {faces});
 }
 
 std::array<std::string, kDiceCount> PreviewDieNamesOf(const DiceFaces& previewFaces) {
@@ -78,15 +89,16 @@ std::array<std::string, kDiceCount> PreviewDieNamesOf(const DiceFaces& previewFa
   for (int die = 1; die <= kDiceCount; ++die) {
     const int face = previewFaces[die];
     if (face < 1 || face > kFaces) continue;
-    names[static_cast<std::size_t>(die - 1)] =
-        "Tip, die " + std::to_string(die) + ": " + kFaceWords[static_cast<std::size_t>(face - 1)];
+    names[static_cast<std::size_t>(die - 1)] = Filled(
+        Translated("Screen reader", "Tip, die %1: %2"), {std::to_string(die), FaceWord(face)});
   }
   return names;
 }
 
 std::string SeatNameOf(const GameState& state, int seat) {
   const std::string& name = state.playerNames[seat];
-  return name.empty() ? "Player " + std::to_string(seat) : OneLineText(name);
+  return name.empty() ? Filled(Translated("Screen reader", "Player %1"), {std::to_string(seat)})
+                      : OneLineText(name);
 }
 
 ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
@@ -99,11 +111,10 @@ ScoreCellNames ScoreCellNamesOf(const GameState& state, int seat) {
     const std::string& cell = cells[static_cast<std::size_t>(row)];
     const bool category = CategoryInRow(row).has_value();
     std::string& name = names[static_cast<std::size_t>(row)];
-    name = player;
-    name += ", ";
-    name += RowCaption(row);
-    name += ": ";
-    name += !cell.empty() ? cell : category ? "open" : "none";
+    const std::string value = !cell.empty() ? cell
+                              : category    ? Translated("Screen reader", "open")
+                                            : Translated("Screen reader", "none");
+    name = Filled(Translated("Screen reader", "%1, %2: %3"), {player, RowCaption(row), value});
   }
   return names;
 }
@@ -112,7 +123,8 @@ std::array<std::string, kMaxPlayers> NamePanelDescriptionsOf(const GameState& st
   std::array<std::string, kMaxPlayers> descriptions;
   for (int seat = 1; seat <= kMaxPlayers; ++seat) {
     if (seat == state.currentPlayer)
-      descriptions[static_cast<std::size_t>(seat - 1)] = "Has the turn";
+      descriptions[static_cast<std::size_t>(seat - 1)] =
+          Translated("Screen reader", "Has the turn");
   }
   return descriptions;
 }

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/seats.h"
 #include "game/sheet.h"
+#include "game/text.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -26,9 +27,10 @@ std::string Points(double points) {
 }
 
 std::string LineOf(const CoachOption& option) {
-  std::string line = Describe(option) + ": " + Points(option.expectedTotal);
-  if (option.behindBest >= 0.05) line += ", " + Points(option.behindBest) + " less";
-  return line;
+  std::string line =
+      Filled(Translated("Hint", "%1: %2"), {Describe(option), Points(option.expectedTotal)});
+  if (option.behindBest < 0.05) return line;
+  return Filled(Translated("Hint", "%1, %2 less"), {line, Points(option.behindBest)});
 }
 
 CoachPosition PositionOf(const GameState& state) {
@@ -56,22 +58,24 @@ bool ShowHint(HintWindowModel& hint, const Game& game) {
   if (game.busy > 0) return false;
   const GameState& state = game.state;
   if (state.playerCount == 0 || GameIsOver(game)) {
-    Show(hint, state, {"No game is being played: \"&New game\" (F2) starts one."});
+    Show(hint, state,
+         {Translated("Hint", "No game is being played: \"&New game\" (F2) starts one.")});
     return false;
   }
   if (IsComputerSeat(state, state.currentPlayer)) {
-    Show(hint, state, {"The computer plays this seat."});
+    Show(hint, state, {Translated("Hint", "The computer plays this seat.")});
     return false;
   }
   const std::vector<CoachOption> options = Advise(PositionOf(state));
   if (options.empty()) {
-    Show(hint, state, {"No throw is left for this turn."});
+    Show(hint, state, {Translated("Hint", "No throw is left for this turn.")});
     return false;
   }
   if (options.front().move == CoachOption::Move::FirstThrow) {
     Show(hint, state,
-         {"Throw first: a turn begins with a throw of all six dice.",
-          "Expected Total sum: " + Points(options.front().expectedTotal)});
+         {Translated("Hint", "Throw first: a turn begins with a throw of all six dice."),
+          Filled(Translated("Hint", "Expected Total sum: %1"),
+                 {Points(options.front().expectedTotal)})});
     return true;
   }
   std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 
 #include "game/categories.h"
 #include "game/scoring.h"
+#include "game/text.h"
 #include "view/accessible_text.h"
 #include "view/windows.h"
 
@@ -15,21 +16,14 @@ bool InTurn(Phase phase) {
   return phase == Phase::BeforeThrow || phase == Phase::AfterThrow;
 }
 
-std::string Counted(int count, const std::string& one, const std::string& many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string CaptionOf(Category category) {
-  return std::string(kCategories[static_cast<std::size_t>(category)].caption);
-}
-
 // The faces of the dice held, die 1 first: "Held: 3 3", "None held".
 std::string HoldNewsOf(const GameState& state) {
   std::string held;
   for (int die = 1; die <= kDiceCount; ++die) {
     if (state.held[die]) held += " " + std::to_string(state.dice[die]);
   }
-  return held.empty() ? "None held" : "Held:" + held;
+  return held.empty() ? Translated("News", "None held")
+                      : Filled(Translated("News", "Held:%1"), {held});
 }
 
 // What a seat's sheet gained and lost between the two states: "D1 entered House, 23 points",
@@ -40,16 +34,21 @@ void TellSheet(std::vector<std::string>& parts, const std::string& seatName,
   for (const CategoryInfo& category : kCategories) {
     if (before.isOpen(category.id) && !after.isOpen(category.id)) entered.push_back(category.id);
     if (!before.isOpen(category.id) && after.isOpen(category.id)) {
-      parts.push_back(seatName + "'s " + CaptionOf(category.id) + " taken back");
+      parts.push_back(
+          Filled(Translated("News", "%1's %2 taken back"), {seatName, ShownCaption(category.id)}));
     }
   }
   if (entered.size() == 1) {
     const int score = after.entry(entered.front()).value_or(0);
-    parts.push_back(seatName + " entered " + CaptionOf(entered.front()) + ", " +
-                    Counted(score, "point", "points"));
+    parts.push_back(
+        Filled(Translated("News", "%1 entered %2, %n points", "%1 entered %2, %n point", score),
+               {seatName, ShownCaption(entered.front())}));
   } else if (!entered.empty()) {
-    parts.push_back(seatName + " entered " +
-                    Counted(static_cast<int>(entered.size()), "category", "categories"));
+    // A plain name for the count: the translation tools read no casts or subscripts there.
+    const int count = static_cast<int>(entered.size());
+    parts.push_back(
+        Filled(Translated("News", "%1 entered %n categories", "%1 entered %n category", count),
+               {seatName}));
   }
 }
 
@@ -65,10 +64,10 @@ std::string ThrowNewsOf(const GameState& state) {
     if (state.held[die]) held += " " + face;
   }
   std::string news = faces;
-  if (!held.empty()) news += ", held:" + held;
+  if (!held.empty()) news += Filled(Translated("News", ", held:%1"), {held});
   const int left = state.throwsLeft[state.currentPlayer];
-  news += "; " +
-          (left == 0 ? std::string("no throws left") : Counted(left, "throw", "throws") + " left");
+  news += "; " + (left == 0 ? Translated("News", "no throws left")
+                            : Translated("News", "%n throws left", "%n throw left", left));
   return news;
 }
 
@@ -82,7 +81,7 @@ std::string NewsOf(const GameState& before, const GameState& after) {
     for (int seat = 1; seat <= after.playerCount; ++seat) {
       names += (seat == 1 ? "" : ", ") + SeatNameOf(after, seat);
     }
-    parts.push_back("New game: " + names);
+    parts.push_back(Filled(Translated("News", "New game: %1"), {names}));
   }
   // Seat by seat from the one on turn before: the order in which they entered.
   const int first = newGame || before.currentPlayer < 1 ? 1 : before.currentPlayer;
@@ -99,17 +98,15 @@ std::string NewsOf(const GameState& before, const GameState& after) {
       totals += (seat == 1 ? " " : ", ") + SeatNameOf(after, seat) + " " +
                 std::to_string(after.sheets[static_cast<std::size_t>(seat - 1)].total());
     }
-    parts.push_back("Game over:" + totals);
+    parts.push_back(Filled(Translated("News", "Game over:%1"), {totals}));
   } else if (InTurn(after.phase) &&
              (newGame || sheetsChanged || after.currentPlayer != before.currentPlayer)) {
     const int seat = after.currentPlayer;
-    std::string turn = SeatNameOf(after, seat) + "'s turn, ";
-    if (after.phase == Phase::AfterThrow) {
-      turn += ThrowNewsOf(after);
-    } else {
-      turn += Counted(after.throwsLeft[seat], "throw", "throws");
-    }
-    parts.push_back(turn);
+    const int left = after.throwsLeft[seat];
+    const std::string what = after.phase == Phase::AfterThrow
+                                 ? ThrowNewsOf(after)
+                                 : Translated("News", "%n throws", "%n throw", left);
+    parts.push_back(Filled(Translated("News", "%1's turn, %2"), {SeatNameOf(after, seat), what}));
   } else if (after.phase == Phase::AfterThrow && after.moves != before.moves) {
     parts.push_back(ThrowNewsOf(after));
   } else if (after.phase == Phase::AfterThrow && after.held != before.held) {
@@ -121,7 +118,7 @@ std::string NewsOf(const GameState& before, const GameState& after) {
 }
 
 std::string HintNewsOf(const HintWindowModel& hint) {
-  std::string news = "Hint:";
+  std::string news = Translated("News", "Hint:");
   for (std::size_t index = 0; index < hint.lines.size(); ++index) {
     news += (index == 0 ? " " : "; ") + hint.lines[index];
   }

@@ -20,7 +20,8 @@ struct CategoryRule {
   int exampleScore;  // what the Rules window says the example scores
 };
 
-// The twenty categories, in their order.
+// The twenty categories, in their order. Their texts are in the designed English, marked for
+// translation in the context "Rules"; the tips below come in the player's language.
 const std::array<CategoryRule, kCategoriesPerPlayer>& CategoryRules();
 
 // A part of the Rules window besides the categories: a heading and its text.
@@ -45,8 +46,8 @@ const std::array<KeyRule, kKeyRuleCount>& KeyRules();
 std::string CategoryTip(const GameState& state, Category category);
 // Die 1..6.
 std::string DieTip(int die);
-std::string_view ThrowTip();
-std::string_view ResetHoldTip();
-std::string_view UndoTip();
+std::string ThrowTip();
+std::string ResetHoldTip();
+std::string UndoTip();
 
 }  // namespace ruvello

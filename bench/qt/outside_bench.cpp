@@ -34,11 +34,20 @@ constexpr std::array<int, 4> kSettings{1, 1, 1, 1};
 
 // Process start to the window's map notification.
 double StartUp(XSession& x, const std::filesystem::path& program, const char* title,
-               const DataFolder& folder) {
+               const DataFolder& folder, const std::string& argument = {}) {
   const auto started = Clock::now();
-  const Process process(program, folder.path());
+  const Process process(program, folder.path(), argument);
   return SecondsBetween(started, x.waitForMap(title, kWindowTimeout).when);
 }
+
+// The game in a language: the argument that asks for it and its start window's title.
+struct Speaking {
+  const char* name;
+  const char* argument;
+  const char* startTitle;
+};
+const Speaking kEnglish{"English, no translation loaded", "--language=en", kStartTitle};
+const Speaking kGerman{"German, its translation loaded", "--language=de", "Achtung"};
 
 // Medians of 11 start-ups of each, taken in turns.
 struct StartUps {
@@ -46,26 +55,31 @@ struct StartUps {
   double game;
 };
 
-StartUps MeasureStartUps(XSession& x, const DataFolder& folder) {
+StartUps MeasureStartUps(XSession& x, const DataFolder& folder, const Speaking& language) {
   std::vector<double> bare;
   std::vector<double> game;
+  const auto start = [&] {
+    return StartUp(x, RUVELLO_PROGRAM, language.startTitle, folder, language.argument);
+  };
   for (int run = 0; run < kStartRuns; ++run) {
     // Alternating which goes first, so that drifts of the machine fall on both alike.
     if (run % 2 == 0) bare.push_back(StartUp(x, RUVELLO_BARE_WINDOW, kBareTitle, folder));
-    game.push_back(StartUp(x, RUVELLO_PROGRAM, kStartTitle, folder));
+    game.push_back(start());
     if (run % 2 == 1) bare.push_back(StartUp(x, RUVELLO_BARE_WINDOW, kBareTitle, folder));
   }
   return {Median(bare), Median(game)};
 }
 
-void ReportStartUp(XSession& x, const DataFolder& folder, Report& report) {
+void ReportStartUp(XSession& x, const DataFolder& folder, const Speaking& language,
+                   Report& report) {
   // One run of each first, so that neither pays alone for the file cache.
   StartUp(x, RUVELLO_BARE_WINDOW, kBareTitle, folder);
-  StartUp(x, RUVELLO_PROGRAM, kStartTitle, folder);
-  report.note("start-up, process start to the window mapped, median of 11 runs, worst of three:");
+  StartUp(x, RUVELLO_PROGRAM, language.startTitle, folder, language.argument);
+  report.note(std::string("start-up in ") + language.name +
+              ", process start to the window mapped, median of 11 runs, worst of three:");
   StartUps worst{1, 0};
   for (int round = 0; round < kRepeats; ++round) {
-    const StartUps figures = MeasureStartUps(x, folder);
+    const StartUps figures = MeasureStartUps(x, folder, language);
     report.note("    round " + std::to_string(round + 1) + ": bare window " +
                 Milliseconds(figures.bare) + ", start window " + Milliseconds(figures.game) +
                 Format(" = %.2f x", figures.game / figures.bare));
@@ -73,7 +87,7 @@ void ReportStartUp(XSession& x, const DataFolder& folder, Report& report) {
   }
   const double ratio = worst.game / worst.bare;
   report.figure(
-      "start window beside the bare Qt main window",
+      std::string("start window (") + language.argument + ") beside the bare Qt main window",
       Milliseconds(worst.game) + " beside " + Milliseconds(worst.bare) + Format(" = %.2f x", ratio),
       "<= 1.25 x", ratio <= 1.25);
 }
@@ -169,7 +183,8 @@ int Run() {
   Report report;
   XSession x;
   const DataFolder folder(RUVELLO_DEFAULTS_DIR, kSettings);
-  ReportStartUp(x, folder, report);
+  ReportStartUp(x, folder, kEnglish, report);
+  ReportStartUp(x, folder, kGerman, report);
 
   std::vector<RunFigures> runs;
   runs.reserve(kRepeats);

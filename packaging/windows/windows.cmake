@@ -10,6 +10,9 @@ endif()
 install(TARGETS ruvello RUNTIME DESTINATION .)
 # The game copies the defaults into a new data folder from here (see --data-folder).
 target_compile_definitions(ruvello PRIVATE RUVELLO_DEFAULTS_FROM_PROGRAM="defaults")
+# The translations beside the program, of which it loads the one of its language.
+target_compile_definitions(ruvello PRIVATE RUVELLO_TRANSLATIONS_FROM_PROGRAM=".")
+install(FILES ${RUVELLO_QM_FILES} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/store/defaults/cfg.dat
               ${PROJECT_SOURCE_DIR}/store/defaults/hi.dat DESTINATION defaults)
 

@@ -23,6 +23,8 @@ RUVELLO_BUILD_PACKAGES=(
   # The JSON reader of ruvello-sim's position files, header-only.
   nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # The translations: lupdate and lrelease, and CMake's qt_add_translations.
+  qt6-l10n-tools qt6-tools-dev
   fonts-liberation fonts-dejavu-core
   # The accessibility check from outside: a display, the session bus and AT-SPI.
   xvfb dbus at-spi2-core python3-pyatspi
@@ -44,9 +46,11 @@ RUVELLO_PACKAGE_PACKAGES=(
 )
 
 # What scripts/package-windows needs besides: Debian's Qt (the host tools for the Qt built for
-# Windows, which is built from Debian's source of it), makensis and zip for the packages.
+# Windows, which is built from Debian's source of it, lrelease for the translations), makensis
+# and zip for the packages.
 RUVELLO_WINDOWS_PACKAGE_PACKAGES=(
-  "${RUVELLO_WINDOWS_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl
+  "${RUVELLO_WINDOWS_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
+  dpkg-dev xz-utils perl
   nsis zip unzip
 )
 

@@ -436,6 +436,12 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
       {"computerClassicItem", "computerPlayersMenuItem", "&Classic", {}, true},
       {"computerStrongItem", "computerPlayersMenuItem", "&Strong", {}, false},
       {"computerExpertItem", "computerPlayersMenuItem", "&Expert", {}, false},
+      {"languageMenuItem", "settingsMenuItem", "&Language", {}, {}},
+      {"languageItems[0]", "languageMenuItem", "English", {}, false},
+      {"languageItems[1]", "languageMenuItem", "Deutsch", {}, false},
+      {"languageItems[2]", "languageMenuItem", "Fran\u00e7ais", {}, false},
+      {"languageItems[3]", "languageMenuItem", "Svenska", {}, false},
+      {"languageItems[4]", "languageMenuItem", "Espa\u00f1ol", {}, false},
       {"helpMenuItem", "", "?", {}, {}},
       {"rulesItem", "helpMenuItem", "&Rules", QKeySequence(Qt::Key_F1), {}},
       {"hintItem", "helpMenuItem", "&Hint", QKeySequence(Qt::Key_H), {}},
@@ -473,6 +479,7 @@ TEST_F(LayoutTest, MenusFollowTheMenuTree) {
             shownIn[QStringLiteral("computerDelayMenuItem")]);
   EXPECT_EQ(namesIn(form.computerPlayersMenu->actions()),
             shownIn[QStringLiteral("computerPlayersMenuItem")]);
+  EXPECT_EQ(namesIn(form.languageMenu->actions()), shownIn[QStringLiteral("languageMenuItem")]);
   EXPECT_EQ(namesIn(form.helpMenu->actions()), shownIn[QStringLiteral("helpMenuItem")]);
 }
 

@@ -213,6 +213,7 @@ void Controller::connectMenus() {
   connect(form.statisticsItem, &QAction::triggered, this, &Controller::showStatistics);
   host_.onReviewAsked = [this] { showReview(); };
   on(form.aboutItem, &QAction::triggered, ShowAbout);
+  ConnectLanguageMenu(this, forms_, dataFolder_, languages_);
 }
 
 void Controller::connectDialogs() {

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "ui/app/language_menu.h"
 
 namespace ruvello {
 
@@ -28,6 +31,9 @@ class Controller : public QObject {
   // Shows the start window; the other windows are built and wired once it has been drawn, or
   // at its "OK" if that comes first.
   void start();
+
+  // The language the windows speak, for Settings, "&Language"; before start.
+  void offerLanguages(LanguageMenuPlace place) { languages_ = std::move(place); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +83,7 @@ class Controller : public QObject {
   bool reviewWindowWired_ = false;      // and the review's
   bool statisticsWindowWired_ = false;  // and the statistics'
   std::string keysHeldBack_;            // game keys typed while a human's throw rolled, in order
+  LanguageMenuPlace languages_;
 };
 
 }  // namespace ruvello

@@ -4,13 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
 #include "store/data_folder.h"
 #include "store/folder_lock.h"
+#include "store/language.h"
 #include "ui/app/controller.h"
+#include "ui/app/language.h"
 #include "ui/app/qt_host.h"
+#include "ui/translation.h"
 #include "ui/windows/window_set.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +38,11 @@ int main(int argc, char** argv) {
 #else
   for (int i = 1; i < argc; ++i) arguments.emplace_back(std::string(argv[i]));
 #endif
+  const ruvello::LanguageOption languageOption = ruvello::TakeLanguageOption(arguments);
+  if (!languageOption.error.empty()) {
+    host.showFileError(languageOption.error);
+    return 1;
+  }
   // The install keeps the default data files at this place relative to the program.
   const std::filesystem::path defaults =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
@@ -43,6 +53,11 @@ int main(int argc, char** argv) {
     host.showFileError(data.error);
     return 1;
   }
+  // The language asked for, else the one chosen in Settings, else the system's; loaded before
+  // any window is built.
+  const std::string_view language = ruvello::ChosenLanguage(languageOption, data.folder);
+  ruvello::TranslationsPlace place = ruvello::FindTranslations(RUVELLO_TRANSLATIONS_FROM_PROGRAM);
+  const ruvello::Translation translation(language, ruvello::TranslationFile(language, place));
   game.defaultsFolder = data.defaults;
   const std::filesystem::path& folder = data.folder;
   // Before anything is read: a second copy on the same folder ends here, writing nothing.
@@ -61,6 +76,7 @@ int main(int argc, char** argv) {
     }
     QApplication::exit(status);
   });
+  controller.offerLanguages({translation.language(), std::move(place)});
   controller.start();
   return QApplication::exec();
 }

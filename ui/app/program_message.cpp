@@ -1,8 +1,11 @@
 #include "ui/app/program_message.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 #include "ui/look.h"
 
@@ -27,6 +30,16 @@ QMessageBox::StandardButton RunBox(const QWidget& place, QMessageBox::Icon icon,
                                    QMessageBox::StandardButton defaultButton) {
   QMessageBox box(icon, kProgramTitle, text, buttons);
   box.setDefaultButton(defaultButton);
+  // The buttons in the player's language, as the game's own windows speak it.
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Ok, QT_TRANSLATE_NOOP("Window", "OK")},
+      {QMessageBox::Yes, QT_TRANSLATE_NOOP("Window", "&Yes")},
+      {QMessageBox::No, QT_TRANSLATE_NOOP("Window", "&No")}};
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* shown = box.button(button)) {
+      shown->setText(QCoreApplication::translate("Window", caption));
+    }
+  }
   box.setWindowIcon(ProgramIcon());
   box.setFont(WindowDefaultFont());
   ApplyClassicLook(&box, Colour(kLightGrey));

@@ -79,6 +79,17 @@ QRect Panel3D::captionRect() const {
   return inside;
 }
 
+QRect Panel3D::textRect() const {
+  QRect text = captionRect();
+  if (captionAlignment_ & (Qt::AlignLeft | Qt::AlignRight)) {
+    text.adjust(kCaptionMargin, 0, -kCaptionMargin, 0);
+  }
+  if (captionAlignment_ & (Qt::AlignTop | Qt::AlignBottom)) {
+    text.adjust(0, kCaptionMargin, 0, -kCaptionMargin);
+  }
+  return text;
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), backColour_);
@@ -88,13 +99,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     DrawBevel(painter, rect().adjusted(offset, offset, -offset, -offset), bevelInner_, bevelWidth_);
   }
   if (caption_.isEmpty()) return;
-  QRect text = captionRect();
-  if (captionAlignment_ & (Qt::AlignLeft | Qt::AlignRight)) {
-    text.adjust(kCaptionMargin, 0, -kCaptionMargin, 0);
-  }
-  if (captionAlignment_ & (Qt::AlignTop | Qt::AlignBottom)) {
-    text.adjust(0, kCaptionMargin, 0, -kCaptionMargin);
-  }
+  const QRect text = textRect();
   painter.setClipRect(captionRect());
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));

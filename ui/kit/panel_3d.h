@@ -41,6 +41,11 @@ class Panel3D : public QWidget {
   // The edges at once: outer bevel, then `border` pixels of surface, then the inner bevel.
   void setBevels(Bevel outer, Bevel inner, int width = 1, int border = 3);
 
+  // Where the caption is drawn, inside the bevels and its margins; a caption that fits it
+  // shows whole.
+  QRect textRect() const;
+  bool isOneLine() const { return oneLine_.has_value(); }
+
  signals:
   // The mouse moves over the panel's own surface (not over one of its child controls).
   void mouseMoved(int index);

@@ -1,5 +1,5 @@
 // Renders every window of the game, in a few typical states, to PNG files for a person to look
-// at: ruvello-screenshot DIR.
+// at: ruvello-screenshot DIR [LANGUAGE].
 
 #include <QAction>
 #include <QApplication>
@@ -10,13 +10,19 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/categories.h"
 #include "game/game.h"
+#include "game/text.h"
 #include "tests/support/fake_host.h"
 #include "ui/kit/tip_window.h"
 #include "ui/screenshot/scenes.h"
+#include "ui/translation.h"
 #include "ui/windows/main_window_tips.h"
 #include "ui/windows/window_set.h"
 
@@ -140,10 +146,20 @@ void HideAll(WindowSet& forms) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: ruvello-screenshot DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: ruvello-screenshot DIR [LANGUAGE]\n");
     return 2;
   }
+  // In the language named (en, de, fr, sv, es), from the translations the build made.
+  const std::optional<std::string_view> language =
+      argc == 3 ? LanguageOfLocale(argv[2]) : std::optional<std::string_view>(kEnglish);
+  if (!language) {
+    std::fprintf(stderr, "ruvello-screenshot: the game does not speak \"%s\"\n", argv[2]);
+    return 2;
+  }
+  const Translation translation(*language, std::filesystem::path(RUVELLO_QM_DIR) /
+                                               ("ruvello_" + std::string(*language) + ".qm"));
+  if (translation.language() != *language) return 1;
   const QString folder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(folder)) {
     std::fprintf(stderr, "ruvello-screenshot: cannot create %s\n", argv[1]);
@@ -167,6 +183,8 @@ int main(int argc, char** argv) {
                 QStringLiteral("menu-settings-delay"));
     shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.computerPlayersMenu},
                 QStringLiteral("menu-settings-players"));
+    shoot.menus(mainWindow, {mainWindow.settingsMenu, mainWindow.languageMenu},
+                QStringLiteral("menu-settings-language"));
     shoot.menus(mainWindow, {mainWindow.helpMenu}, QStringLiteral("menu-about"));
     shoot.window(forms.hiScoreListWindow(), QStringLiteral("hi-score-list-window"));
     shoot.window(forms.confirmationWindow(), QStringLiteral("confirmation-window"));

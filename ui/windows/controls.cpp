@@ -88,15 +88,15 @@ Control* Placed(Control* control, const ControlLine& line) {
 }  // namespace
 
 Button3D* MakeCommand(QWidget* parent, const ControlLine& line) {
-  Button3D* command = MakeCommand(parent, line.name, line.index, PixelsOf(line.place), line.caption,
-                                  FontIn(parent, line));
+  Button3D* command = MakeCommand(parent, line.name, line.index, PixelsOf(line.place),
+                                  CaptionShown(line), FontIn(parent, line));
   command->setForeColour(Colour(line.fore));
   return AsShown(command, line);
 }
 
 Panel3D* MakePanel(QWidget* parent, const ControlLine& line) {
-  Panel3D* panel =
-      MakePanel(parent, line.name, line.index, PixelsOf(line.place), line.caption, GroundOf(line));
+  Panel3D* panel = MakePanel(parent, line.name, line.index, PixelsOf(line.place),
+                             CaptionShown(line), GroundOf(line));
   if (line.font) panel->setFont(FontOf(*line.font));
   panel->setCaptionAlignment(line.captionAlignment);
   panel->setBevels(line.edges.outer, line.edges.inner, line.edges.width, line.edges.border);
@@ -104,7 +104,7 @@ Panel3D* MakePanel(QWidget* parent, const ControlLine& line) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const ControlLine& line) {
-  return AsShown(MakeLabel(parent, line.name, PixelsOf(line.place), line.caption,
+  return AsShown(MakeLabel(parent, line.name, PixelsOf(line.place), CaptionShown(line),
                            FontIn(parent, line), GroundOf(line), Colour(line.fore)),
                  line);
 }
@@ -116,7 +116,7 @@ PictureBox* MakeImage(QWidget* parent, const ControlLine& line) {
 }
 
 AreaCheckBox* MakeCheckBox(QWidget* parent, const ControlLine& line) {
-  auto* check = Placed(new AreaCheckBox(line.caption, parent), line);
+  auto* check = Placed(new AreaCheckBox(CaptionShown(line), parent), line);
   check->setFont(FontIn(parent, line));
   return check;
 }

@@ -41,7 +41,7 @@ DialogWindow::DialogWindow(MainWindow* owner)
 
 void DialogWindow::beginLayout(const WindowLine& window) {
   setObjectName(window.name);
-  setWindowTitle(window.title);
+  setWindowTitle(TitleShown(window));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
 }

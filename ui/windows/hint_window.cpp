@@ -1,5 +1,6 @@
 #include "ui/windows/hint_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -28,15 +29,17 @@ constexpr int kButtonHeight = 25;
 HintWindow::HintWindow(QWidget* owner) : QWidget(owner, Qt::Tool), owner_(owner) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName(QStringLiteral("hintWindow"));
-  setWindowTitle(QStringLiteral("Hint"));
+  setWindowTitle(QCoreApplication::translate("Window", "Hint"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
   const QColor lightGrey = Colour(kLightGrey);
   const QFont lineFont = LayoutFont(QStringLiteral("Arial"), 9.75);
 
-  heading = MakePanel(this, QStringLiteral("heading"), kNotInArray,
-                      QRect(kMargin, kMargin, kWidth - 2 * kMargin, kLineHeight),
-                      QStringLiteral("Best moves, and the Total sum each expects"), lightGrey);
+  heading =
+      MakePanel(this, QStringLiteral("heading"), kNotInArray,
+                QRect(kMargin, kMargin, kWidth - 2 * kMargin, kLineHeight),
+                QCoreApplication::translate("Window", "Best moves, and the Total sum each expects"),
+                lightGrey);
   heading->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, kBold));
   heading->setBevels(Bevel::Flat, Bevel::Flat, 1, 0);
   for (int index = 0; index < kLines; ++index) {
@@ -49,9 +52,9 @@ HintWindow::HintWindow(QWidget* owner) : QWidget(owner, Qt::Tool), owner_(owner)
     line->setBevels(Bevel::Flat, Bevel::Sunken, 1, 0);
     lines[static_cast<std::size_t>(index)] = line;
   }
-  okButton =
-      MakeCommand(this, QStringLiteral("okButton"), kNotInArray, QRect(0, 0, 80, kButtonHeight),
-                  QStringLiteral("Ok"), LayoutFont(QStringLiteral("Arial"), 9.75));
+  okButton = MakeCommand(
+      this, QStringLiteral("okButton"), kNotInArray, QRect(0, 0, 80, kButtonHeight),
+      QCoreApplication::translate("Window", "Ok"), LayoutFont(QStringLiteral("Arial"), 9.75));
   ApplyClassicLook(this, lightGrey);
   fitLines(1);
   if (owner_ != nullptr) {

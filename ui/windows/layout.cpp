@@ -1,5 +1,6 @@
 #include "ui/windows/layout.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "game/categories.h"
@@ -9,6 +10,11 @@
 namespace ruvello {
 
 namespace {
+
+// A caption or title in the designed English, which the windows show in the player's language.
+QString Words(const char* english) {
+  return QString::fromUtf8(english);
+}
 
 FontLine Arial(qreal points, int style = kPlain) {
   return {QStringLiteral("Arial"), points, style};
@@ -114,15 +120,16 @@ MainWindowLayout MakeMainLayout() {
         Command(QStringLiteral("categoryButtons"), {4440, CategoryButtonTop(button), 975, 225},
                 Text(kCategories[at].caption), Arial(9, kBold)),
         button);
+    l.categoryButtons[at].captionContext = "Category";
   }
-  l.sumHeading = Panel(QStringLiteral("sumHeading"), {4440, 1680, 975, 225}, QStringLiteral("Sum"),
-                       kLabelGrey);
+  l.sumHeading = Panel(QStringLiteral("sumHeading"), {4440, 1680, 975, 225},
+                       Words(QT_TRANSLATE_NOOP("Window", "Sum")), kLabelGrey);
   l.bonusHeading = Panel(QStringLiteral("bonusHeading"), {4440, 1890, 975, 225},
-                         QStringLiteral("Bonus"), kLabelGrey);
+                         Words(QT_TRANSLATE_NOOP("Window", "Bonus")), kLabelGrey);
   l.totalHeading = Panel(QStringLiteral("totalHeading"), {4440, 5040, 975, 225},
-                         QStringLiteral("Total sum"), kLabelGrey);
+                         Words(QT_TRANSLATE_NOOP("Window", "Total sum")), kLabelGrey);
   l.nameHeading = Panel(QStringLiteral("nameHeading"), {4440, 210, 975, 225},
-                        QStringLiteral("Name"), kLabelGrey);
+                        Words(QT_TRANSLATE_NOOP("Window", "Name")), kLabelGrey);
   for (int index = 0; index < kMaxPlayers; ++index) {
     l.namePanels[static_cast<std::size_t>(index)] = Element(
         Panel(QStringLiteral("namePanels"), {5400 + 360 * index, 210, 375, 225}, {}, kDarkGrey),
@@ -140,7 +147,7 @@ MainWindowLayout MakeMainLayout() {
   }
 
   l.topTenCaption = Panel(QStringLiteral("topTenCaption"), {6960, 240, 1815, 5055},
-                          QStringLiteral("High score 1-10"), kLightGrey);
+                          Words(QT_TRANSLATE_NOOP("Window", "High score 1-10")), kLightGrey);
   l.topTenCaption.font = Arial(9.75, kBold | kUnderline);
   l.topTenCaption.captionAlignment = Qt::AlignHCenter | Qt::AlignTop;
   l.topTenCaption.edges = {Bevel::Raised, Bevel::Sunken, 2};
@@ -159,7 +166,7 @@ MainWindowLayout MakeMainLayout() {
   }
 
   l.throwsLeftCaption = Panel(QStringLiteral("throwsLeftCaption"), {2880, 1920, 1455, 540},
-                              QStringLiteral("Throws left:"), kLightGrey);
+                              Words(QT_TRANSLATE_NOOP("Window", "Throws left:")), kLightGrey);
   l.throwsLeftCaption.font = Arial(9);
   l.throwsLeftCaption.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
   l.throwsLeftCaption.edges = {Bevel::Raised, Bevel::Sunken};
@@ -169,14 +176,14 @@ MainWindowLayout MakeMainLayout() {
   l.resetHoldButton = Command(QStringLiteral("resetHoldButton"), {0, 1920, 450, 435}, {}, {});
   l.resetHoldButton.picture = QStringLiteral("broom");
   // The hints show only while their buttons are pointed at.
-  l.undoHint = Label(QStringLiteral("undoHint"), {120, 3840, 615, 255}, QStringLiteral("Undo"), {},
-                     kLightYellow);
+  l.undoHint = Label(QStringLiteral("undoHint"), {120, 3840, 615, 255},
+                     Words(QT_TRANSLATE_NOOP("Window", "Undo")), {}, kLightYellow);
   l.undoHint.shown = false;
   l.resetHoldHint = Label(QStringLiteral("resetHoldHint"), {120, 2400, 1095, 255},
-                          QStringLiteral("Reset hold"), {}, kLightYellow);
+                          Words(QT_TRANSLATE_NOOP("Window", "Reset hold")), {}, kLightYellow);
   l.resetHoldHint.shown = false;
   l.throwButton = Command(QStringLiteral("throwButton"), {2640, 3120, 1560, 615},
-                          QStringLiteral("Throw"), Arial(11.25, kBold));
+                          Words(QT_TRANSLATE_NOOP("Window", "Throw")), Arial(11.25, kBold));
   l.throwButton.fore = kBlue;
   l.throwButton.picture = QStringLiteral("tumbling_dice");
   l.undoButton = Command(QStringLiteral("undoButton"), {0, 3120, 615, 615}, {}, {});
@@ -229,7 +236,7 @@ SetupWindowLayout MakeSetupLayout() {
     check = Element(Line(ControlKind::CheckBox, QStringLiteral("computerBoxes"),
                          {1680, checkTops[at], 1095, 645}),
                     seat);
-    check.caption = QStringLiteral("Computer");
+    check.caption = Words(QT_TRANSLATE_NOOP("Window", "Computer"));
     check.font = Arial(9.75);
     ControlLine& frame = l.seatPanels[at];
     frame = Element(
@@ -243,8 +250,8 @@ SetupWindowLayout MakeSetupLayout() {
     text.font = Arial(9);
     text.back = kLightGrey;
   }
-  l.okButton = Command(QStringLiteral("okButton"), {600, 2565, 1455, 540}, QStringLiteral("OK"),
-                       Arial(14.25));
+  l.okButton = Command(QStringLiteral("okButton"), {600, 2565, 1455, 540},
+                       Words(QT_TRANSLATE_NOOP("Window", "OK")), Arial(14.25));
   // A "Computer" box is clicked anywhere on its rectangle, taller than a seat's line.
   l.overlaps = {{QStringLiteral("computerBoxes"), QStringLiteral("computerBoxes"), 8}};
   return l;
@@ -253,23 +260,27 @@ SetupWindowLayout MakeSetupLayout() {
 HiScoreListWindowLayout MakeHiScoreListLayout() {
   HiScoreListWindowLayout l;
   l.window = {QStringLiteral("hiScoreListWindow"),
-              QStringLiteral("Hi-score list"),
+              Words(QT_TRANSLATE_NOOP("Window", "Hi-score list")),
               {795, 405, 4905, 6255},
               kLightGrey};
   const FontLine bold = Arial(9.75, kBold);
   const FontLine large = Arial(14.25);
   l.backButton = Command(QStringLiteral("backButton"), {120, 5520, 1575, 495},
-                         QStringLiteral("<< Back"), large);
+                         Words(QT_TRANSLATE_NOOP("Window", "<< Back")), large);
   l.resetStripes = Image(QStringLiteral("resetStripes"), {3000, 5400, 1575, 735},
                          QStringLiteral("warning_stripes"));
   l.resetButton = Command(QStringLiteral("resetButton"), {3120, 5520, 1335, 495},
-                          QStringLiteral("Reset"), large);
+                          Words(QT_TRANSLATE_NOOP("Window", "Reset")), large);
   l.placeHeading = Label(QStringLiteral("placeHeading"), {360, 240, 615, 255},
-                         QStringLiteral("Place"), bold, kLightGrey);
+                         Words(QT_TRANSLATE_NOOP("Hi-score list", "Place")), bold, kLightGrey);
   l.nameHeading = Label(QStringLiteral("nameHeading"), {1320, 240, 615, 255},
-                        QStringLiteral("Name"), bold, kLightGrey);
+                        Words(QT_TRANSLATE_NOOP("Hi-score list", "Name")), bold, kLightGrey);
   l.pointsHeading = Label(QStringLiteral("pointsHeading"), {2280, 240, 615, 255},
-                          QStringLiteral("Points"), bold, kLightGrey);
+                          Words(QT_TRANSLATE_NOOP("Hi-score list", "Points")), bold, kLightGrey);
+  // Their own context: the narrow headings of the list may need shorter words than the sheet's.
+  for (ControlLine* heading : {&l.placeHeading, &l.nameHeading, &l.pointsHeading}) {
+    heading->captionContext = "Hi-score list";
+  }
   l.list = Line(ControlKind::ListBox, QStringLiteral("list"), {360, 480, 3735, 4350});
   l.list.font = bold;
   l.list.back = kLightGrey;
@@ -286,37 +297,39 @@ HiScoreListWindowLayout MakeHiScoreListLayout() {
 AnnouncementWindowLayout MakeAnnouncementLayout() {
   AnnouncementWindowLayout l;
   l.window = {QStringLiteral("announcementWindow"),
-              QStringLiteral("Hi-score "),
+              Words(QT_TRANSLATE_NOOP("Window", "Hi-score ")),
               {1275, 2040, 4380, 1935},
               kLightGrey};
   l.message = Panel(QStringLiteral("message"), {120, 480, 4215, 495}, {}, kLightGrey);
   l.message.font = Arial(11.25, kBold);
   l.message.edges = {Bevel::Flat, Bevel::Sunken, 1, 0};
   // "Ok" and, beside it, the way to look back at the game that has just ended.
-  l.okButton = Command(QStringLiteral("okButton"), {195, 1320, 1935, 495}, QStringLiteral("Ok"),
-                       Arial(14.25));
+  l.okButton = Command(QStringLiteral("okButton"), {195, 1320, 1935, 495},
+                       Words(QT_TRANSLATE_NOOP("Window", "Ok")), Arial(14.25));
   l.reviewButton = Command(QStringLiteral("reviewButton"), {2250, 1320, 1935, 495},
-                           QStringLiteral("Review the game"), Arial(9.75));
+                           Words(QT_TRANSLATE_NOOP("Window", "Review the game")), Arial(9.75));
   return l;
 }
 
 ConfirmationWindowLayout MakeConfirmationLayout() {
   ConfirmationWindowLayout l;
   l.window = {QStringLiteral("confirmationWindow"),
-              QStringLiteral("Undo"),
+              Words(QT_TRANSLATE_NOOP("Window", "Undo")),
               {765, 2175, 4380, 1935},
               kLightGrey};
   l.question = Panel(QStringLiteral("question"), {120, 120, 4215, 495},
-                     QStringLiteral("Are you satisfied with your selection?"), kLightGrey);
+                     Words(QT_TRANSLATE_NOOP("Window", "Are you satisfied with your selection?")),
+                     kLightGrey);
   l.question.font = Arial(11.25, kBold);
   l.question.edges = {Bevel::Flat, Bevel::Sunken, 1, 0};
-  l.noButton =
-      Command(QStringLiteral("noButton"), {600, 840, 855, 495}, QStringLiteral("No"), Arial(14.25));
-  l.yesButton = Command(QStringLiteral("yesButton"), {2880, 840, 855, 495}, QStringLiteral("Yes"),
-                        Arial(14.25));
-  l.settingsHint = Label(QStringLiteral("settingsHint"), {120, 1680, 4215, 255},
-                         QStringLiteral("This option can  be disabled in the settings menu"),
-                         Arial(6.75), kLightGrey);
+  l.noButton = Command(QStringLiteral("noButton"), {600, 840, 855, 495},
+                       Words(QT_TRANSLATE_NOOP("Window", "No")), Arial(14.25));
+  l.yesButton = Command(QStringLiteral("yesButton"), {2880, 840, 855, 495},
+                        Words(QT_TRANSLATE_NOOP("Window", "Yes")), Arial(14.25));
+  l.settingsHint =
+      Label(QStringLiteral("settingsHint"), {120, 1680, 4215, 255},
+            Words(QT_TRANSLATE_NOOP("Window", "This option can  be disabled in the settings menu")),
+            Arial(6.75), kLightGrey);
   return l;
 }
 
@@ -325,27 +338,30 @@ ConfirmationWindowLayout MakeConfirmationLayout() {
 ResetQuestionWindowLayout MakeResetQuestionLayout() {
   ResetQuestionWindowLayout l;
   l.window = {QStringLiteral("resetQuestionWindow"),
-              QStringLiteral("Hi-score list"),
+              Words(QT_TRANSLATE_NOOP("Window", "Hi-score list")),
               {1050, 2625, 4380, 1815},
               kLightGrey};
-  l.question =
-      Panel(QStringLiteral("question"), {120, 120, 4215, 735},
-            QStringLiteral("Reset the hi-score list? All 100 places will be lost."), kLightGrey);
+  l.question = Panel(
+      QStringLiteral("question"), {120, 120, 4215, 735},
+      Words(QT_TRANSLATE_NOOP("Window", "Reset the hi-score list? All 100 places will be lost.")),
+      kLightGrey);
   l.question.font = Arial(11.25, kBold);
   l.question.edges = {Bevel::Flat, Bevel::Sunken, 1, 0};
-  l.noButton = Command(QStringLiteral("noButton"), {600, 1080, 855, 495}, QStringLiteral("No"),
-                       Arial(14.25));
-  l.yesButton = Command(QStringLiteral("yesButton"), {2880, 1080, 855, 495}, QStringLiteral("Yes"),
-                        Arial(14.25));
+  l.noButton = Command(QStringLiteral("noButton"), {600, 1080, 855, 495},
+                       Words(QT_TRANSLATE_NOOP("Window", "No")), Arial(14.25));
+  l.yesButton = Command(QStringLiteral("yesButton"), {2880, 1080, 855, 495},
+                        Words(QT_TRANSLATE_NOOP("Window", "Yes")), Arial(14.25));
   return l;
 }
 
 AboutWindowLayout MakeAboutLayout() {
   AboutWindowLayout l;
-  l.window = {
-      QStringLiteral("aboutWindow"), QStringLiteral("About"), {60, 345, 6120, 3315}, kBlack};
-  l.okButton = Command(QStringLiteral("okButton"), {3600, 2520, 1695, 615}, QStringLiteral("Ok"),
-                       SansSerif(13.5));
+  l.window = {QStringLiteral("aboutWindow"),
+              Words(QT_TRANSLATE_NOOP("Window", "About")),
+              {60, 345, 6120, 3315},
+              kBlack};
+  l.okButton = Command(QStringLiteral("okButton"), {3600, 2520, 1695, 615},
+                       Words(QT_TRANSLATE_NOOP("Window", "Ok")), SansSerif(13.5));
   const QString diceTower = QStringLiteral("dice_tower");
   l.swapPicture = Image(QStringLiteral("swapPicture"), {3600, 600, 1185, 1770}, diceTower);
   l.globe = Image(QStringLiteral("globe"), {0, 0, 1530, 1485}, QStringLiteral("globe"));
@@ -368,14 +384,16 @@ AboutWindowLayout MakeAboutLayout() {
 
 StartWindowLayout MakeStartLayout() {
   StartWindowLayout l;
-  l.window = {
-      QStringLiteral("startWindow"), QStringLiteral("Attention"), {210, 810, 5175, 5265}, kWhite};
+  l.window = {QStringLiteral("startWindow"),
+              Words(QT_TRANSLATE_NOOP("Window", "Attention")),
+              {210, 810, 5175, 5265},
+              kWhite};
   l.nameAndVersion =
       Image(QStringLiteral("nameAndVersion"), {120, 3360, 3300, 1800}, QStringLiteral("contact"));
   l.notice =
       Image(QStringLiteral("notice"), {120, 120, 4965, 2820}, QStringLiteral("start_notice"));
-  l.okButton = Command(QStringLiteral("okButton"), {3480, 3720, 1575, 1095}, QStringLiteral("OK"),
-                       Arial(14.25));
+  l.okButton = Command(QStringLiteral("okButton"), {3480, 3720, 1575, 1095},
+                       Words(QT_TRANSLATE_NOOP("Window", "OK")), Arial(14.25));
   return l;
 }
 
@@ -391,6 +409,16 @@ QFont FontOf(const FontLine& font) {
 
 QString ControlLine::fullName() const {
   return index == kNotInArray ? name : QStringLiteral("%1[%2]").arg(name).arg(index);
+}
+
+QString CaptionShown(const ControlLine& line) {
+  return line.caption.isEmpty()
+             ? line.caption
+             : QCoreApplication::translate(line.captionContext, line.caption.toUtf8().constData());
+}
+
+QString TitleShown(const WindowLine& window) {
+  return QCoreApplication::translate("Window", window.title.toUtf8().constData());
 }
 
 Picture PictureOf(const ControlLine& line) {

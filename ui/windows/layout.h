@@ -54,9 +54,10 @@ struct ControlLine {
   int index = kNotInArray;
   QString container;  // the full name of the control it lies in; empty for the client area
   TwipRect place;     // from the container's top-left corner
-  QString caption;
-  std::optional<FontLine> font;  // none: the window's font
-  std::optional<Rgb> back;       // none: light grey, or no ground for an image or check box
+  QString caption;    // the designed English; shown by CaptionShown
+  const char* captionContext = "Window";  // where the translations have it
+  std::optional<FontLine> font;           // none: the window's font
+  std::optional<Rgb> back;  // none: light grey, or no ground for an image or check box
   Rgb fore = kBlack;
   PanelEdges edges;                                  // panels only
   Qt::Alignment captionAlignment = Qt::AlignCenter;  // panels only
@@ -69,8 +70,6 @@ struct ControlLine {
   // "throwButton", or "categoryButtons[15]" for element 15 of an array.
   QString fullName() const;
 };
-
-Picture PictureOf(const ControlLine& line);
 
 // Two controls of one container whose rectangles overlap by design. `first` and `second` each
 // name a control, or by an array's name any of its elements. `depth` is how far at most, in
@@ -90,6 +89,12 @@ struct WindowLine {
   TwipRect client;  // the client area's designed place on the screen
   Rgb background = kLightGrey;
 };
+
+Picture PictureOf(const ControlLine& line);
+
+// The caption and the title in the player's language.
+QString CaptionShown(const ControlLine& line);
+QString TitleShown(const WindowLine& window);
 
 struct WindowLayout {
   WindowLine window;

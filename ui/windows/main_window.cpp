@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -35,7 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
       dieStrip(Picture::FromResource(QStringLiteral("dice")), 6, 3) {
   const WindowLine& window = MainLayout().window;
   setObjectName(window.name);
-  setWindowTitle(window.title);
+  setWindowTitle(TitleShown(window));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
   surface = new WindowSurface(this);
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
   surface->setFixedSize(designedClient_.size());
   setCentralWidget(surface);
   buildMenus();
+  buildLanguageMenu();
   // Built back to front in the designed stacking order: where controls overlap by a pixel,
   // the later ones lie in front.
   buildDice();
@@ -84,74 +86,101 @@ void MainWindow::buildMenus() {
     return action;
   };
 
-  fileMenu = bar->addMenu(QStringLiteral("&File"));
+  fileMenu = bar->addMenu(QCoreApplication::translate("Menu", "&File"));
   fileMenuItem = fileMenu->menuAction();
   fileMenuItem->setObjectName(QStringLiteral("fileMenuItem"));
-  newGameItem = item(fileMenu, QStringLiteral("newGameItem"), QStringLiteral("&New game"));
+  newGameItem = item(fileMenu, QStringLiteral("newGameItem"),
+                     QCoreApplication::translate("Menu", "&New game"));
   newGameItem->setShortcut(QKeySequence(Qt::Key_F2));
-  hiScoreListItem =
-      item(fileMenu, QStringLiteral("hiScoreListItem"), QStringLiteral("&Hi-score list"));
+  hiScoreListItem = item(fileMenu, QStringLiteral("hiScoreListItem"),
+                         QCoreApplication::translate("Menu", "&Hi-score list"));
   hiScoreListItem->setShortcut(QKeySequence(Qt::Key_F3));
   fileSeparator = fileMenu->addSeparator();
   fileSeparator->setObjectName(QStringLiteral("fileSeparator"));
-  exitItem = item(fileMenu, QStringLiteral("exitItem"), QStringLiteral("&Exit"));
+  exitItem =
+      item(fileMenu, QStringLiteral("exitItem"), QCoreApplication::translate("Menu", "&Exit"));
   exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
 
-  settingsMenu = bar->addMenu(QStringLiteral("&Settings"));
+  settingsMenu = bar->addMenu(QCoreApplication::translate("Menu", "&Settings"));
   settingsMenuItem = settingsMenu->menuAction();
   settingsMenuItem->setObjectName(QStringLiteral("settingsMenuItem"));
   undoWithComputerItem = item(settingsMenu, QStringLiteral("undoWithComputerItem"),
-                              QStringLiteral("&Undo in games with Computer"));
+                              QCoreApplication::translate("Menu", "&Undo in games with Computer"));
   undoWithComputerItem->setCheckable(true);
   undoWithComputerItem->setChecked(true);
-  tipItem = item(settingsMenu, QStringLiteral("tipItem"), QStringLiteral("&Tip"));
+  tipItem =
+      item(settingsMenu, QStringLiteral("tipItem"), QCoreApplication::translate("Menu", "&Tip"));
   tipItem->setCheckable(true);
   tipItem->setChecked(true);
-  diceSpeedMenu = settingsMenu->addMenu(QStringLiteral("&Dices"));
+  diceSpeedMenu = settingsMenu->addMenu(QCoreApplication::translate("Menu", "&Dices"));
   diceSpeedMenuItem = diceSpeedMenu->menuAction();
   diceSpeedMenuItem->setObjectName(QStringLiteral("diceSpeedMenuItem"));
   diceSpeedGroup = new QActionGroup(this);
   diceSlowItem = choice(diceSpeedMenu, diceSpeedGroup, QStringLiteral("diceSlowItem"),
-                        QStringLiteral("Slow"), false);
+                        QCoreApplication::translate("Menu", "Slow"), false);
   diceMediumItem = choice(diceSpeedMenu, diceSpeedGroup, QStringLiteral("diceMediumItem"),
-                          QStringLiteral("Medium"), true);
+                          QCoreApplication::translate("Menu", "Medium"), true);
   diceFastItem = choice(diceSpeedMenu, diceSpeedGroup, QStringLiteral("diceFastItem"),
-                        QStringLiteral("Fast"), false);
-  computerDelayMenu = settingsMenu->addMenu(QStringLiteral("&Time delay between CMP turns"));
+                        QCoreApplication::translate("Menu", "Fast"), false);
+  computerDelayMenu =
+      settingsMenu->addMenu(QCoreApplication::translate("Menu", "&Time delay between CMP turns"));
   computerDelayMenuItem = computerDelayMenu->menuAction();
   computerDelayMenuItem->setObjectName(QStringLiteral("computerDelayMenuItem"));
   delayGroup = new QActionGroup(this);
   delayLongItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayLongItem"),
-                         QStringLiteral("&Long"), false);
+                         QCoreApplication::translate("Menu", "&Long"), false);
   delayMediumItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayMediumItem"),
-                           QStringLiteral("&Medium"), true);
+                           QCoreApplication::translate("Menu", "&Medium"), true);
   delayShortItem = choice(computerDelayMenu, delayGroup, QStringLiteral("delayShortItem"),
-                          QStringLiteral("&Short"), false);
+                          QCoreApplication::translate("Menu", "&Short"), false);
 
-  computerPlayersMenu = settingsMenu->addMenu(QStringLiteral("Computer &players"));
+  computerPlayersMenu =
+      settingsMenu->addMenu(QCoreApplication::translate("Menu", "Computer &players"));
   computerPlayersMenuItem = computerPlayersMenu->menuAction();
   computerPlayersMenuItem->setObjectName(QStringLiteral("computerPlayersMenuItem"));
   computerPlayersGroup = new QActionGroup(this);
   computerClassicItem =
       choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerClassicItem"),
-             QStringLiteral("&Classic"), true);
+             QCoreApplication::translate("Menu", "&Classic"), true);
   computerStrongItem =
       choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerStrongItem"),
-             QStringLiteral("&Strong"), false);
+             QCoreApplication::translate("Menu", "&Strong"), false);
   computerExpertItem =
       choice(computerPlayersMenu, computerPlayersGroup, QStringLiteral("computerExpertItem"),
-             QStringLiteral("&Expert"), false);
+             QCoreApplication::translate("Menu", "&Expert"), false);
 
   helpMenu = bar->addMenu(QStringLiteral("?"));
   helpMenuItem = helpMenu->menuAction();
   helpMenuItem->setObjectName(QStringLiteral("helpMenuItem"));
-  rulesItem = item(helpMenu, QStringLiteral("rulesItem"), QStringLiteral("&Rules"));
+  rulesItem =
+      item(helpMenu, QStringLiteral("rulesItem"), QCoreApplication::translate("Menu", "&Rules"));
   rulesItem->setShortcut(QKeySequence(Qt::Key_F1));
-  hintItem = item(helpMenu, QStringLiteral("hintItem"), QStringLiteral("&Hint"));
+  hintItem =
+      item(helpMenu, QStringLiteral("hintItem"), QCoreApplication::translate("Menu", "&Hint"));
   hintItem->setShortcut(QKeySequence(Qt::Key_H));
-  reviewItem = item(helpMenu, QStringLiteral("reviewItem"), QStringLiteral("Re&view"));
-  statisticsItem = item(helpMenu, QStringLiteral("statisticsItem"), QStringLiteral("&Statistics"));
-  aboutItem = item(helpMenu, QStringLiteral("aboutItem"), QStringLiteral("About"));
+  reviewItem =
+      item(helpMenu, QStringLiteral("reviewItem"), QCoreApplication::translate("Menu", "Re&view"));
+  statisticsItem = item(helpMenu, QStringLiteral("statisticsItem"),
+                        QCoreApplication::translate("Menu", "&Statistics"));
+  aboutItem =
+      item(helpMenu, QStringLiteral("aboutItem"), QCoreApplication::translate("Menu", "About"));
+}
+
+// The last submenu of Settings. Each language by its own name, which its speakers find in any
+// language; the one the game speaks checked.
+void MainWindow::buildLanguageMenu() {
+  languageMenu = settingsMenu->addMenu(QCoreApplication::translate("Menu", "&Language"));
+  languageMenuItem = languageMenu->menuAction();
+  languageMenuItem->setObjectName(QStringLiteral("languageMenuItem"));
+  languageGroup = new QActionGroup(this);
+  for (std::size_t index = 0; index < kLanguages.size(); ++index) {
+    const Language& language = kLanguages[index];
+    QAction* action = languageMenu->addAction(Text(language.ownName));
+    action->setObjectName(QStringLiteral("languageItems[%1]").arg(index));
+    action->setCheckable(true);
+    languageGroup->addAction(action);
+    languageItems[index] = action;
+  }
 }
 
 void MainWindow::buildDice() {
@@ -218,14 +247,14 @@ void MainWindow::buildThrowArea() {
 
   resetHoldButton = MakeCommand(surface, layout.resetHoldButton);
   resetHoldButton->setPicture(PictureOf(layout.resetHoldButton));
-  resetHoldButton->setAccessibleName(QStringLiteral("Reset hold"));
+  resetHoldButton->setAccessibleName(QCoreApplication::translate("Window", "Reset hold"));
   undoHint = MakeLabel(surface, layout.undoHint);
   resetHoldHint = MakeLabel(surface, layout.resetHoldHint);
   throwButton = MakeCommand(surface, layout.throwButton);
   throwButton->setPicture(PictureOf(layout.throwButton));
   undoButton = MakeCommand(surface, layout.undoButton);
   undoButton->setPicture(PictureOf(layout.undoButton));
-  undoButton->setAccessibleName(QStringLiteral("Undo"));
+  undoButton->setAccessibleName(QCoreApplication::translate("Window", "Undo"));
   title = MakeImage(surface, layout.title);
   title->setPicture(PictureOf(layout.title));
   title->setAccessibleName(kProgramTitle);
@@ -296,8 +325,9 @@ void SyncPanel(Panel3D* panel, const std::string& caption, Rgb backColour) {
   panel->setBackColour(Colour(backColour));
 }
 
+// The hints' words are the layout's, in the player's language.
 void SyncLabel(QLabel* label, const Label& model) {
-  label->setText(QString::fromStdString(model.caption));
+  label->setText(QCoreApplication::translate("Window", model.caption.c_str()));
   SyncVisible(label, model.visible);
 }
 

@@ -113,6 +113,12 @@ class MainWindow : public QMainWindow {
 
   MainWindowTips* tips = nullptr;  // the controls' tips
 
+  // Settings, "&Language": the languages by their own names, in the order of kLanguages.
+  QAction* languageMenuItem = nullptr;
+  QMenu* languageMenu = nullptr;
+  QActionGroup* languageGroup = nullptr;
+  std::array<QAction*, kLanguages.size()> languageItems{};
+
   // The score column of player 1..4; any other number gets the last column.
   const ScorePanels& column(int player) const;
 
@@ -127,6 +133,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenus();
+  void buildLanguageMenu();
   void buildDice();
   void buildScoreBoard();
   void buildTopTen();

@@ -1,5 +1,6 @@
 #include "ui/windows/review_window.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,7 +92,7 @@ void CourseChart::paintEvent(QPaintEvent*) {
 
 ReviewWindow::ReviewWindow(QWidget* owner)
     : LookingBackWindow(owner, QStringLiteral("reviewWindow"),
-                        QStringLiteral("Review of the game")) {
+                        QCoreApplication::translate("Review", "Review of the game")) {
   const QFont buttonFont = LayoutFont(QStringLiteral("Arial"), 9.75);
   const QColor lightGrey = Colour(kLightGrey);
   for (int seat = 0; seat < kMaxPlayers; ++seat) {
@@ -110,10 +111,13 @@ ReviewWindow::ReviewWindow(QWidget* owner)
   decisionTable = new QTableWidget(0, 7, this);
   NameControl(decisionTable, QStringLiteral("decisionTable"));
   decisionTable->setGeometry(kMargin, kTableTop, kInner, kTableHeight);
-  decisionTable->setHorizontalHeaderLabels({QStringLiteral("Turn"), QStringLiteral("Dice"),
-                                            QStringLiteral("Throws"), QStringLiteral("Move made"),
-                                            QStringLiteral("Best move"), QStringLiteral("Cost"),
-                                            QStringLiteral("Word")});
+  decisionTable->setHorizontalHeaderLabels({QCoreApplication::translate("Review", "Turn"),
+                                            QCoreApplication::translate("Review", "Dice"),
+                                            QCoreApplication::translate("Review", "Throws"),
+                                            QCoreApplication::translate("Review", "Move made"),
+                                            QCoreApplication::translate("Review", "Best move"),
+                                            QCoreApplication::translate("Review", "Cost"),
+                                            QCoreApplication::translate("Review", "Word")});
   decisionTable->verticalHeader()->hide();
   decisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   decisionTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -130,10 +134,10 @@ ReviewWindow::ReviewWindow(QWidget* owner)
   legendLabel->setWordWrap(true);
   saveButton = MakeCommand(this, QStringLiteral("saveButton"), kNotInArray,
                            QRect(kWidth - kMargin - 2 * 90 - 8, kButtonsTop, 90, kButtonHeight),
-                           QStringLiteral("Save..."), buttonFont);
+                           QCoreApplication::translate("Review", "Save..."), buttonFont);
   closeButton = MakeCommand(this, QStringLiteral("closeButton"), kNotInArray,
                             QRect(kWidth - kMargin - 90, kButtonsTop, 90, kButtonHeight),
-                            QStringLiteral("Close"), buttonFont);
+                            QCoreApplication::translate("Review", "Close"), buttonFont);
   ApplyClassicLook(this, lightGrey);
   SetColours(decisionTable, Colour(kWhite));
   setFixedSize(kWidth, kHeight);

@@ -2,6 +2,7 @@
 
 #include "ui/windows/beside_the_game.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -50,6 +51,11 @@ constexpr int kClientWidth = kTableLeft + kTableWidth + kMargin;
 
 constexpr QSize kOkSize(113, 41);  // as About's
 
+// A text of the Rules in the player's language.
+QString Shown(std::string_view english) {
+  return QCoreApplication::translate("Rules", english.data());
+}
+
 }  // namespace
 
 CategoryCaption::CategoryCaption(QWidget* parent, const QString& caption)
@@ -71,7 +77,7 @@ void CategoryCaption::paintEvent(QPaintEvent*) {
 RulesWindow::RulesWindow(QWidget* parent)
     : QWidget(parent), smallDieStrip(Picture::FromResource(QStringLiteral("small_dice")), 6, 1) {
   setObjectName(QStringLiteral("rulesWindow"));
-  setWindowTitle(QStringLiteral("Rules"));
+  setWindowTitle(QCoreApplication::translate("Window", "Rules"));
   setWindowIcon(ProgramIcon());
   setFont(WindowDefaultFont());
   scroller = new QScrollArea(this);
@@ -89,7 +95,8 @@ RulesWindow::RulesWindow(QWidget* parent)
   scroller->setWidget(page);
   // "Ok" closes the window, at the foot of the topics; in sight however far the page scrolls.
   okButton = MakeCommand(this, QStringLiteral("okButton"), kNotInArray, QRect({}, kOkSize),
-                         QStringLiteral("Ok"), LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+                         QCoreApplication::translate("Window", "Ok"),
+                         LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
   ApplyClassicLook(this, Colour(kLightGrey));
   // A dialog of the game's, though not modal: kept above the main window, never lost behind it.
   setWindowFlags(Qt::Dialog | kFixedBorder);
@@ -127,7 +134,7 @@ int RulesWindow::buildTopics() {
   const QFont text = LayoutFont(QStringLiteral("Arial"), 9);
   topicsHeading = MakeLabel(page, QStringLiteral("topicsHeading"),
                             QRect(kMargin + kTopicPadding, kMargin, kTopicsWidth, kHeadingHeight),
-                            QStringLiteral("How to play"), heading, grey);
+                            QCoreApplication::translate("Rules", "How to play"), heading, grey);
   topicsFrame = MakePanel(page, QStringLiteral("topicsFrame"), kNotInArray,
                           QRect(kMargin, kTableTop, kTopicsWidth, 0), {}, grey);
   topicsFrame->setBevels(Bevel::Sunken, Bevel::Flat);
@@ -138,10 +145,10 @@ int RulesWindow::buildTopics() {
     const RulesTopic& topic = RulesTopics()[index];
     topicHeadings[index] = MakeLabel(topicsFrame, QStringLiteral("topicHeadings[%1]").arg(index),
                                      QRect(kTopicPadding, top, width, kTextLine),
-                                     Text(topic.heading), topicFont, grey);
+                                     Shown(topic.heading), topicFont, grey);
     top += kTextLine;
     QLabel* body = MakeLabel(topicsFrame, QStringLiteral("topicTexts[%1]").arg(index),
-                             QRect(kTopicPadding, top, width, 0), Text(topic.text), text, grey);
+                             QRect(kTopicPadding, top, width, 0), Shown(topic.text), text, grey);
     body->resize(width, body->heightForWidth(width));
     topicTexts[index] = body;
     top += body->height() + kTopicGap;
@@ -159,15 +166,15 @@ int RulesWindow::buildCategories() {
     const char* caption;
     int left;
     int width;
-  } headings[] = {{"Category", kCaptionLeft, kCaptionWidth + 8},
-                  {"Example", kExampleLeft, 76},
-                  {"Score", kScoreLeft + kScoreWidth - 50, 50},
-                  {"Rule", kRuleLeft, kRuleWidth}};
+  } headings[] = {{QT_TRANSLATE_NOOP("Rules", "Category"), kCaptionLeft, kCaptionWidth + 8},
+                  {QT_TRANSLATE_NOOP("Rules", "Example"), kExampleLeft, 76},
+                  {QT_TRANSLATE_NOOP("Rules", "Score"), kScoreLeft + kScoreWidth - 50, 50},
+                  {QT_TRANSLATE_NOOP("Rules", "Rule"), kRuleLeft, kRuleWidth}};
   for (std::size_t column = 0; column < std::size(headings); ++column) {
     tableHeadings[column] = MakeLabel(
         page, QStringLiteral("tableHeadings[%1]").arg(column),
         QRect(kTableLeft + headings[column].left, kMargin, headings[column].width, kHeadingHeight),
-        QString::fromLatin1(headings[column].caption), heading, grey);
+        QCoreApplication::translate("Rules", headings[column].caption), heading, grey);
   }
   tableHeadings[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
   categoriesFrame = MakePanel(page, QStringLiteral("categoriesFrame"), kNotInArray,
@@ -178,7 +185,7 @@ int RulesWindow::buildCategories() {
     CategoryLine& line = categoryLines[button];
     const int top = kFirstLineTop + static_cast<int>(button) * kLineHeight;
     const int index = static_cast<int>(button);
-    line.caption = new CategoryCaption(categoriesFrame, Text(kCategories[button].caption));
+    line.caption = new CategoryCaption(categoriesFrame, Text(ShownCaption(rule.category)));
     NameControl(line.caption, QStringLiteral("categoryCaptions"), index);
     line.caption->setGeometry(kCaptionLeft, top + 3, kCaptionWidth, kCaptionHeight);
     line.caption->setFont(captionFont);
@@ -195,7 +202,7 @@ int RulesWindow::buildCategories() {
                            QString::number(rule.exampleScore), captionFont, grey);
     line.score->setAlignment(Qt::AlignRight | Qt::AlignTop);
     line.rule = MakeLabel(categoriesFrame, QStringLiteral("rules[%1]").arg(button),
-                          QRect(kRuleLeft, top + 3, kRuleWidth, kCaptionHeight), Text(rule.rule),
+                          QRect(kRuleLeft, top + 3, kRuleWidth, kCaptionHeight), Shown(rule.rule),
                           text, grey);
   }
   return kTableTop + kTableHeight;
@@ -204,9 +211,10 @@ int RulesWindow::buildCategories() {
 int RulesWindow::buildKeys(int top) {
   const QColor grey = Colour(kLightGrey);
   top += kTopicGap;
-  keysHeading = MakeLabel(
-      page, QStringLiteral("keysHeading"), QRect(kTableLeft, top, kTableWidth, kHeadingHeight),
-      QStringLiteral("Keys"), LayoutFont(QStringLiteral("Arial"), 9.75, kBold), grey);
+  keysHeading = MakeLabel(page, QStringLiteral("keysHeading"),
+                          QRect(kTableLeft, top, kTableWidth, kHeadingHeight),
+                          QCoreApplication::translate("Rules", "Keys"),
+                          LayoutFont(QStringLiteral("Arial"), 9.75, kBold), grey);
   top += kHeadingHeight;
   // In two columns, the first the longer.
   const QFont keyFont = LayoutFont(QStringLiteral("Arial"), 9, kBold);
@@ -224,11 +232,11 @@ int RulesWindow::buildKeys(int top) {
     const int y = top + static_cast<int>(index % kRows) * kTextLine;
     keys[index] =
         MakeLabel(page, QStringLiteral("keys[%1]").arg(index),
-                  QRect(left, y, column.keyWidth, kTextLine), Text(key.key), keyFont, grey);
+                  QRect(left, y, column.keyWidth, kTextLine), Shown(key.key), keyFont, grey);
     keyEffects[index] =
         MakeLabel(page, QStringLiteral("keyEffects[%1]").arg(index),
                   QRect(left + column.keyWidth, y, column.width - column.keyWidth, kTextLine),
-                  Text(key.does), text, grey);
+                  Shown(key.does), text, grey);
   }
   return top + kRows * kTextLine;
 }

@@ -1,6 +1,7 @@
 #include "ui/windows/setup_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -22,7 +23,8 @@ SetupWindow::SetupWindow(MainWindow* owner) : DialogWindow(owner) {
   for (int seat = kMaxPlayers; seat >= 1; --seat) {
     const auto at = static_cast<std::size_t>(seat);
     AreaCheckBox* check = MakeCheckBox(this, layout.computerBoxes[at - 1]);
-    check->setAccessibleName(QStringLiteral("Player %1 is the computer").arg(seat));
+    check->setAccessibleName(
+        QCoreApplication::translate("Window", "Player %1 is the computer").arg(seat));
     computerBoxes[at] = check;
   }
   okButton = MakeCommand(this, layout.okButton);
@@ -30,7 +32,8 @@ SetupWindow::SetupWindow(MainWindow* owner) : DialogWindow(owner) {
     const auto at = static_cast<std::size_t>(seat);
     seatPanels[at] = MakePanel(this, layout.seatPanels[at - 1]);
     nameBoxes[at] = MakeTextBox(seatPanels[at], layout.nameBoxes[at - 1]);
-    nameBoxes[at]->setAccessibleName(QStringLiteral("Name of player %1").arg(seat));
+    nameBoxes[at]->setAccessibleName(
+        QCoreApplication::translate("Window", "Name of player %1").arg(seat));
   }
 
   // The "Computer" boxes first, then OK, then the names.

@@ -7,6 +7,11 @@
 
 namespace ruvello {
 
+// The start notice is a picture of words; in another language than English its words are drawn
+// again over it. This is the size in pixels at which the paragraphs fit above its last line, from
+// the designed 12 down to 10; 0 when they do not fit even at 10.
+int NoticeTextPixels();
+
 // The start window: the notice, the program card and "OK".
 class StartWindow : public DialogWindow {
   Q_OBJECT

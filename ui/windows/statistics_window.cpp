@@ -1,5 +1,6 @@
 #include "ui/windows/statistics_window.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <algorithm>
@@ -34,7 +35,7 @@ const QColor kBarColour(0, 0, 128);
 }  // namespace
 
 TotalsChart::TotalsChart(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("Games by Total sum"));
+  setAccessibleName(QCoreApplication::translate("Statistics", "Games by Total sum"));
 }
 
 void TotalsChart::setGames(const std::vector<int>& games, int step) {
@@ -68,7 +69,8 @@ void TotalsChart::paintEvent(QPaintEvent*) {
 }
 
 StatisticsWindow::StatisticsWindow(QWidget* owner)
-    : LookingBackWindow(owner, QStringLiteral("statisticsWindow"), QStringLiteral("Statistics")) {
+    : LookingBackWindow(owner, QStringLiteral("statisticsWindow"),
+                        QCoreApplication::translate("Statistics", "Statistics")) {
   const QColor lightGrey = Colour(kLightGrey);
   const QFont buttonFont = LayoutFont(QStringLiteral("Arial"), 9.75);
   const QFont headingFont = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
@@ -76,12 +78,18 @@ StatisticsWindow::StatisticsWindow(QWidget* owner)
   NameControl(playerTable, QStringLiteral("playerTable"));
   playerTable->setAccessibleName(QStringLiteral("Players"));
   playerTable->setGeometry(kMargin, kMargin, kInner, kTableHeight);
-  playerTable->setHorizontalHeaderLabels({QStringLiteral("Player"), QStringLiteral("Games"),
-                                          QStringLiteral("Mean"), QStringLiteral("Best"),
-                                          QStringLiteral("Worst"), QStringLiteral("Bonus"),
-                                          QStringLiteral("Given away"), QStringLiteral("Luck")});
-  playerTable->horizontalHeaderItem(6)->setToolTip(QStringLiteral("Points given away a decision"));
-  playerTable->horizontalHeaderItem(7)->setToolTip(QStringLiteral("What the dice gave a game"));
+  playerTable->setHorizontalHeaderLabels({QCoreApplication::translate("Statistics", "Player"),
+                                          QCoreApplication::translate("Statistics", "Games"),
+                                          QCoreApplication::translate("Statistics", "Mean"),
+                                          QCoreApplication::translate("Statistics", "Best"),
+                                          QCoreApplication::translate("Statistics", "Worst"),
+                                          QCoreApplication::translate("Statistics", "Bonus"),
+                                          QCoreApplication::translate("Statistics", "Given away"),
+                                          QCoreApplication::translate("Statistics", "Luck")});
+  playerTable->horizontalHeaderItem(6)->setToolTip(
+      QCoreApplication::translate("Statistics", "Points given away a decision"));
+  playerTable->horizontalHeaderItem(7)->setToolTip(
+      QCoreApplication::translate("Statistics", "What the dice gave a game"));
   playerTable->verticalHeader()->hide();
   playerTable->verticalHeader()->setDefaultSectionSize(18);
   playerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,23 +100,26 @@ StatisticsWindow::StatisticsWindow(QWidget* owner)
 
   totalsHeading = MakeLabel(this, QStringLiteral("totalsHeading"),
                             QRect(kMargin, kChartsTop, kChartWidth, kHeadingHeight),
-                            QStringLiteral("Games by Total sum"), headingFont, lightGrey);
+                            QCoreApplication::translate("Statistics", "Games by Total sum"),
+                            headingFont, lightGrey);
   totalsChart = new TotalsChart(this);
   NameControl(totalsChart, QStringLiteral("totalsChart"));
   totalsChart->setGeometry(kMargin, kChartsTop + kHeadingHeight, kChartWidth, kChartHeight);
-  trendHeading =
-      MakeLabel(this, QStringLiteral("trendHeading"),
-                QRect(kMargin + kChartWidth + 8, kChartsTop, kChartWidth, kHeadingHeight),
-                QStringLiteral("Points given away a decision, last games"), headingFont, lightGrey);
+  trendHeading = MakeLabel(
+      this, QStringLiteral("trendHeading"),
+      QRect(kMargin + kChartWidth + 8, kChartsTop, kChartWidth, kHeadingHeight),
+      QCoreApplication::translate("Statistics", "Points given away a decision, last games"),
+      headingFont, lightGrey);
   trendChart = new CourseChart(this);
   NameControl(trendChart, QStringLiteral("trendChart"));
-  trendChart->setAccessibleName(QStringLiteral("Points given away a decision, last games"));
+  trendChart->setAccessibleName(
+      QCoreApplication::translate("Statistics", "Points given away a decision, last games"));
   trendChart->setGeometry(kMargin + kChartWidth + 8, kChartsTop + kHeadingHeight, kChartWidth,
                           kChartHeight);
 
-  gamesHeading = MakeLabel(this, QStringLiteral("gamesHeading"),
-                           QRect(kMargin, kGamesTop, kInner, kHeadingHeight),
-                           QStringLiteral("Games, the latest first"), headingFont, lightGrey);
+  gamesHeading = MakeLabel(
+      this, QStringLiteral("gamesHeading"), QRect(kMargin, kGamesTop, kInner, kHeadingHeight),
+      QCoreApplication::translate("Statistics", "Games, the latest first"), headingFont, lightGrey);
   gameList = new QListWidget(this);
   NameControl(gameList, QStringLiteral("gameList"));
   gameList->setGeometry(kMargin, kGamesTop + kHeadingHeight, kInner - kButtonWidth - 8,
@@ -116,7 +127,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner)
   reviewButton = MakeCommand(this, QStringLiteral("reviewButton"), kNotInArray,
                              QRect(kWidth - kMargin - kButtonWidth, kGamesTop + kHeadingHeight,
                                    kButtonWidth, kButtonHeight),
-                             QStringLiteral("Review"), buttonFont);
+                             QCoreApplication::translate("Statistics", "Review"), buttonFont);
   noteLabel = MakeLabel(this, QStringLiteral("noteLabel"),
                         QRect(kMargin, kNoteTop, kInner - kButtonWidth - 8, kButtonHeight), {},
                         WindowDefaultFont(), lightGrey);
@@ -124,7 +135,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner)
   closeButton =
       MakeCommand(this, QStringLiteral("closeButton"), kNotInArray,
                   QRect(kWidth - kMargin - kButtonWidth, kNoteTop, kButtonWidth, kButtonHeight),
-                  QStringLiteral("Close"), buttonFont);
+                  QCoreApplication::translate("Statistics", "Close"), buttonFont);
   ApplyClassicLook(this, lightGrey);
   SetColours(playerTable, Colour(kWhite));
   SetColours(gameList, Colour(kWhite));

@@ -1,0 +1,184 @@
+// The game in the player's language: the translation chosen before the first window, the
+// windows, the menus, the Rules and what a screen reader is told in it; the choice of
+// Settings, "&Language", kept for the next start; --language read from the command line.
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flow/kept_game.h"
+#include "tests/app/app_fixture.h"
+#include "ui/app/language.h"
+#include "ui/kit/button_3d.h"
+#include "ui/kit/panel_3d.h"
+#include "ui/translation.h"
+#include "ui/windows/rules_window.h"
+
+namespace ruvello {
+namespace {
+
+using testing::Program;
+
+std::filesystem::path Built(std::string_view language) {
+  return std::filesystem::path(RUVELLO_QM_DIR) / ("ruvello_" + std::string(language) + ".qm");
+}
+
+// The program as main() builds it with the translation loaded first.
+struct InLanguage {
+  explicit InLanguage(std::string_view language) : translation(language, Built(language)) {}
+  Translation translation;
+  Program program;
+};
+
+// What a screen reader reads as the control's description: the news first.
+std::string Description(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control)
+      ->text(QAccessible::Description)
+      .toStdString();
+}
+
+// Its first line: the news of the last move.
+std::string News(QWidget* control) {
+  const std::string description = Description(control);
+  return description.substr(0, description.find('\n'));
+}
+
+TEST(LanguageGameTest, AGameInGermanFromTheThrowButtonToTheNews) {
+  InLanguage german("de");
+  ASSERT_EQ(german.translation.language(), "de");
+  Program& program = german.program;
+  MainWindow& form = program.forms.mainWindow();
+  ASSERT_TRUE(program.Start());
+  EXPECT_EQ(form.throwButton->caption(), QStringLiteral("Würfeln"));
+  EXPECT_EQ(form.fileMenu->title(), QStringLiteral("&Datei"));
+  EXPECT_EQ(form.newGameItem->text(), QStringLiteral("&Neues Spiel"));
+  EXPECT_EQ(form.categoryButton(Category::ThreeOfAKind)->caption(), QStringLiteral("3er-Pasch"));
+  EXPECT_EQ(form.totalHeading->caption(), QStringLiteral("Endsumme"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Ruvello II   V1.0")) << "the name stays";
+
+  program.game.state.settings.diceSpeed = DiceSpeed::Fast;
+  program.NewGame({"Ann"});
+  form.activateWindow();
+  ASSERT_TRUE(Program::BecomesActive(form));
+  EXPECT_EQ(News(form.throwButton), "Neues Spiel: Ann; Ann ist dran, 3 Würfe");
+  // The throws left in the numerus forms of German, and in its words for none.
+  program.Faces({6, 6, 6, 2, 3, 1});
+  QTest::keyClick(form.throwButton, Qt::Key_Space);
+  EXPECT_EQ(News(form.throwButton), "6 6 6 2 3 1; 2 Würfe übrig");
+  program.Faces({6, 6, 6, 6, 3, 1});
+  QTest::keyClick(form.throwButton, Qt::Key_Space);
+  EXPECT_EQ(News(form.throwButton), "6 6 6 6 3 1; 1 Wurf übrig");
+  program.Faces({6, 6, 6, 6, 6, 6});
+  QTest::keyClick(form.throwButton, Qt::Key_Space);
+  EXPECT_EQ(News(form.throwButton), "6 6 6 6 6 6; keine Würfe übrig");
+
+  // An entry: the category's German name, the count of points in its form; the file keeps the
+  // game's own name of the category.
+  program.Click(form.categoryButton(Category::Zumbo));
+  EXPECT_NE(Description(form.throwButton).find("Ann trägt Zumbo ein, 50 Punkte"), std::string::npos)
+      << Description(form.throwButton);
+  FinishKeptGame(program.game);  // written behind the moves
+  EXPECT_NE(program.folder.Read("game.json").find("\"category\":\"Zumbo\""), std::string::npos);
+
+  form.rulesItem->trigger();
+  RulesWindow& rules = program.forms.rulesWindow();
+  EXPECT_EQ(rules.windowTitle(), QStringLiteral("Regeln"));
+  EXPECT_EQ(rules.topicsHeading->text(), QStringLiteral("So wird gespielt"));
+  EXPECT_EQ(rules.categoryLines[9].rule->text(),
+            QStringLiteral("Drei gleiche: 3 × die Augenzahl, die höchsten drei"));
+}
+
+TEST(LanguageGameTest, WithoutATranslationTheDesignedEnglishStays) {
+  {
+    const InLanguage german("de");
+    ASSERT_EQ(german.translation.language(), "de");
+    ASSERT_EQ(ShownCaption(Category::ThreeOfAKind), "3er-Pasch");
+  }
+  // The German one is gone with its program: the core and the windows are back in English.
+  InLanguage english("en");
+  EXPECT_EQ(english.translation.language(), "en");
+  ASSERT_TRUE(english.program.Start());
+  MainWindow& form = english.program.forms.mainWindow();
+  EXPECT_EQ(form.throwButton->caption(), QStringLiteral("Throw"));
+  EXPECT_EQ(form.fileMenu->title(), QStringLiteral("&File"));
+  EXPECT_EQ(ShownCaption(Category::ThreeOfAKind), "3 of a kind");
+}
+
+TEST(LanguageGameTest, AMissingTranslationLeavesTheGameInEnglish) {
+  const Translation lost("fr", std::filesystem::path(RUVELLO_QM_DIR) / "no-such.qm");
+  EXPECT_EQ(lost.language(), "en");
+  EXPECT_EQ(Translated("Window", "Throw"), "Throw");
+}
+
+// The choice is kept in language.dat and holds from the next start, which a note says in the
+// language chosen; the menu checks the language spoken.
+TEST(LanguageGameTest, TheLanguageMenuKeepsTheChoiceForTheNextStart) {
+  Program program;
+  program.controller.offerLanguages({"en", {RUVELLO_QM_DIR, {}}});
+  ASSERT_TRUE(program.Start());
+  MainWindow& form = program.forms.mainWindow();
+  ASSERT_EQ(form.languageItems.size(), kLanguages.size());
+  EXPECT_TRUE(form.languageItems[0]->isChecked());
+  EXPECT_EQ(form.languageItems[3]->text(), QStringLiteral("Svenska"));
+
+  QString note;
+  program.WhenModal([&note](QWidget* window) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    ASSERT_NE(box, nullptr);
+    note = box->text();
+    box->accept();
+  });
+  form.languageItems[1]->trigger();
+  EXPECT_EQ(note, QStringLiteral("Ab dem nächsten Start spricht das Spiel Deutsch."));
+  EXPECT_EQ(program.folder.Read("language.dat"), "de\r\n");
+  EXPECT_TRUE(form.languageItems[1]->isChecked());
+  EXPECT_EQ(form.throwButton->caption(), QStringLiteral("Throw")) << "until the next start";
+
+  program.WhenModal([&note](QWidget* window) {
+    note = qobject_cast<QMessageBox*>(window)->text();
+    qobject_cast<QMessageBox*>(window)->accept();
+  });
+  form.languageItems[0]->trigger();
+  EXPECT_EQ(note, QStringLiteral("The game speaks English from its next start."));
+  EXPECT_EQ(program.folder.Read("language.dat"), "en\r\n");
+}
+
+TEST(LanguageOptionTest, TheOptionIsTakenOutAndTheRestLeft) {
+  struct Case {
+    ProgramArguments arguments;
+    std::optional<std::string_view> language;
+    ProgramArguments left;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, {}, false},
+      {{"--data-folder", "x"}, std::nullopt, {"--data-folder", "x"}, false},
+      {{"--language", "de"}, "de", {}, false},
+      {{"--data-folder", "x", "--language=sv_SE.UTF-8"}, "sv", {"--data-folder", "x"}, false},
+      {{"--language", "FR", "--data-folder=y"}, "fr", {"--data-folder=y"}, false},
+      {{"--language", "de", "--language", "es"}, "es", {}, false},  // the last one counts
+      {{"--language", "xx"}, std::nullopt, {}, true},
+      {{"--language="}, std::nullopt, {}, true},
+      {{"--language"}, std::nullopt, {}, true},
+  };
+  for (const Case& each : cases) {
+    ProgramArguments arguments = each.arguments;
+    const LanguageOption option = TakeLanguageOption(arguments);
+    const std::string shown = each.arguments.empty() ? "" : each.arguments.back().string();
+    EXPECT_EQ(!option.error.empty(), each.refused) << shown << ": " << option.error;
+    if (each.refused) {
+      EXPECT_NE(option.error.find("--language"), std::string::npos) << option.error;
+      continue;
+    }
+    EXPECT_EQ(option.language, each.language) << shown;
+    EXPECT_EQ(arguments, each.left) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace ruvello

@@ -1,0 +1,911 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Category</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>1 Pair</source>
+        <translation>1 Paar</translation>
+    </message>
+    <message>
+        <source>2 Pairs</source>
+        <translation>2 Paare</translation>
+    </message>
+    <message>
+        <source>3 Pairs</source>
+        <translation>3 Paare</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>3er-Pasch</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>4er-Pasch</translation>
+    </message>
+    <message>
+        <source>5 of a kind</source>
+        <translation>5er-Pasch</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Kl. Straße</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gr. Straße</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Volle Str.</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Cottage</source>
+        <translation>2 Drillinge</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Zumbo</source>
+        <translation>Zumbo</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Throw</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Throw all six again</source>
+        <translation>Alle sechs neu würfeln</translation>
+    </message>
+    <message>
+        <source>Hold %1, throw</source>
+        <translation>%1 halten, würfeln</translation>
+    </message>
+    <message>
+        <source>Enter %1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, keep %n throws</source>
+        <comment>%1, keep %n throw</comment>
+        <translation>
+            <numerusform>%1, %n Wurf sparen</numerusform>
+            <numerusform>%1, %n Würfe sparen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Player:%1 reached the %2 place!</source>
+        <translation>%1 erreicht Platz %2!</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
+        <translation>Das unterbrochene Spiel von %1 fortsetzen (Runde %2 von %3)?</translation>
+    </message>
+</context>
+<context>
+    <name>Hi-score list</name>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pkt.</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 less</source>
+        <translation>%1, %2 weniger</translation>
+    </message>
+    <message>
+        <source>No game is being played: &quot;&amp;New game&quot; (F2) starts one.</source>
+        <translation>Es läuft kein Spiel: „&amp;Neues Spiel“ (F2) beginnt eines.</translation>
+    </message>
+    <message>
+        <source>The computer plays this seat.</source>
+        <translation>Diesen Platz spielt der Computer.</translation>
+    </message>
+    <message>
+        <source>No throw is left for this turn.</source>
+        <translation>Für diesen Zug ist kein Wurf mehr übrig.</translation>
+    </message>
+    <message>
+        <source>Throw first: a turn begins with a throw of all six dice.</source>
+        <translation>Erst würfeln: Ein Zug beginnt mit einem Wurf aller sechs Würfel.</translation>
+    </message>
+    <message>
+        <source>Expected Total sum: %1</source>
+        <translation>Erwartete Endsumme: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Hi-score list</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo in games with Computer</source>
+        <translation>&amp;Rückgängig in Spielen mit Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Tip</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Dices</source>
+        <translation>&amp;Würfel</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Time delay between CMP turns</source>
+        <translation>&amp;Pause zwischen Computerzügen</translation>
+    </message>
+    <message>
+        <source>&amp;Long</source>
+        <translation>&amp;Lang</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Short</source>
+        <translation>&amp;Kurz</translation>
+    </message>
+    <message>
+        <source>Computer &amp;players</source>
+        <translation>&amp;Computerspieler</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Strong</source>
+        <translation>&amp;Stark</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Auswertung</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+</context>
+<context>
+    <name>News</name>
+    <message>
+        <source>None held</source>
+        <translation>Keiner gehalten</translation>
+    </message>
+    <message>
+        <source>Held:%1</source>
+        <translation>Gehalten:%1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 taken back</source>
+        <translation>%1: %2 zurückgenommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entered %2, %n points</source>
+        <comment>%1 entered %2, %n point</comment>
+        <translation>
+            <numerusform>%1 trägt %2 ein, %n Punkt</numerusform>
+            <numerusform>%1 trägt %2 ein, %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, held:%1</source>
+        <translation>, gehalten:%1</translation>
+    </message>
+    <message>
+        <source>no throws left</source>
+        <translation>keine Würfe übrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws left</source>
+        <comment>%n throw left</comment>
+        <translation>
+            <numerusform>%n Wurf übrig</numerusform>
+            <numerusform>%n Würfe übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game: %1</source>
+        <translation>Neues Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Game over:%1</source>
+        <translation>Spielende:%1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2</source>
+        <translation>%1 ist dran, %2</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entered %n categories</source>
+        <comment>%1 entered %n category</comment>
+        <translation>
+            <numerusform>%1 trägt %n Kategorie ein</numerusform>
+            <numerusform>%1 trägt %n Kategorien ein</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <comment>%n throw</comment>
+        <translation>
+            <numerusform>%n Wurf</numerusform>
+            <numerusform>%n Würfe</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review of the game</source>
+        <translation>Auswertung des Spiels</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Move made</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>The dice showing 1, added up</source>
+        <translation>Die Würfel mit der 1, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>The dice showing 2, added up</source>
+        <translation>Die Würfel mit der 2, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>The dice showing 3, added up</source>
+        <translation>Die Würfel mit der 3, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>The dice showing 4, added up</source>
+        <translation>Die Würfel mit der 4, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>The dice showing 5, added up</source>
+        <translation>Die Würfel mit der 5, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>The dice showing 6, added up</source>
+        <translation>Die Würfel mit der 6, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>Two alike: 2 × the face, the highest pair</source>
+        <translation>Zwei gleiche: 2 × die Augenzahl, das höchste Paar</translation>
+    </message>
+    <message>
+        <source>Two different pairs: 2 × both faces, highest two</source>
+        <translation>Zwei verschiedene Paare: 2 × beide Augenzahlen, die höchsten</translation>
+    </message>
+    <message>
+        <source>Three pairs of different faces, 2 + 2 + 2 (not 4 + 2): all six added up</source>
+        <translation>Drei Paare verschiedener Augenzahlen, 2 + 2 + 2 (nicht 4 + 2): alle sechs</translation>
+    </message>
+    <message>
+        <source>Three alike: 3 × the face, the highest three</source>
+        <translation>Drei gleiche: 3 × die Augenzahl, die höchsten drei</translation>
+    </message>
+    <message>
+        <source>Four alike: 4 × the face</source>
+        <translation>Vier gleiche: 4 × die Augenzahl</translation>
+    </message>
+    <message>
+        <source>Five alike: 5 × the face</source>
+        <translation>Fünf gleiche: 5 × die Augenzahl</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 and 5, the sixth die free: 15</source>
+        <translation>1, 2, 3, 4 und 5, der sechste Würfel frei: 15</translation>
+    </message>
+    <message>
+        <source>2, 3, 4, 5 and 6, the sixth die free: 20</source>
+        <translation>2, 3, 4, 5 und 6, der sechste Würfel frei: 20</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4, 5 and 6: 25</source>
+        <translation>1, 2, 3, 4, 5 und 6: 25</translation>
+    </message>
+    <message>
+        <source>Three alike and a pair of another face (4 + 2, 3 + 3 too): 3 × higher three + 2 × pair</source>
+        <translation>Drei gleiche und ein anderes Paar (auch 4 + 2, 3 + 3): 3 × höhere drei + 2 × Paar</translation>
+    </message>
+    <message>
+        <source>Three of one face and three of another, 3 + 3: all six added up</source>
+        <translation>Drei von einer und drei einer anderen Augenzahl, 3 + 3: alle sechs</translation>
+    </message>
+    <message>
+        <source>A four and a pair of another face: all six dice</source>
+        <translation>Vier gleiche und ein Paar einer anderen Augenzahl: alle sechs</translation>
+    </message>
+    <message>
+        <source>Any dice: all six added up</source>
+        <translation>Beliebige Würfel: alle sechs zusammengezählt</translation>
+    </message>
+    <message>
+        <source>All six alike: 50</source>
+        <translation>Alle sechs gleich: 50</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Every turn adds 3 throws to your stock, and throws you do not use stay in it for later turns. A throw rolls the dice you do not hold.</source>
+        <translation>Jeder Zug legt 3 Würfe in deinen Vorrat, und Würfe, die du nicht nutzt, bleiben dort für spätere Züge. Ein Wurf rollt die Würfel, die du nicht hältst.</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>After a throw, click a die or press its number, 1 to 6, to hold it: it turns red and stays as it is. Click it again to let it go; the broom, &quot;Reset hold&quot;, lets all dice go.</source>
+        <translation>Klicke nach einem Wurf auf einen Würfel oder drücke seine Nummer, 1 bis 6, um ihn zu halten: Er wird rot und bleibt, wie er ist. Ein zweiter Klick gibt ihn frei; der Besen, „Alle freigeben“, gibt alle Würfel frei.</translation>
+    </message>
+    <message>
+        <source>Entering</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Dark red captions mark the combinations the dice form. Click an open category to enter the dice there and end your turn; dice that do not form it score 0 in it. The game ends when the player whose turn comes has filled all twenty.</source>
+        <translation>Dunkelrote Beschriftungen zeigen die Kombinationen, die die Würfel bilden. Klicke auf eine offene Kategorie, um die Würfel dort einzutragen und deinen Zug zu beenden; Würfel, die sie nicht bilden, zählen dort 0. Das Spiel endet, wenn der Spieler, der an die Reihe kommt, alle zwanzig gefüllt hat.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Sum adds up the categories 1 to 6. A Sum above 83 earns a Bonus of 50: four of each face, 4 + 8 + 12 + 16 + 20 + 24 = 84, just make it. Total sum adds Sum, Bonus and the combinations.</source>
+        <translation>Summe zählt die Kategorien 1 bis 6 zusammen. Eine Summe über 83 bringt einen Bonus von 50: Vier von jeder Augenzahl, 4 + 8 + 12 + 16 + 20 + 24 = 84, reichen knapp. Endsumme zählt Summe, Bonus und die Kombinationen zusammen.</translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation>Computerplätze</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>After you enter, until the next throw, the life buoy takes the entry back and gives you the turn again, with the same dice and throws left.</source>
+        <translation>Nach deinem Eintrag nimmt der Rettungsring ihn bis zum nächsten Wurf zurück und gibt dir den Zug noch einmal, mit denselben Würfeln und übrigen Würfen.</translation>
+    </message>
+    <message>
+        <source>throws</source>
+        <translation>würfelt</translation>
+    </message>
+    <message>
+        <source>1 to 6</source>
+        <translation>1 bis 6</translation>
+    </message>
+    <message>
+        <source>hold or let go of a die</source>
+        <translation>halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>the coach&apos;s best moves</source>
+        <translation>Tipps des Trainers</translation>
+    </message>
+    <message>
+        <source>Tab, Space</source>
+        <translation>Tab, Leerz.</translation>
+    </message>
+    <message>
+        <source>go to and press a button</source>
+        <translation>Knopf wählen, drücken</translation>
+    </message>
+    <message>
+        <source>these rules</source>
+        <translation>diese Regeln</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>hi-score list</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Exit, keeping the hi-scores and settings</source>
+        <translation>Beenden, Bestenliste und Einstellungen bleiben</translation>
+    </message>
+    <message>
+        <source>These dice score %1 here.</source>
+        <translation>Diese Würfel zählen hier %1.</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to hold this die or let it go.</source>
+        <translation>Klicke oder drücke %1, um diesen Würfel zu halten oder freizugeben.</translation>
+    </message>
+    <message>
+        <source>Throws the dice you do not hold (key K).</source>
+        <translation>Würfelt die Würfel, die du nicht hältst (Taste K).</translation>
+    </message>
+    <message>
+        <source>Lets all held dice go.</source>
+        <translation>Gibt alle gehaltenen Würfel frei.</translation>
+    </message>
+    <message>
+        <source>Takes back the last entry.</source>
+        <translation>Nimmt den letzten Eintrag zurück.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 1.5 points off.</source>
+        <translation>Kreuze vor dem Spiel „Computer“ an oder nenne einen Platz D1 bis D4: Der Computer spielt ihn, nach den klassischen Regeln, als starker Spieler oder als Experte (Einstellungen, „Computerspieler“). Mit „Rückgängig in Spielen mit Computer“ fragt er zuerst, ob du deinen Eintrag behältst. „Hinweis“ zeigt die besten Züge des Experten: genau bei 8 oder weniger offenen Feldern, davor etwa 1,5 Punkte daneben.</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>%1, scores %2</source>
+        <translation>%1, ergibt %2</translation>
+    </message>
+    <message>
+        <source>Marked: the dice score here</source>
+        <translation>Markiert: Die Würfel zählen hier</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>not thrown</source>
+        <translation>nicht geworfen</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Tip: %1</source>
+        <translation>Vorschau: %1</translation>
+    </message>
+    <message>
+        <source>Tip, die %1: %2</source>
+        <translation>Vorschau, Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Has the turn</source>
+        <translation>Ist am Zug</translation>
+    </message>
+</context>
+<context>
+    <name>Start notice</name>
+    <message>
+        <source>Welcome to Ruvello II!</source>
+        <translation>Willkommen bei Ruvello II!</translation>
+    </message>
+    <message>
+        <source>A game of six dice for one to four players; any seat can be played by the computer (names D1 to D4).</source>
+        <translation>Ein Spiel mit sechs Würfeln für einen bis vier Spieler; jeden Platz kann der Computer spielen (Namen D1 bis D4).</translation>
+    </message>
+    <message>
+        <source>• File, New game (F2) starts a game.</source>
+        <translation>• Datei, Neues Spiel (F2) beginnt ein Spiel.</translation>
+    </message>
+    <message>
+        <source>• Throw (or the key K) throws every die you do not hold. Click a die (or press 1 to 6) to hold it: held dice turn red.</source>
+        <translation>• Würfeln (oder die Taste K) würfelt jeden Würfel, den du nicht hältst. Klicke auf einen Würfel (oder drücke 1 bis 6), um ihn zu halten: Gehaltene Würfel werden rot.</translation>
+    </message>
+    <message>
+        <source>• Click a category to enter your dice. Throws you leave unused are kept for your later turns.</source>
+        <translation>• Klicke auf eine Kategorie, um deine Würfel einzutragen. Ungenutzte Würfe bleiben dir für spätere Züge.</translation>
+    </message>
+    <message>
+        <source>Press OK to begin.</source>
+        <translation>Drücke OK, um zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games by Total sum</source>
+        <translation>Spiele nach Endsumme</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Schlechtestes</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Verschenkt</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Points given away a decision</source>
+        <translation>Verschenkte Punkte je Entscheidung</translation>
+    </message>
+    <message>
+        <source>What the dice gave a game</source>
+        <translation>Was die Würfel je Spiel brachten</translation>
+    </message>
+    <message>
+        <source>Points given away a decision, last games</source>
+        <translation>Verschenkte Punkte je Entscheidung, letzte Spiele</translation>
+    </message>
+    <message>
+        <source>Games, the latest first</source>
+        <translation>Spiele, das letzte zuerst</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total sum</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>The game speaks %1 from its next start.</source>
+        <translation>Ab dem nächsten Start spricht das Spiel %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Best moves, and the Total sum each expects</source>
+        <translation>Beste Züge und die erwartete Endsumme</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>High score 1-10</source>
+        <translation>Bestenliste 1-10</translation>
+    </message>
+    <message>
+        <source>Throws left:</source>
+        <translation>Restwürfe:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Reset hold</source>
+        <translation>Alle freigeben</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Hi-score list</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Hi-score </source>
+        <translation>Bestenliste </translation>
+    </message>
+    <message>
+        <source>Are you satisfied with your selection?</source>
+        <translation>Bist du mit deiner Wahl zufrieden?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>This option can  be disabled in the settings menu</source>
+        <translation>Diese Frage lässt sich im Menü Einstellungen abschalten</translation>
+    </message>
+    <message>
+        <source>Reset the hi-score list? All 100 places will be lost.</source>
+        <translation>Die Bestenliste löschen? Alle 100 Plätze gehen verloren.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Player %1 is the computer</source>
+        <translation>Spieler %1 ist der Computer</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Spiel auswerten</translation>
+    </message>
+</context>
+</TS>

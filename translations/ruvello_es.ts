@@ -1,0 +1,911 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Category</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>1 Pair</source>
+        <translation>1 pareja</translation>
+    </message>
+    <message>
+        <source>2 Pairs</source>
+        <translation>2 parejas</translation>
+    </message>
+    <message>
+        <source>3 Pairs</source>
+        <translation>3 parejas</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Póker</translation>
+    </message>
+    <message>
+        <source>5 of a kind</source>
+        <translation>Repóker</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Esc. 1-5</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Esc. 2-6</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Esc. 1-6</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Cottage</source>
+        <translation>2 tríos</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Zumbo</source>
+        <translation>Zumbo</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Throw</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Throw all six again</source>
+        <translation>Volver a tirar los seis</translation>
+    </message>
+    <message>
+        <source>Hold %1, throw</source>
+        <translation>Guardar %1, tirar</translation>
+    </message>
+    <message>
+        <source>Enter %1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, keep %n throws</source>
+        <comment>%1, keep %n throw</comment>
+        <translation>
+            <numerusform>%1, guardar %n tirada</numerusform>
+            <numerusform>%1, guardar %n tiradas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Player:%1 reached the %2 place!</source>
+        <translation>¡%1 llega al puesto %2!</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
+        <translation>¿Continuar la partida sin terminar de %1 (ronda %2 de %3)?</translation>
+    </message>
+</context>
+<context>
+    <name>Hi-score list</name>
+    <message>
+        <source>Place</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nbre.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Ptos.</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 less</source>
+        <translation>%1, %2 menos</translation>
+    </message>
+    <message>
+        <source>No game is being played: &quot;&amp;New game&quot; (F2) starts one.</source>
+        <translation>No hay ninguna partida: «&amp;Nueva partida» (F2) empieza una.</translation>
+    </message>
+    <message>
+        <source>The computer plays this seat.</source>
+        <translation>La máquina juega este puesto.</translation>
+    </message>
+    <message>
+        <source>No throw is left for this turn.</source>
+        <translation>No queda ninguna tirada en este turno.</translation>
+    </message>
+    <message>
+        <source>Throw first: a turn begins with a throw of all six dice.</source>
+        <translation>Primero tira: un turno empieza con una tirada de los seis dados.</translation>
+    </message>
+    <message>
+        <source>Expected Total sum: %1</source>
+        <translation>Total esperado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Hi-score list</source>
+        <translation>&amp;Récords</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Undo in games with Computer</source>
+        <translation>Des&amp;hacer en partidas con máquina</translation>
+    </message>
+    <message>
+        <source>&amp;Tip</source>
+        <translation>&amp;Ejemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Dices</source>
+        <translation>&amp;Dados</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lentos</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Normales</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápidos</translation>
+    </message>
+    <message>
+        <source>&amp;Time delay between CMP turns</source>
+        <translation>&amp;Pausa entre turnos de la máquina</translation>
+    </message>
+    <message>
+        <source>&amp;Long</source>
+        <translation>&amp;Larga</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Short</source>
+        <translation>&amp;Corta</translation>
+    </message>
+    <message>
+        <source>Computer &amp;players</source>
+        <translation>&amp;Jugadores máquina</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Strong</source>
+        <translation>&amp;Fuerte</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Consejo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Análisis</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experto</translation>
+    </message>
+</context>
+<context>
+    <name>News</name>
+    <message>
+        <source>None held</source>
+        <translation>Ninguno guardado</translation>
+    </message>
+    <message>
+        <source>Held:%1</source>
+        <translation>Guardados:%1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 taken back</source>
+        <translation>%1: %2 deshecho</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entered %2, %n points</source>
+        <comment>%1 entered %2, %n point</comment>
+        <translation>
+            <numerusform>%1 anotó %2, %n punto</numerusform>
+            <numerusform>%1 anotó %2, %n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, held:%1</source>
+        <translation>, guardados:%1</translation>
+    </message>
+    <message>
+        <source>no throws left</source>
+        <translation>no quedan tiradas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws left</source>
+        <comment>%n throw left</comment>
+        <translation>
+            <numerusform>queda %n tirada</numerusform>
+            <numerusform>quedan %n tiradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game: %1</source>
+        <translation>Nueva partida: %1</translation>
+    </message>
+    <message>
+        <source>Game over:%1</source>
+        <translation>Fin de la partida:%1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2</source>
+        <translation>Turno de %1, %2</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Consejo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entered %n categories</source>
+        <comment>%1 entered %n category</comment>
+        <translation>
+            <numerusform>%1 anotó %n categoría</numerusform>
+            <numerusform>%1 anotó %n categorías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n throws</source>
+        <comment>%n throw</comment>
+        <translation>
+            <numerusform>%n tirada</numerusform>
+            <numerusform>%n tiradas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review of the game</source>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Move made</source>
+        <translation>Jugada hecha</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Juicio</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>The dice showing 1, added up</source>
+        <translation>Los dados que muestran el 1, sumados</translation>
+    </message>
+    <message>
+        <source>The dice showing 2, added up</source>
+        <translation>Los dados que muestran el 2, sumados</translation>
+    </message>
+    <message>
+        <source>The dice showing 3, added up</source>
+        <translation>Los dados que muestran el 3, sumados</translation>
+    </message>
+    <message>
+        <source>The dice showing 4, added up</source>
+        <translation>Los dados que muestran el 4, sumados</translation>
+    </message>
+    <message>
+        <source>The dice showing 5, added up</source>
+        <translation>Los dados que muestran el 5, sumados</translation>
+    </message>
+    <message>
+        <source>The dice showing 6, added up</source>
+        <translation>Los dados que muestran el 6, sumados</translation>
+    </message>
+    <message>
+        <source>Two alike: 2 × the face, the highest pair</source>
+        <translation>Dos iguales: 2 × la cara, la pareja más alta</translation>
+    </message>
+    <message>
+        <source>Two different pairs: 2 × both faces, highest two</source>
+        <translation>Dos parejas distintas: 2 × ambas caras, las dos más altas</translation>
+    </message>
+    <message>
+        <source>Three pairs of different faces, 2 + 2 + 2 (not 4 + 2): all six added up</source>
+        <translation>Tres parejas de caras distintas, 2 + 2 + 2 (no 4 + 2): los seis sumados</translation>
+    </message>
+    <message>
+        <source>Three alike: 3 × the face, the highest three</source>
+        <translation>Tres iguales: 3 × la cara, el trío más alto</translation>
+    </message>
+    <message>
+        <source>Four alike: 4 × the face</source>
+        <translation>Cuatro iguales: 4 × la cara</translation>
+    </message>
+    <message>
+        <source>Five alike: 5 × the face</source>
+        <translation>Cinco iguales: 5 × la cara</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 and 5, the sixth die free: 15</source>
+        <translation>Escalera 1, 2, 3, 4 y 5, el sexto dado libre: 15</translation>
+    </message>
+    <message>
+        <source>2, 3, 4, 5 and 6, the sixth die free: 20</source>
+        <translation>Escalera 2, 3, 4, 5 y 6, el sexto dado libre: 20</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4, 5 and 6: 25</source>
+        <translation>Escalera 1, 2, 3, 4, 5 y 6: 25</translation>
+    </message>
+    <message>
+        <source>Three alike and a pair of another face (4 + 2, 3 + 3 too): 3 × higher three + 2 × pair</source>
+        <translation>Un trío y una pareja de otra cara (también 4 + 2, 3 + 3): 3 × trío mayor + 2 × pareja</translation>
+    </message>
+    <message>
+        <source>Three of one face and three of another, 3 + 3: all six added up</source>
+        <translation>Tres de una cara y tres de otra, 3 + 3: los seis sumados</translation>
+    </message>
+    <message>
+        <source>A four and a pair of another face: all six dice</source>
+        <translation>Un póker y una pareja de otra cara: los seis dados</translation>
+    </message>
+    <message>
+        <source>Any dice: all six added up</source>
+        <translation>Cualquier tirada: los seis sumados</translation>
+    </message>
+    <message>
+        <source>All six alike: 50</source>
+        <translation>Los seis iguales: 50</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Every turn adds 3 throws to your stock, and throws you do not use stay in it for later turns. A throw rolls the dice you do not hold.</source>
+        <translation>Cada turno añade 3 tiradas a tu reserva, y las tiradas que no usas se quedan en ella para turnos posteriores. Una tirada lanza los dados que no guardas.</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>After a throw, click a die or press its number, 1 to 6, to hold it: it turns red and stays as it is. Click it again to let it go; the broom, &quot;Reset hold&quot;, lets all dice go.</source>
+        <translation>Tras una tirada, haz clic en un dado o pulsa su número, del 1 al 6, para guardarlo: se vuelve rojo y se queda como está. Haz clic otra vez para soltarlo; la escoba, «Soltar todos», suelta todos los dados.</translation>
+    </message>
+    <message>
+        <source>Entering</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Dark red captions mark the combinations the dice form. Click an open category to enter the dice there and end your turn; dice that do not form it score 0 in it. The game ends when the player whose turn comes has filled all twenty.</source>
+        <translation>Los nombres en rojo oscuro marcan las combinaciones que forman los dados. Haz clic en una categoría libre para anotar allí los dados y terminar tu turno; los dados que no la forman puntúan 0 en ella. La partida termina cuando el jugador al que le toca ha llenado las veinte.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Sum adds up the categories 1 to 6. A Sum above 83 earns a Bonus of 50: four of each face, 4 + 8 + 12 + 16 + 20 + 24 = 84, just make it. Total sum adds Sum, Bonus and the combinations.</source>
+        <translation>Suma junta las categorías del 1 al 6. Una Suma de más de 83 gana un Bono de 50: cuatro de cada cara, 4 + 8 + 12 + 16 + 20 + 24 = 84, lo logran justo. Total junta Suma, Bono y las combinaciones.</translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation>Puestos de la máquina</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>After you enter, until the next throw, the life buoy takes the entry back and gives you the turn again, with the same dice and throws left.</source>
+        <translation>Después de anotar, hasta la siguiente tirada, el salvavidas retira la anotación y te devuelve el turno, con los mismos dados y tiradas.</translation>
+    </message>
+    <message>
+        <source>throws</source>
+        <translation>tira</translation>
+    </message>
+    <message>
+        <source>1 to 6</source>
+        <translation>1 a 6</translation>
+    </message>
+    <message>
+        <source>hold or let go of a die</source>
+        <translation>guardar o soltar un dado</translation>
+    </message>
+    <message>
+        <source>the coach&apos;s best moves</source>
+        <translation>consejos del entrenador</translation>
+    </message>
+    <message>
+        <source>Tab, Space</source>
+        <translation>Tab, Esp.</translation>
+    </message>
+    <message>
+        <source>go to and press a button</source>
+        <translation>ir a un botón y pulsarlo</translation>
+    </message>
+    <message>
+        <source>these rules</source>
+        <translation>estas reglas</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <source>hi-score list</source>
+        <translation>récords</translation>
+    </message>
+    <message>
+        <source>Exit, keeping the hi-scores and settings</source>
+        <translation>Salir, conservando récords y opciones</translation>
+    </message>
+    <message>
+        <source>These dice score %1 here.</source>
+        <translation>Estos dados puntúan %1 aquí.</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to hold this die or let it go.</source>
+        <translation>Haz clic, o pulsa %1, para guardar este dado o soltarlo.</translation>
+    </message>
+    <message>
+        <source>Throws the dice you do not hold (key K).</source>
+        <translation>Tira los dados que no guardas (tecla K).</translation>
+    </message>
+    <message>
+        <source>Lets all held dice go.</source>
+        <translation>Suelta todos los dados guardados.</translation>
+    </message>
+    <message>
+        <source>Takes back the last entry.</source>
+        <translation>Retira la última anotación.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 1.5 points off.</source>
+        <translation>Marca «Máquina» al empezar la partida, o llama a un puesto D1 a D4: lo juega la máquina, con las reglas clásicas, como jugador fuerte o como experto (Opciones, «Jugadores máquina»). Con «Deshacer en partidas con máquina» pregunta antes si conservas tu anotación. «Consejo» muestra las mejores jugadas del experto: exactas con 8 o menos casillas abiertas, antes de eso a unos 1,5 puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>%1, scores %2</source>
+        <translation>%1, puntúa %2</translation>
+    </message>
+    <message>
+        <source>Marked: the dice score here</source>
+        <translation>Marcada: los dados puntúan aquí</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dado %1: %2</translation>
+    </message>
+    <message>
+        <source>not thrown</source>
+        <translation>sin tirar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Tip: %1</source>
+        <translation>Ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Tip, die %1: %2</source>
+        <translation>Ejemplo, dado %1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Has the turn</source>
+        <translation>Tiene el turno</translation>
+    </message>
+</context>
+<context>
+    <name>Start notice</name>
+    <message>
+        <source>Welcome to Ruvello II!</source>
+        <translation>¡Bienvenido a Ruvello II!</translation>
+    </message>
+    <message>
+        <source>A game of six dice for one to four players; any seat can be played by the computer (names D1 to D4).</source>
+        <translation>Un juego de seis dados para uno a cuatro jugadores; la máquina puede jugar cualquier puesto (nombres D1 a D4).</translation>
+    </message>
+    <message>
+        <source>• File, New game (F2) starts a game.</source>
+        <translation>• Archivo, Nueva partida (F2) empieza una partida.</translation>
+    </message>
+    <message>
+        <source>• Throw (or the key K) throws every die you do not hold. Click a die (or press 1 to 6) to hold it: held dice turn red.</source>
+        <translation>• Tirar (o la tecla K) tira todos los dados que no guardas. Haz clic en un dado (o pulsa del 1 al 6) para guardarlo: los dados guardados se vuelven rojos.</translation>
+    </message>
+    <message>
+        <source>• Click a category to enter your dice. Throws you leave unused are kept for your later turns.</source>
+        <translation>• Haz clic en una categoría para anotar tus dados. Las tiradas que no usas se guardan para tus turnos siguientes.</translation>
+    </message>
+    <message>
+        <source>Press OK to begin.</source>
+        <translation>Pulsa OK para empezar.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games by Total sum</source>
+        <translation>Partidas por total</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Peor</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Points given away a decision</source>
+        <translation>Puntos perdidos por decisión</translation>
+    </message>
+    <message>
+        <source>What the dice gave a game</source>
+        <translation>Lo que dieron los dados por partida</translation>
+    </message>
+    <message>
+        <source>Points given away a decision, last games</source>
+        <translation>Puntos perdidos por decisión, últimas partidas</translation>
+    </message>
+    <message>
+        <source>Games, the latest first</source>
+        <translation>Partidas, la última primero</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Total sum</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The game speaks %1 from its next start.</source>
+        <translation>El juego hablará %1 desde el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Best moves, and the Total sum each expects</source>
+        <translation>Mejores jugadas y su Total esperado</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>High score 1-10</source>
+        <translation>Récords 1-10</translation>
+    </message>
+    <message>
+        <source>Throws left:</source>
+        <translation>Tiradas:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Reset hold</source>
+        <translation>Soltar todos</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Hi-score list</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Volver</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Hi-score </source>
+        <translation>Récord </translation>
+    </message>
+    <message>
+        <source>Are you satisfied with your selection?</source>
+        <translation>¿Estás satisfecho con tu elección?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>This option can  be disabled in the settings menu</source>
+        <translation>Esta pregunta se puede desactivar en el menú Opciones</translation>
+    </message>
+    <message>
+        <source>Reset the hi-score list? All 100 places will be lost.</source>
+        <translation>¿Borrar la lista de récords? Se perderán los 100 puestos.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Player %1 is the computer</source>
+        <translation>El jugador %1 es la máquina</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Analizar la partida</translation>
+    </message>
+</context>
+</TS>

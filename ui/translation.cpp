@@ -1,0 +1,52 @@
+#include "ui/translation.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+
+#include "game/text.h"
+
+namespace ruvello {
+
+namespace {
+
+std::string CoreTranslation(const char* context, const char* source, const char* singular,
+                            int count) {
+  return QCoreApplication::translate(context, source, singular, count).toStdString();
+}
+
+QString FileText(const std::filesystem::path& file) {
+  return QString::fromStdU16String(file.u16string());
+}
+
+}  // namespace
+
+Translation::Translation(std::string_view language, const std::filesystem::path& file)
+    : language_(kEnglish) {
+  if (language == kEnglish) return;
+  if (!translator_.load(FileText(file))) {
+    std::fprintf(stderr, "ruvello: the translation %s cannot be loaded; the game speaks English\n",
+                 FileText(file).toLocal8Bit().constData());
+    return;
+  }
+  installed_ = QCoreApplication::installTranslator(&translator_);
+  if (!installed_) return;
+  language_ = language;
+  SetTranslator(CoreTranslation);
+}
+
+Translation::~Translation() {
+  if (!installed_) return;
+  SetTranslator(nullptr);
+  QCoreApplication::removeTranslator(&translator_);
+}
+
+QString TextIn(std::string_view language, const std::filesystem::path& file, const char* context,
+               const char* source) {
+  QTranslator translator;
+  if (language == kEnglish || !translator.load(FileText(file))) return QString::fromUtf8(source);
+  const QString text = translator.translate(context, source);
+  return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+}  // namespace ruvello
