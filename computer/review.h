@@ -10,6 +10,7 @@
 #include "computer/coach.h"
 #include "game/dice_kinds.h"
 #include "game/record.h"
+#include "game/text.h"
 
 namespace ruvello {
 
@@ -24,11 +25,11 @@ struct VerdictLimit {
 // From the best down. A point or two is what a fair player gives away on a close call; eight
 // and more is a throw of the game.
 inline constexpr std::array<VerdictLimit, 5> kVerdicts = {{
-    {Verdict::Best, "best", 0.005},
-    {Verdict::Good, "good", 1.0},
-    {Verdict::Inaccuracy, "inaccuracy", 3.0},
-    {Verdict::Mistake, "mistake", 8.0},
-    {Verdict::Blunder, "blunder", 1e300},
+    {Verdict::Best, RUVELLO_TEXT("Review", "best"), 0.005},
+    {Verdict::Good, RUVELLO_TEXT("Review", "good"), 1.0},
+    {Verdict::Inaccuracy, RUVELLO_TEXT("Review", "inaccuracy"), 3.0},
+    {Verdict::Mistake, RUVELLO_TEXT("Review", "mistake"), 8.0},
+    {Verdict::Blunder, RUVELLO_TEXT("Review", "blunder"), 1e300},
 }};
 Verdict VerdictOf(double cost);
 std::string_view WordOf(Verdict verdict);

@@ -392,6 +392,70 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>best</source>
+        <translation>bester</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>ungenau</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>Patzer</translation>
+    </message>
+    <message>
+        <source>No throw yet.</source>
+        <translation>Noch kein Wurf.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions, %1 points given away (%2 a decision)</source>
+        <comment>%n decision, %1 points given away (%2 a decision)</comment>
+        <translation>
+            <numerusform>%n Entscheidung, %1 Punkte verschenkt (%2 je Entscheidung)</numerusform>
+            <numerusform>%n Entscheidungen, %1 Punkte verschenkt (%2 je Entscheidung)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hints asked</source>
+        <comment>, %n hint asked</comment>
+        <translation>
+            <numerusform>, %n Hinweis erbeten</numerusform>
+            <numerusform>, %n Hinweise erbeten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: Total sum %4.</source>
+        <translation>Erwartet zu Beginn %1, die Würfel %2, die Entscheidungen %3: Endsumme %4.</translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: expected now %4.</source>
+        <translation>Erwartet zu Beginn %1, die Würfel %2, die Entscheidungen %3: jetzt erwartet %4.</translation>
+    </message>
+    <message>
+        <source>best: nothing given away; good: under 1 point; inaccuracy: under 3 points; mistake: under 8 points; blunder: 8 points or more.</source>
+        <translation>bester: nichts verschenkt; gut: unter 1 Punkt; ungenau: unter 3 Punkten; Fehler: unter 8 Punkten; Patzer: 8 Punkte oder mehr.</translation>
+    </message>
+    <message>
+        <source>Ruvello II: the review of a game</source>
+        <translation>Ruvello II: Auswertung eines Spiels</translation>
+    </message>
+    <message>
+        <source>The Total sum expected through the game</source>
+        <translation>Die erwartete Endsumme im Lauf des Spiels</translation>
+    </message>
+    <message>
+        <source>Decisions of %1</source>
+        <translation>Entscheidungen von %1</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -775,6 +839,30 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Games of %1, the latest first</source>
+        <translation>Spiele von %1, das letzte zuerst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of &quot;%1&quot; could not be read (%2).</source>
+        <comment>%n line of &quot;%1&quot; could not be read (%2).</comment>
+        <translation>
+            <numerusform>%n Zeile von „%1“ war nicht lesbar (%2).</numerusform>
+            <numerusform>%n Zeilen von „%1“ waren nicht lesbar (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games are left out: the rules refuse them.</source>
+        <comment>%n game is left out: the rules refuse them.</comment>
+        <translation>
+            <numerusform>%n Spiel fehlt: die Regeln lassen es nicht zu.</numerusform>
+            <numerusform>%n Spiele fehlen: die Regeln lassen sie nicht zu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

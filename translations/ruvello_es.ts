@@ -392,6 +392,70 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>best</source>
+        <translation>mejor</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buena</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>imprecisión</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>error grave</translation>
+    </message>
+    <message>
+        <source>No throw yet.</source>
+        <translation>Aún no hay tirada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions, %1 points given away (%2 a decision)</source>
+        <comment>%n decision, %1 points given away (%2 a decision)</comment>
+        <translation>
+            <numerusform>%n decisión, %1 puntos perdidos (%2 por decisión)</numerusform>
+            <numerusform>%n decisiones, %1 puntos perdidos (%2 por decisión)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hints asked</source>
+        <comment>, %n hint asked</comment>
+        <translation>
+            <numerusform>, %n consejo pedido</numerusform>
+            <numerusform>, %n consejos pedidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: Total sum %4.</source>
+        <translation>Esperado al inicio %1, los dados %2, las decisiones %3: total %4.</translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: expected now %4.</source>
+        <translation>Esperado al inicio %1, los dados %2, las decisiones %3: esperado ahora %4.</translation>
+    </message>
+    <message>
+        <source>best: nothing given away; good: under 1 point; inaccuracy: under 3 points; mistake: under 8 points; blunder: 8 points or more.</source>
+        <translation>mejor: nada perdido; buena: menos de 1 punto; imprecisión: menos de 3 puntos; error: menos de 8 puntos; error grave: 8 puntos o más.</translation>
+    </message>
+    <message>
+        <source>Ruvello II: the review of a game</source>
+        <translation>Ruvello II: análisis de una partida</translation>
+    </message>
+    <message>
+        <source>The Total sum expected through the game</source>
+        <translation>El total esperado a lo largo de la partida</translation>
+    </message>
+    <message>
+        <source>Decisions of %1</source>
+        <translation>Decisiones de %1</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -775,6 +839,30 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Aún no se ha terminado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Games of %1, the latest first</source>
+        <translation>Partidas de %1, la última primero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of &quot;%1&quot; could not be read (%2).</source>
+        <comment>%n line of &quot;%1&quot; could not be read (%2).</comment>
+        <translation>
+            <numerusform>%n línea de «%1» no se pudo leer (%2).</numerusform>
+            <numerusform>%n líneas de «%1» no se pudieron leer (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games are left out: the rules refuse them.</source>
+        <comment>%n game is left out: the rules refuse them.</comment>
+        <translation>
+            <numerusform>%n partida queda fuera: las reglas la rechazan.</numerusform>
+            <numerusform>%n partidas quedan fuera: las reglas las rechazan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,70 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>best</source>
+        <translation>meilleur</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>imprécision</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>gaffe</translation>
+    </message>
+    <message>
+        <source>No throw yet.</source>
+        <translation>Pas encore de lancer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions, %1 points given away (%2 a decision)</source>
+        <comment>%n decision, %1 points given away (%2 a decision)</comment>
+        <translation>
+            <numerusform>%n décision, %1 points perdus (%2 par décision)</numerusform>
+            <numerusform>%n décisions, %1 points perdus (%2 par décision)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hints asked</source>
+        <comment>, %n hint asked</comment>
+        <translation>
+            <numerusform>, %n conseil demandé</numerusform>
+            <numerusform>, %n conseils demandés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: Total sum %4.</source>
+        <translation>Attendu au départ %1, les dés %2, les décisions %3 : total %4.</translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: expected now %4.</source>
+        <translation>Attendu au départ %1, les dés %2, les décisions %3 : attendu maintenant %4.</translation>
+    </message>
+    <message>
+        <source>best: nothing given away; good: under 1 point; inaccuracy: under 3 points; mistake: under 8 points; blunder: 8 points or more.</source>
+        <translation>meilleur : rien de perdu ; bon : moins de 1 point ; imprécision : moins de 3 points ; erreur : moins de 8 points ; gaffe : 8 points ou plus.</translation>
+    </message>
+    <message>
+        <source>Ruvello II: the review of a game</source>
+        <translation>Ruvello II : analyse d’une partie</translation>
+    </message>
+    <message>
+        <source>The Total sum expected through the game</source>
+        <translation>Le total attendu au fil de la partie</translation>
+    </message>
+    <message>
+        <source>Decisions of %1</source>
+        <translation>Décisions de %1</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -775,6 +839,30 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Aucune partie terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Games of %1, the latest first</source>
+        <translation>Parties de %1, la dernière en premier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of &quot;%1&quot; could not be read (%2).</source>
+        <comment>%n line of &quot;%1&quot; could not be read (%2).</comment>
+        <translation>
+            <numerusform>%n ligne de « %1 » n’a pas pu être lue (%2).</numerusform>
+            <numerusform>%n lignes de « %1 » n’ont pas pu être lues (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games are left out: the rules refuse them.</source>
+        <comment>%n game is left out: the rules refuse them.</comment>
+        <translation>
+            <numerusform>%n partie est laissée de côté : les règles la refusent.</numerusform>
+            <numerusform>%n parties sont laissées de côté : les règles les refusent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

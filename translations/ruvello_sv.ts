@@ -392,6 +392,70 @@
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>best</source>
+        <translation>bäst</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bra</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>onoggrannhet</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>misstag</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>bock</translation>
+    </message>
+    <message>
+        <source>No throw yet.</source>
+        <translation>Inget kast än.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decisions, %1 points given away (%2 a decision)</source>
+        <comment>%n decision, %1 points given away (%2 a decision)</comment>
+        <translation>
+            <numerusform>%n beslut, %1 poäng bortgivna (%2 per beslut)</numerusform>
+            <numerusform>%n beslut, %1 poäng bortgivna (%2 per beslut)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hints asked</source>
+        <comment>, %n hint asked</comment>
+        <translation>
+            <numerusform>, %n ledtråd begärd</numerusform>
+            <numerusform>, %n ledtrådar begärda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: Total sum %4.</source>
+        <translation>Väntat vid start %1, tärningarna %2, besluten %3: totalsumma %4.</translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, the dice %2, the decisions %3: expected now %4.</source>
+        <translation>Väntat vid start %1, tärningarna %2, besluten %3: väntat nu %4.</translation>
+    </message>
+    <message>
+        <source>best: nothing given away; good: under 1 point; inaccuracy: under 3 points; mistake: under 8 points; blunder: 8 points or more.</source>
+        <translation>bäst: inget bortgivet; bra: under 1 poäng; onoggrannhet: under 3 poäng; misstag: under 8 poäng; bock: 8 poäng eller mer.</translation>
+    </message>
+    <message>
+        <source>Ruvello II: the review of a game</source>
+        <translation>Ruvello II: genomgång av ett spel</translation>
+    </message>
+    <message>
+        <source>The Total sum expected through the game</source>
+        <translation>Den väntade totalsumman genom spelet</translation>
+    </message>
+    <message>
+        <source>Decisions of %1</source>
+        <translation>Beslut för %1</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -775,6 +839,30 @@
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Inget spel har avslutats än.</translation>
+    </message>
+    <message>
+        <source>Games of %1, the latest first</source>
+        <translation>Spel för %1, det senaste först</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of &quot;%1&quot; could not be read (%2).</source>
+        <comment>%n line of &quot;%1&quot; could not be read (%2).</comment>
+        <translation>
+            <numerusform>%n rad i ”%1” kunde inte läsas (%2).</numerusform>
+            <numerusform>%n rader i ”%1” kunde inte läsas (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games are left out: the rules refuse them.</source>
+        <comment>%n game is left out: the rules refuse them.</comment>
+        <translation>
+            <numerusform>%n spel är utelämnat: reglerna godtar det inte.</numerusform>
+            <numerusform>%n spel är utelämnade: reglerna godtar dem inte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "computer/review.h"
 #include "game/state.h"
+#include "game/text.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -37,20 +38,29 @@ std::string DiceText(const Faces& faces) {
 }
 
 std::string SummaryOf(const SeatReview& seat, bool finished) {
-  if (seat.course.empty()) return "No throw yet.";
-  const int decisions = seat.choices();
-  std::string text = std::to_string(decisions) + (decisions == 1 ? " decision, " : " decisions, ") +
-                     Points(seat.cost) + " points given away (" + Points(seat.meanCost()) +
-                     " a decision)";
+  if (seat.course.empty()) return Translated("Review", "No throw yet.");
+  std::string text =
+      Filled(Translated("Review", "%n decisions, %1 points given away (%2 a decision)",
+                        "%n decision, %1 points given away (%2 a decision)", seat.choices()),
+             {Points(seat.cost), Points(seat.meanCost())});
   if (seat.hintsAsked > 0) {
-    text += ", " + std::to_string(seat.hintsAsked) +
-            (seat.hintsAsked == 1 ? " hint asked" : " hints asked");
+    text += Translated("Review", ", %n hints asked", ", %n hint asked", seat.hintsAsked);
   }
-  text += ".\nExpected at the start " + Points(seat.startExpected) + ", the dice " +
-          Signed(seat.luck) + ", the decisions " + Signed(-seat.cost) + ": ";
-  text += finished ? "Total sum " + std::to_string(seat.finalTotal) + "."
-                   : "expected now " + Points(seat.course.back()) + ".";
+  text += "\n";
+  text += Filled(finished ? Translated("Review",
+                                       "Expected at the start %1, the dice %2, the decisions %3: "
+                                       "Total sum %4.")
+                          : Translated("Review",
+                                       "Expected at the start %1, the dice %2, the decisions %3: "
+                                       "expected now %4."),
+                 {Points(seat.startExpected), Signed(seat.luck), Signed(-seat.cost),
+                  finished ? std::to_string(seat.finalTotal) : Points(seat.course.back())});
   return text;
+}
+
+// A decision's word in the player's language.
+std::string WordShown(Verdict verdict) {
+  return Translated("Review", std::string(WordOf(verdict)).c_str());
 }
 
 ReviewedSeat SeatOf(const SeatReview& seat, bool finished) {
@@ -75,7 +85,7 @@ ReviewedSeat SeatOf(const SeatReview& seat, bool finished) {
                     Describe(decision.made),
                     decision.verdict == Verdict::Best ? std::string() : Describe(decision.best),
                     decision.verdict == Verdict::Best ? std::string() : Points(decision.cost),
-                    std::string(WordOf(decision.verdict)),
+                    WordShown(decision.verdict),
                     std::find(costliest.begin(), costliest.end(), index) != costliest.end()};
     if (line.markedOnTheCourse) shown.marks.push_back(decision.coursePoint);
     shown.lines.push_back(std::move(line));
@@ -184,43 +194,32 @@ void ShowReviewOf(ReviewWindowModel& review, std::size_t seat) {
 }
 
 std::string ReviewLegend() {
-  std::string legend;
-  double from = 0;
-  for (const VerdictLimit& limit : kVerdicts) {
-    if (!legend.empty()) legend += "; ";
-    legend += std::string(limit.word) + ": ";
-    char limitText[32];
-    std::snprintf(limitText, sizeof limitText, "%g",
-                  limit.verdict == Verdict::Blunder ? from : limit.below);
-    if (limit.verdict == Verdict::Best) {
-      legend += "nothing given away";
-    } else if (limit.verdict == Verdict::Blunder) {
-      legend += std::string(limitText) + " points or more";
-    } else {
-      legend += "under " + std::string(limitText) + (limit.below == 1 ? " point" : " points");
-    }
-    from = limit.below;
-  }
-  return legend + ".";
+  return Translated("Review",
+                    "best: nothing given away; good: under 1 point; inaccuracy: under 3 points; "
+                    "mistake: under 8 points; blunder: 8 points or more.");
 }
 
 std::string ReviewPage(const ReviewWindowModel& review) {
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Ruvello II: the review of a game</title>\n<style>\n"
-      "body { font-family: Arial, sans-serif; font-size: 10pt; margin: 1.5em; }\n"
-      "h1 { font-size: 14pt; } h2 { font-size: 12pt; margin-top: 1.5em; }\n"
-      "table { border-collapse: collapse; } th, td { border: 1px solid #a0a0a0; "
-      "padding: 1px 5px; text-align: left; }\n"
-      "td.cost { text-align: right; } tr.marked td { background: #ffe0e0; }\n"
-      "section { break-inside: avoid-page; }\n</style>\n</head>\n<body>\n"
-      "<h1>Ruvello II: the review of a game</h1>\n<p>" +
-      Escaped(ReviewLegend()) + "</p>\n";
+  std::string page = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     Escaped(Translated("Review", "Ruvello II: the review of a game")) +
+                     "</title>\n<style>\n"
+                     "body { font-family: Arial, sans-serif; font-size: 10pt; margin: 1.5em; }\n"
+                     "h1 { font-size: 14pt; } h2 { font-size: 12pt; margin-top: 1.5em; }\n"
+                     "table { border-collapse: collapse; } th, td { border: 1px solid #a0a0a0; "
+                     "padding: 1px 5px; text-align: left; }\n"
+                     "td.cost { text-align: right; } tr.marked td { background: #ffe0e0; }\n"
+                     "section { break-inside: avoid-page; }\n</style>\n</head>\n<body>\n"
+                     "<h1>" +
+                     Escaped(Translated("Review", "Ruvello II: the review of a game")) +
+                     "</h1>\n<p>" + Escaped(ReviewLegend()) + "</p>\n";
   for (const ReviewedSeat& seat : review.seats) {
     page += "<section>\n<h2>" + Escaped(seat.name) + "</h2>\n<p>" + Escaped(seat.summary) +
-            "</p>\n" + CourseDrawing(seat) +
-            "<table>\n<tr><th>Turn</th><th>Dice</th><th>Throws</th><th>Move made</th>"
-            "<th>Best move</th><th>Cost</th><th>Word</th></tr>\n";
+            "</p>\n" + CourseDrawing(seat) + "<table>\n<tr>";
+    for (const char* heading :
+         {"Turn", "Dice", "Throws", "Move made", "Best move", "Cost", "Word"}) {
+      page += "<th>" + Escaped(Translated("Review", heading)) + "</th>";
+    }
+    page += "</tr>\n";
     for (const ReviewLine& line : seat.lines) {
       page += line.markedOnTheCourse ? "<tr class=\"marked\">" : "<tr>";
       for (const std::string* cell :

@@ -6,6 +6,7 @@
 
 #include "computer/statistics.h"
 #include "game/replay.h"
+#include "game/text.h"
 #include "view/review.h"
 #include "view/windows.h"
 
@@ -62,13 +63,35 @@ void OpenStatistics(Windows& windows, const Statistics& statistics,
     model.games.push_back(*game.record);
     model.gameCaptions.push_back(CaptionOf(game));
   }
-  model.note = games.empty() && note.empty() ? "No game has been finished yet." : note;
+  model.note = games.empty() && note.empty()
+                   ? Translated("Statistics", "No game has been finished yet.")
+                   : note;
   model.chosen = 0;
   model.visible = true;
 }
 
 void CloseStatistics(Windows& windows) {
   windows.statisticsWindow.visible = false;
+}
+
+std::string HistoryNote(const std::string& fileError, const std::string& fileName,
+                        std::size_t linesSkipped, const std::string& firstSkipped,
+                        std::size_t gamesLeftOut) {
+  // Counts as the translation tools read them: a plain name for the number.
+  const int lines = static_cast<int>(linesSkipped);
+  const int games = static_cast<int>(gamesLeftOut);
+  std::string note = fileError;
+  if (lines > 0) {
+    note = Filled(Translated("Statistics", "%n lines of \"%1\" could not be read (%2).",
+                             "%n line of \"%1\" could not be read (%2).", lines),
+                  {fileName, firstSkipped});
+  }
+  if (games > 0) {
+    note += (note.empty() ? "" : " ") +
+            Translated("Statistics", "%n games are left out: the rules refuse them.",
+                       "%n game is left out: the rules refuse them.", games);
+  }
+  return note;
 }
 
 void ChoosePlayer(StatisticsWindowModel& statistics, std::size_t player) {

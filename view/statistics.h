@@ -22,6 +22,12 @@ struct ListedGame {
 void OpenStatistics(Windows& windows, const Statistics& statistics,
                     const std::vector<ListedGame>& games, const std::string& note);
 void CloseStatistics(Windows& windows);
+
+// What the statistics say of the history they could not count: the file's error, lines of it
+// that could not be read (the first one's problem), and games the rules refuse; empty for none.
+std::string HistoryNote(const std::string& fileError, const std::string& fileName,
+                        std::size_t linesSkipped, const std::string& firstSkipped,
+                        std::size_t gamesLeftOut);
 void ChoosePlayer(StatisticsWindowModel& statistics, std::size_t player);
 
 // The chosen player's game `game` (of their list, the latest first) in the review window.

@@ -446,19 +446,10 @@ void Controller::showStatistics() {
   }
   // Read afresh each time: the games of this run are in it.
   const History history = ReadHistory(dataFolder_);
-  std::string note;
-  if (history.error) note = history.error->Message();
-  if (history.linesSkipped > 0) {
-    note = std::to_string(history.linesSkipped) +
-           (history.linesSkipped == 1 ? " line of \"" : " lines of \"") + kHistoryFileName +
-           "\" could not be read (" + history.firstSkipped + ").";
-  }
   const Statistics counted = StatisticsOfHistory(history);
-  if (counted.gamesLeftOut > 0) {
-    note += (note.empty() ? "" : " ") + std::to_string(counted.gamesLeftOut) +
-            (counted.gamesLeftOut == 1 ? " game is" : " games are") +
-            " left out: the rules refuse them.";
-  }
+  const std::string note =
+      HistoryNote(history.error ? history.error->Message() : std::string(), kHistoryFileName,
+                  history.linesSkipped, history.firstSkipped, counted.gamesLeftOut);
   std::vector<ListedGame> games;
   games.reserve(history.games.size());
   for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});

@@ -39,7 +39,8 @@ const QColor kMarkColour(192, 0, 0);
 }  // namespace
 
 CourseChart::CourseChart(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("The Total sum expected through the game"));
+  setAccessibleName(
+      QCoreApplication::translate("Review", "The Total sum expected through the game"));
   setAutoFillBackground(false);
 }
 
@@ -147,7 +148,8 @@ void ReviewWindow::showSeat(const ReviewedSeat& seat) {
   summaryLabel->setText(Text(seat.name + ": " + seat.summary));
   courseChart->setCourse(seat.course, seat.marks);
   courseChart->setAccessibleDescription(Text(seat.summary));
-  decisionTable->setAccessibleName(Text("Decisions of " + seat.name));
+  decisionTable->setAccessibleName(
+      QCoreApplication::translate("Review", "Decisions of %1").arg(Text(seat.name)));
   decisionTable->setRowCount(static_cast<int>(seat.lines.size()));
   for (std::size_t row = 0; row < seat.lines.size(); ++row) {
     const ReviewLine& line = seat.lines[row];

@@ -169,7 +169,8 @@ void StatisticsWindow::sync(const StatisticsWindowModel& model, const MainWindow
       if (game < model.gameCaptions.size()) gameList->addItem(Text(model.gameCaptions[game]));
     }
     if (gameList->count() > 0) gameList->setCurrentRow(0);
-    gamesHeading->setText(Text("Games of " + player.name + ", the latest first"));
+    gamesHeading->setText(QCoreApplication::translate("Statistics", "Games of %1, the latest first")
+                              .arg(Text(player.name)));
   }
   noteLabel->setText(Text(model.note));
   reviewButton->setEnabled(gameList->count() > 0);
