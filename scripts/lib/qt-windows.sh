@@ -38,8 +38,8 @@ windows_qt_options() {
     # Modules the game does not use.
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-dbus -no-feature-testlib
     -no-feature-printsupport -no-feature-concurrent
-    # Widgets and dialogs the game does not use.
-    -no-feature-filedialog -no-feature-fontdialog -no-feature-colordialog -no-feature-inputdialog
+    # Widgets and dialogs the game does not use (it uses the file dialog: the review's "Save...").
+    -no-feature-fontdialog -no-feature-colordialog -no-feature-inputdialog
     -no-feature-errormessage -no-feature-wizard -no-feature-calendarwidget
     -no-feature-datetimeedit -no-feature-mdiarea -no-feature-graphicsview -no-feature-undoview
     -no-feature-columnview -no-feature-fontcombobox -no-feature-keysequenceedit
