@@ -199,9 +199,10 @@ def check(program, data, show_tree):
     game = subprocess.Popen([program], cwd=data, env=environment)
     try:
         events = Events()
+        # A sanitized build starts slowly.
         app = wait_for("the program on the accessibility bus", lambda: next(
             (a for a in pyatspi.Registry.getDesktop(0)
-             if a is not None and a.get_process_id() == game.pid), None))
+             if a is not None and a.get_process_id() == game.pid), None), 30.0)
         start = wait_for("the start window", lambda: window(app, "Attention"))
         expect(start.getRoleName() == "dialog", "the start window is a dialog \"Attention\"")
         notice = find(start, "image", "Welcome to Ruvello II!")
