@@ -11,6 +11,7 @@
 #include "game/seats.h"
 #include "game/sheet.h"
 #include "game/text.h"
+#include "view/points_text.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -20,17 +21,11 @@ namespace {
 // The options shown: the best few, and the best entry and the best throw besides.
 constexpr std::size_t kOptionsShown = 4;
 
-std::string Points(double points) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", points);
-  return text;
-}
-
 std::string LineOf(const CoachOption& option) {
   std::string line =
-      Filled(Translated("Hint", "%1: %2"), {Describe(option), Points(option.expectedTotal)});
+      Filled(Translated("Hint", "%1: %2"), {Describe(option), PointsText(option.expectedTotal)});
   if (option.behindBest < 0.05) return line;
-  return Filled(Translated("Hint", "%1, %2 less"), {line, Points(option.behindBest)});
+  return Filled(Translated("Hint", "%1, %2 less"), {line, PointsText(option.behindBest)});
 }
 
 CoachPosition PositionOf(const GameState& state) {
@@ -75,7 +70,7 @@ bool ShowHint(HintWindowModel& hint, const Game& game) {
     Show(hint, state,
          {Translated("Hint", "Throw first: a turn begins with a throw of all six dice."),
           Filled(Translated("Hint", "Expected Total sum: %1"),
-                 {Points(options.front().expectedTotal)})});
+                 {PointsText(options.front().expectedTotal)})});
     return true;
   }
   std::vector<std::string> lines;

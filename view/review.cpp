@@ -10,6 +10,7 @@
 #include "computer/review.h"
 #include "game/state.h"
 #include "game/text.h"
+#include "view/points_text.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -20,15 +21,9 @@ namespace {
 constexpr std::size_t kMarkedDecisions = 3;
 constexpr double kMarkedFrom = 1.0;
 
-std::string Points(double points) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", points);
-  return text;
-}
-
 // With its sign, as luck is told: "+12.4", "-3.0".
 std::string Signed(double points) {
-  return (points >= 0.05 ? "+" : "") + Points(points);
+  return (points >= 0.05 ? "+" : "") + PointsText(points);
 }
 
 std::string DiceText(const Faces& faces) {
@@ -42,7 +37,7 @@ std::string SummaryOf(const SeatReview& seat, bool finished) {
   std::string text =
       Filled(Translated("Review", "%n decisions, %1 points given away (%2 a decision)",
                         "%n decision, %1 points given away (%2 a decision)", seat.choices()),
-             {Points(seat.cost), Points(seat.meanCost())});
+             {PointsText(seat.cost), PointsText(seat.meanCost())});
   if (seat.hintsAsked > 0) {
     text += Translated("Review", ", %n hints asked", ", %n hint asked", seat.hintsAsked);
   }
@@ -53,8 +48,8 @@ std::string SummaryOf(const SeatReview& seat, bool finished) {
                           : Translated("Review",
                                        "Expected at the start %1, the dice %2, the decisions %3: "
                                        "expected now %4."),
-                 {Points(seat.startExpected), Signed(seat.luck), Signed(-seat.cost),
-                  finished ? std::to_string(seat.finalTotal) : Points(seat.course.back())});
+                 {PointsText(seat.startExpected), Signed(seat.luck), Signed(-seat.cost),
+                  finished ? std::to_string(seat.finalTotal) : PointsText(seat.course.back())});
   return text;
 }
 
@@ -84,7 +79,7 @@ ReviewedSeat SeatOf(const SeatReview& seat, bool finished) {
                     std::to_string(decision.throwsLeft),
                     Describe(decision.made),
                     decision.verdict == Verdict::Best ? std::string() : Describe(decision.best),
-                    decision.verdict == Verdict::Best ? std::string() : Points(decision.cost),
+                    decision.verdict == Verdict::Best ? std::string() : PointsText(decision.cost),
                     WordShown(decision.verdict),
                     std::find(costliest.begin(), costliest.end(), index) != costliest.end()};
     if (line.markedOnTheCourse) shown.marks.push_back(decision.coursePoint);
@@ -215,8 +210,7 @@ std::string ReviewPage(const ReviewWindowModel& review) {
   for (const ReviewedSeat& seat : review.seats) {
     page += "<section>\n<h2>" + Escaped(seat.name) + "</h2>\n<p>" + Escaped(seat.summary) +
             "</p>\n" + CourseDrawing(seat) + "<table>\n<tr>";
-    for (const char* heading :
-         {"Turn", "Dice", "Throws", "Move made", "Best move", "Cost", "Word"}) {
+    for (const char* heading : kReviewColumns) {
       page += "<th>" + Escaped(Translated("Review", heading)) + "</th>";
     }
     page += "</tr>\n";

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+
+#include "game/text.h"
 
 namespace ruvello {
 
@@ -19,6 +22,14 @@ void OpenReview(Windows& windows, const GameState& state);
 void OpenReviewOf(Windows& windows, const GameRecord& record);
 void CloseReview(Windows& windows);
 void ShowReviewOf(ReviewWindowModel& review, std::size_t seat);
+
+// The headings of the review's table, in the order of a ReviewLine's parts, for the window and
+// the page alike.
+inline constexpr std::array<const char*, 7> kReviewColumns = {
+    RUVELLO_TEXT("Review", "Turn"),      RUVELLO_TEXT("Review", "Dice"),
+    RUVELLO_TEXT("Review", "Throws"),    RUVELLO_TEXT("Review", "Move made"),
+    RUVELLO_TEXT("Review", "Best move"), RUVELLO_TEXT("Review", "Cost"),
+    RUVELLO_TEXT("Review", "Word")};
 
 // What the words of the review's table mean, for its legend: "best: nothing given away; good:
 // under 1 point; ...".

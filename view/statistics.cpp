@@ -7,6 +7,7 @@
 #include "computer/statistics.h"
 #include "game/replay.h"
 #include "game/text.h"
+#include "view/points_text.h"
 #include "view/review.h"
 #include "view/windows.h"
 
@@ -14,22 +15,16 @@ namespace ruvello {
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 StatisticsLine LineOf(const PlayerStatistics& player) {
   StatisticsLine line;
   line.name = player.name;
   line.games = std::to_string(player.games);
-  line.mean = Fixed(player.mean, 1);
+  line.mean = PointsText(player.mean, 1);
   line.best = std::to_string(player.best);
   line.worst = std::to_string(player.worst);
-  line.bonus = Fixed(std::round(player.bonusShare * 100), 0) + " %";
-  line.meanCost = Fixed(player.meanCost, 2);
-  line.luck = (player.luckPerGame >= 0.05 ? "+" : "") + Fixed(player.luckPerGame, 1);
+  line.bonus = PointsText(std::round(player.bonusShare * 100), 0) + " %";
+  line.meanCost = PointsText(player.meanCost, 2);
+  line.luck = (player.luckPerGame >= 0.05 ? "+" : "") + PointsText(player.luckPerGame, 1);
   line.histogram.assign(player.histogram.begin(), player.histogram.end());
   line.costTrend = player.costTrend;
   line.gameIndexes.assign(player.gameIndexes.rbegin(), player.gameIndexes.rend());

@@ -112,13 +112,11 @@ ReviewWindow::ReviewWindow(QWidget* owner)
   decisionTable = new QTableWidget(0, 7, this);
   NameControl(decisionTable, QStringLiteral("decisionTable"));
   decisionTable->setGeometry(kMargin, kTableTop, kInner, kTableHeight);
-  decisionTable->setHorizontalHeaderLabels({QCoreApplication::translate("Review", "Turn"),
-                                            QCoreApplication::translate("Review", "Dice"),
-                                            QCoreApplication::translate("Review", "Throws"),
-                                            QCoreApplication::translate("Review", "Move made"),
-                                            QCoreApplication::translate("Review", "Best move"),
-                                            QCoreApplication::translate("Review", "Cost"),
-                                            QCoreApplication::translate("Review", "Word")});
+  QStringList headings;
+  for (const char* heading : kReviewColumns) {
+    headings.append(QCoreApplication::translate("Review", heading));
+  }
+  decisionTable->setHorizontalHeaderLabels(headings);
   decisionTable->verticalHeader()->hide();
   decisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   decisionTable->setSelectionBehavior(QAbstractItemView::SelectRows);
