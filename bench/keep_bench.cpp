@@ -33,12 +33,12 @@ void KeepAfterAMove(benchmark::State& state) {
     for (auto _ : state) {
       for (double& save : seconds) {
         const auto started = std::chrono::steady_clock::now();
-        const std::optional<std::optional<FileError>> outcome = keeper.finishedOutcome();
+        const std::optional<std::optional<FileError>> outcome = keeper.finishedOutcomes().saved;
         keeper.keep(record);
         save = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (outcome && *outcome) state.SkipWithError("the game could not be saved");
         // The next move comes once the player has looked at this one.
-        if (keeper.waitUntilWritten().value_or(std::nullopt)) {
+        if (keeper.waitUntilDone().saved.value_or(std::nullopt)) {
           state.SkipWithError("the game could not be saved");
         }
       }

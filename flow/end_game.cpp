@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "flow/game_history.h"
 #include "flow/kept_game.h"
 #include "game/categories.h"
 #include "game/game.h"
@@ -71,11 +70,8 @@ void EndGame(Game& game) {
     Place(game.state.hiScoresOnDisk, *seat.total, seat.name);
   }
   if (placed) KeepPlaces(game);
-  // Into the history before its file goes: a crash in between leaves the game twice (the file
-  // is then set aside at the next start), never nowhere.
-  KeepInHistory(game);
   // The game is over once its places are kept, before anyone has read of them: a close or a
-  // crash during the announcements leaves no unfinished game behind.
+  // crash during the announcements leaves no unfinished game behind (once it is in the history).
   EndKeptGame(game);
   // All placings come first, so every announced place counts the whole game. The list is read
   // again for every seat: nothing may be assumed about it after a window.

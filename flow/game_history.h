@@ -1,18 +1,25 @@
 #pragma once
 
+#include <vector>
+
+#include "computer/statistics.h"
+
 namespace ruvello {
 
-struct Game;
-struct History;     // store/history.h
-struct Statistics;  // computer/statistics.h
+struct GameRecord;    // game/record.h
+struct History;       // store/history.h
+struct ReviewedSums;  // store/history.h
 
-// The game that has just ended goes into the history in the data folder, with what its review
-// made of each seat; a failure is told once, and play goes on.
-void KeepInHistory(Game& game);
+// What the review of an ended game makes of each seat, kept with it in the history.
+std::vector<ReviewedSums> ReviewedSumsOf(const GameRecord& record);
 
 // The statistics of the games of a history, from the sums kept with each (a game without them is
 // reviewed now). A game that does not replay to its end is left out, and counted; the players'
 // games are told by their places in the history.
-Statistics StatisticsOfHistory(const History& history);
+struct CountedHistory {
+  Statistics statistics;
+  std::vector<std::vector<int>> totals;  // by game of the history, by seat; none if left out
+};
+CountedHistory StatisticsOfHistory(const History& history);
 
 }  // namespace ruvello

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/choice.h"
+#include "flow/game_history.h"
 #include "flow/save_outcome.h"
 #include "game/game.h"
 #include "game/replay.h"
@@ -11,6 +12,7 @@
 #include "game/text.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
+#include "store/history.h"
 
 namespace ruvello {
 
@@ -45,32 +47,52 @@ void TakeUp(GameState& state, const GameState& replayed) {
   ++state.moves;
 }
 
-void Tell(Game& game, const std::optional<std::optional<FileError>>& outcome) {
-  if (!outcome) return;
-  TellSaveOutcome(game, kGameFileName, *outcome,
-                  "The game goes on, but it cannot be continued after the program ends until the "
-                  "file can be saved again.");
+void Tell(Game& game, const KeeperOutcomes& outcomes) {
+  if (outcomes.saved) {
+    TellSaveOutcome(game, kGameFileName, *outcomes.saved,
+                    "The game goes on, but it cannot be continued after the program ends until "
+                    "the file can be saved again.");
+  }
+  if (outcomes.history) {
+    TellSaveOutcome(game, kHistoryFileName, *outcomes.history,
+                    "The game is not in the statistics.");
+  }
+  if (outcomes.notRemoved) game.host.showFileError(outcomes.notRemoved->Message());
+}
+
+GameKeeper& KeeperOf(Game& game) {
+  if (!game.keeper) game.keeper = std::make_shared<GameKeeper>(game.dataFolder);
+  return *game.keeper;
+}
+
+// A game that ended, but whose file stayed (the program was stopped while the history was being
+// written): into the history, unless it got there, and its file goes.
+void EndFoundGame(Game& game, const GameRecord& record) {
+  const History history = ReadHistory(game.dataFolder);
+  if (history.games.empty() || history.games.back().record != record) {
+    KeeperOf(game).end({{TimeNow(), record, {}}, ReviewedSumsOf});
+  } else if (const std::optional<FileError> error = RemoveGameFile(game.dataFolder)) {
+    game.host.showFileError(error->Message());
+  }
 }
 
 }  // namespace
 
 void KeepGame(Game& game) {
   if (game.dataFolder.empty() || !InPlay(game.state)) return;
-  if (!game.keeper) game.keeper = std::make_shared<GameKeeper>(game.dataFolder);
-  Tell(game, game.keeper->finishedOutcome());
-  game.keeper->keep(game.state.record);
+  GameKeeper& keeper = KeeperOf(game);
+  Tell(game, keeper.finishedOutcomes());
+  keeper.keep(game.state.record);
 }
 
 void FinishKeptGame(Game& game) {
-  if (game.keeper) Tell(game, game.keeper->waitUntilWritten());
+  if (game.keeper) Tell(game, game.keeper->waitUntilDone());
 }
 
 void EndKeptGame(Game& game) {
   if (game.dataFolder.empty()) return;
-  FinishKeptGame(game);  // the last save would bring the file back
-  if (const std::optional<FileError> error = RemoveGameFile(game.dataFolder)) {
-    game.host.showFileError(error->Message());
-  }
+  // After the game's last save, and before the next game's first.
+  KeeperOf(game).end({{TimeNow(), game.state.record, {}}, ReviewedSumsOf});
 }
 
 std::string ContinueQuestion(const GameState& state) {
@@ -106,6 +128,10 @@ void OfferKeptGame(Game& game) {
     error.problem = FileProblem::Unusable;
     error.reason = "the rules refuse " + *replayed.problem;
     SetAsideAsBad(game, error.Message());
+    return;
+  }
+  if (replayed.state.phase == Phase::GameOver) {
+    EndFoundGame(game, *read.record);
     return;
   }
   // A game that ended before its file could go has nothing left to continue.

@@ -14,11 +14,13 @@ struct GameState;
 // told once, at the next move or when the game is finished with, and play goes on.
 void KeepGame(Game& game);
 
-// Waits until the game's last move is saved, and tells a failure not told yet: before the
-// program ends, however it ends.
+// Waits until the game's last move is saved (and an ended game is in the history), and tells a
+// failure not told yet: before the program ends, however it ends, and before the history is read.
 void FinishKeptGame(Game& game);
 
-// The game has ended and its places are saved: its file goes (before the places are announced).
+// The game has ended and its places are saved: it goes into the history with its review's sums,
+// then its file goes; both behind the game, which does not wait for the review. A failure is
+// told at the next move or when the game is finished with.
 void EndKeptGame(Game& game);
 
 // At the start, after the data files are loaded: an unfinished game kept from the last run is

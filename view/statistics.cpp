@@ -5,7 +5,6 @@
 #include <string>
 
 #include "computer/statistics.h"
-#include "game/replay.h"
 #include "game/text.h"
 #include "view/points_text.h"
 #include "view/review.h"
@@ -31,16 +30,16 @@ StatisticsLine LineOf(const PlayerStatistics& player) {
   return line;
 }
 
-// "2026-12-31 18:04: Eva 365, D2 402".
+// "2026-12-31 18:04: Eva 365, D2 402"; the names alone for a game left out.
 std::string CaptionOf(const ListedGame& game) {
   std::string caption = game.ended.size() >= 16
                             ? game.ended.substr(0, 10) + " " + game.ended.substr(11, 5)
                             : game.ended;
   caption += ":";
-  const Replayed replayed = Replay(*game.record);
-  for (std::size_t seat = 0; seat < game.record->setup.names.size(); ++seat) {
-    caption += (seat == 0 ? " " : ", ") + game.record->setup.names[seat] + " " +
-               std::to_string(replayed.state.sheets[seat].total());
+  const std::vector<std::string>& names = game.record->setup.names;
+  for (std::size_t seat = 0; seat < names.size(); ++seat) {
+    caption += (seat == 0 ? " " : ", ") + names[seat];
+    if (seat < game.totals.size()) caption += " " + std::to_string(game.totals[seat]);
   }
   return caption;
 }

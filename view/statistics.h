@@ -15,6 +15,7 @@ struct GameRecord;
 struct ListedGame {
   std::string ended;  // "2026-12-31T18:04:11Z"
   const GameRecord* record = nullptr;
+  std::vector<int> totals;  // by seat; none for a game the statistics left out
 };
 
 // "&Statistics": the statistics of the history's games, a line for each player, the one with

@@ -3,6 +3,7 @@
 
 #include "flow/end_game.h"
 #include "flow/hi_score_list.h"
+#include "flow/kept_game.h"
 #include "store/hiscores.h"
 #include "store/history.h"
 #include "tests/store/temp_folder.h"
@@ -104,6 +105,7 @@ TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
   Row(1, "300", "Old");
   Seat(1, "Low", "0");
   EndGame(game);
+  FinishKeptGame(game);  // the history is written behind the game
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{kHistoryFileName}) << "nobody placed";
 
   host.onConfirmResetHiScores = [] { return true; };
@@ -113,6 +115,7 @@ TEST_F(EndGameTest, PlacesAreSavedAtOnceWithoutAResetOfTheList) {
   EXPECT_EQ(game.state.hiScores[1].name, "Eva") << "the list on the screen is the reset one";
   EXPECT_EQ(folder.Read(kHiScoreFileName), HiDat({"300", "Old", "250", "Eva"}));
   EXPECT_EQ(announcements, std::vector<std::string>{"Player:Eva reached the 1 place!"});
+  FinishKeptGame(game);
   EXPECT_EQ(ReadHistory(folder.path()).games.size(), 2U) << "both games are in the history";
 }
 
@@ -121,6 +124,7 @@ TEST_F(EndGameTest, AFailedSaveIsToldAndPlayGoesOn) {
   game.dataFolder = folder.path() / "gone";
   Seat(1, "Eva", "250");
   EndGame(game);
+  FinishKeptGame(game);  // the history is written behind the game
   ASSERT_EQ(host.fileErrors.size(), 2U);
   EXPECT_NE(host.fileErrors[0].find("\"hi.dat\" could not be saved"), std::string::npos)
       << host.fileErrors[0];

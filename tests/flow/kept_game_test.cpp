@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/replay.h"
 #include "store/game_file.h"
+#include "store/history.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/fake_host.h"
 
@@ -74,16 +75,47 @@ TEST_F(KeptGameTest, EveryMoveIsSavedAndTheEndRemovesTheFile) {
       if (category.id != Category::Chance) run.game.state.sheets[seat - 1].enter(category.id, 0);
     }
   }
-  int announced = 0;
-  run.host.onAnnounce = [this, &announced](const std::string&) {
-    ++announced;
-    EXPECT_FALSE(std::filesystem::exists(File())) << "gone before the places are told";
-  };
   run.Throw({2, 2, 2, 2, 2, 2});
   ASSERT_TRUE(ChooseCategory(run.game, Category::Chance));
   ASSERT_EQ(run.game.state.phase, Phase::GameOver);
-  EXPECT_GT(announced, 0);
-  EXPECT_FALSE(std::filesystem::exists(File()));
+  const GameRecord ended = run.game.state.record;
+  run.host.scriptFaces({3, 3, 3, 3, 3, 3});
+  StartGameOf(run.game, {"Eva"});  // the next game, while the last one's review is worked out
+  FinishKeptGame(run.game);
+  const History history = ReadHistory(folder.path());
+  ASSERT_EQ(history.games.size(), 1U);
+  EXPECT_EQ(history.games[0].record, ended);
+  EXPECT_EQ(Kept(run), run.game.state.record) << "the next game's file, not the ended one's";
+  StartGameOf(run.game, {"Eva"});
+  EXPECT_EQ(ReadHistory(folder.path()).games.size(), 1U) << "an unfinished game stays out";
+}
+
+// Stopped after a game's end, before it was in the history: the next start puts it there, once.
+TEST_F(KeptGameTest, AnEndedGameLeftBehindGoesIntoTheHistory) {
+  GameRecord ended;
+  {
+    ProgramRun first(folder);
+    StartGameOf(first.game, {"D1"});
+    ASSERT_EQ(first.game.state.phase, Phase::GameOver);
+    FinishKeptGame(first.game);
+    ended = first.game.state.record;
+  }
+  std::filesystem::remove(folder.path() / kHistoryFileName);
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_EQ(SaveGameFile(ended, folder.path()), std::nullopt);
+    ProgramRun next(folder);
+    next.host.onAskToContinue = [](const std::string&) -> bool {
+      ADD_FAILURE() << "an ended game is not offered";
+      return true;
+    };
+    OfferKeptGame(next.game);
+    FinishKeptGame(next.game);
+    EXPECT_FALSE(std::filesystem::exists(File())) << start;
+    const History history = ReadHistory(folder.path());
+    ASSERT_EQ(history.games.size(), 1U) << start;
+    EXPECT_EQ(history.games[0].record, ended);
+    EXPECT_EQ(history.games[0].sums.size(), 1U) << "reviewed";
+  }
 }
 
 TEST_F(KeptGameTest, TakenUpItGoesOnWhereItStood) {

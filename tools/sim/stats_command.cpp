@@ -61,7 +61,7 @@ int RunStats(const std::vector<std::string>& args, std::ostream& out, std::ostre
         << (history.linesSkipped == 1 ? " line" : " lines") << " skipped (" << history.firstSkipped
         << ")\n";
   }
-  const Statistics statistics = StatisticsOfHistory(history);
+  const Statistics statistics = StatisticsOfHistory(history).statistics;
   if (statistics.gamesLeftOut > 0) {
     err << "ruvello-sim stats: " << file << ": " << statistics.gamesLeftOut
         << (statistics.gamesLeftOut == 1 ? " game" : " games")

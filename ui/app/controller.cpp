@@ -444,16 +444,20 @@ void Controller::showStatistics() {
     on(statistics.closeButton, &Button3D::clicked, CloseStatistics);
     statistics.installEventFilter(this);
   }
-  // Read afresh each time: the games of this run are in it.
+  // Read afresh each time: the games of this run are in it, once the last is written.
+  FinishKeptGame(game_);
   const History history = ReadHistory(dataFolder_);
-  const Statistics counted = StatisticsOfHistory(history);
+  CountedHistory counted = StatisticsOfHistory(history);
   const std::string note =
       HistoryNote(history.error ? history.error->Message() : std::string(), kHistoryFileName,
-                  history.linesSkipped, history.firstSkipped, counted.gamesLeftOut);
+                  history.linesSkipped, history.firstSkipped, counted.statistics.gamesLeftOut);
   std::vector<ListedGame> games;
   games.reserve(history.games.size());
-  for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});
-  actOnWindows([&] { OpenStatistics(forms_.model(), counted, games, note); });
+  for (std::size_t game = 0; game < history.games.size(); ++game) {
+    const PlayedGame& played = history.games[game];
+    games.push_back({played.ended, &played.record, std::move(counted.totals[game])});
+  }
+  actOnWindows([&] { OpenStatistics(forms_.model(), counted.statistics, games, note); });
   statistics.raise();
   statistics.activateWindow();
 }

@@ -179,10 +179,14 @@ void SetUpStatistics(Game& game, Windows& windows) {
          record,
          {}});
   }
+  CountedHistory counted = StatisticsOfHistory(history);
   std::vector<ListedGame> games;
   games.reserve(history.games.size());
-  for (const PlayedGame& played : history.games) games.push_back({played.ended, &played.record});
-  OpenStatistics(windows, StatisticsOfHistory(history), games, "");
+  for (std::size_t game = 0; game < history.games.size(); ++game) {
+    games.push_back(
+        {history.games[game].ended, &history.games[game].record, std::move(counted.totals[game])});
+  }
+  OpenStatistics(windows, counted.statistics, games, "");
 }
 
 }  // namespace ruvello::screenshot
