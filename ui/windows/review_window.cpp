@@ -59,7 +59,7 @@ void CourseChart::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   painter.setPen(QPen(Colour(kDarkGrey), 1));
   painter.drawRect(all);
-  if (course_.size() < 2) return;
+  if (course_.empty()) return;
   const auto [low, high] = std::minmax_element(course_.begin(), course_.end());
   const double bottom = std::floor(*low / step_) * step_;
   const double top = std::max(std::ceil(*high / step_) * step_, bottom + step_);
@@ -67,8 +67,11 @@ void CourseChart::paintEvent(QPaintEvent*) {
   const double left = metrics.horizontalAdvance(QStringLiteral("0000")) + 8.0;
   const QRectF plot = all.adjusted(left, 8, -8, -8);
   auto at = [&](std::size_t point) {
-    const double x = plot.left() + plot.width() * static_cast<double>(point) /
-                                       static_cast<double>(course_.size() - 1);
+    // One value alone (a player's first game) stands in the middle.
+    const double x = course_.size() == 1
+                         ? plot.center().x()
+                         : plot.left() + plot.width() * static_cast<double>(point) /
+                                             static_cast<double>(course_.size() - 1);
     const double y = plot.top() + plot.height() * (top - course_[point]) / (top - bottom);
     return QPointF(x, y);
   };
@@ -84,6 +87,10 @@ void CourseChart::paintEvent(QPaintEvent*) {
   for (std::size_t point = 1; point < course_.size(); ++point) line.lineTo(at(point));
   painter.setPen(QPen(kCourseColour, 1.5));
   painter.drawPath(line);
+  if (course_.size() == 1) {
+    painter.setBrush(kCourseColour);
+    painter.drawEllipse(at(0), 2.5, 2.5);
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(kMarkColour);
   for (const std::size_t mark : marks_) {
