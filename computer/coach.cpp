@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "computer/end_games.h"
 #include "computer/expert_player.h"
 #include "computer/strong_player.h"
 #include "computer/turn_solver.h"
@@ -64,6 +65,13 @@ std::vector<CoachOption> Advise(const CoachPosition& position) {
     option.behindBest = options.front().expectedTotal - option.expectedTotal;
   }
   return options;
+}
+
+void PrepareAdvice(const ScoreSheet& sheet, int throwsKept) {
+  const OpenCategories open = OpenOn(sheet);
+  if (open.count() == 0 || open.count() > EndGames::kExactOpen) return;
+  // One more than kept: a hint before the next turn's first throw weighs a throw more.
+  EndGames::Shared().prepare(BitsOf(open), sheet.upperSum(), throwsKept + 1);
 }
 
 std::vector<std::size_t> OptionsToShow(const std::vector<CoachOption>& options, std::size_t count) {

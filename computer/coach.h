@@ -44,6 +44,11 @@ struct CoachOption {
 // when the sheet is full, or before the first throw with no throw in hand.
 std::vector<CoachOption> Advise(const CoachPosition& position);
 
+// The seat's entry has left `sheet`, with `throwsKept` in its stock: once at most the end game's
+// categories are open, the end game is solved ahead, in the background, so that the seat's next
+// hint (and the review of its game) does not wait for it.
+void PrepareAdvice(const ScoreSheet& sheet, int throwsKept);
+
 // Which options to show, as indexes into `options` in their order: the first `count`, and
 // besides them the best entry and the best throw when they rank lower. Stopping to keep the
 // throws against throwing again is where the most points are won or lost, so the best of both

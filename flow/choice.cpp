@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "computer/coach.h"
 #include "computer/players.h"
 #include "computer/turn.h"
 #include "flow/kept_game.h"
@@ -18,6 +19,8 @@ namespace ruvello {
 
 bool ChooseCategory(Game& game, Category category) {
   if (game.busy > 0 || !EnterDice(game, category)) return false;
+  const int seat = game.state.currentPlayer;
+  PrepareAdvice(*SheetOf(game.state, seat), game.state.throwsLeft[seat]);
   NextPlayer(game);
   KeepGame(game);
   const bool confirm = IsComputerSeat(game.state, game.state.currentPlayer) && !GameIsOver(game) &&
