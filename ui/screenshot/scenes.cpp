@@ -182,9 +182,9 @@ void SetUpStatistics(Game& game, Windows& windows) {
   CountedHistory counted = StatisticsOfHistory(history);
   std::vector<ListedGame> games;
   games.reserve(history.games.size());
-  for (std::size_t game = 0; game < history.games.size(); ++game) {
-    games.push_back(
-        {history.games[game].ended, &history.games[game].record, std::move(counted.totals[game])});
+  for (std::size_t index = 0; index < history.games.size(); ++index) {
+    const PlayedGame& played = history.games[index];
+    games.push_back({played.ended, &played.record, std::move(counted.totals[index])});
   }
   OpenStatistics(windows, counted.statistics, games, "");
 }
