@@ -6,8 +6,13 @@
 #include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <thread>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/categories.h"
@@ -20,9 +25,6 @@ namespace {
 
 constexpr int kNumbers = kFaces;
 constexpr int kBonusSum = kBonusThreshold + 1;  // the least upper sum that earns the bonus
-
-// The lanes of a set are worked on in blocks of this many, a width compilers vectorise well.
-constexpr int kBlock = 4;
 
 std::size_t At(int index) {
   return static_cast<std::size_t>(index);
@@ -54,6 +56,309 @@ class KindScores {
   }
   std::array<std::vector<float>, kCategoriesPerPlayer> scores_;
 };
+
+// A block's work space has a row per kind of dice (the dice held, or six on the table), then
+// one per hold of 0 to 5 dice for the best hold among its dice. In a group, each target row
+// takes the largest of the same count of source rows.
+struct RowGroup {
+  int arity = 0;                       // the rows each target takes the largest of
+  std::vector<std::uint16_t> targets;  // the rows written
+  std::vector<std::uint16_t> sources;  // `arity` rows for each target
+};
+
+// The kinds of dice as the solve walks them, in flat tables by row. Maxima are taken over a
+// fixed count of rows at a time, so the compiler vectorises each across the block's lanes:
+// the kinds come in groups by how many rows they weigh.
+class HoldTree {
+ public:
+  static const HoldTree& Get() {
+    static const HoldTree tree;
+    return tree;
+  }
+
+  int holds() const { return holds_; }
+  int kinds() const { return kinds_; }
+  int rows() const { return kinds_ + holds_; }
+  // The row of the best hold among the dice of a hold.
+  int bestRow(int hold) const { return kinds_ + hold; }
+  // The kinds one more die of each face makes of each hold, six rows a hold.
+  const std::vector<std::uint16_t>& thrown() const { return thrown_; }
+  // Six dice on the table from the best hold a level below: the best of those one die fewer.
+  const std::vector<RowGroup>& onTable() const { return onTable_; }
+  // The best hold among the dice of each hold: the hold itself or the best one die fewer,
+  // fewer dice first.
+  const std::vector<RowGroup>& best() const { return best_; }
+
+ private:
+  HoldTree() {
+    const DiceKinds& diceKinds = DiceKinds::Get();
+    holds_ = diceKinds.first(kDiceCount);
+    kinds_ = diceKinds.count();
+    for (int hold = 0; hold < holds_; ++hold) {
+      for (int face = 1; face <= kFaces; ++face) {
+        thrown_.push_back(static_cast<std::uint16_t>(diceKinds.withDie(hold, face)));
+      }
+    }
+    auto fewerOf = [&](int kind) {
+      std::vector<std::uint16_t> rows;
+      for (int face = 1; face <= kFaces; ++face) {
+        const int less = diceKinds.withoutDie(kind, face);
+        if (less >= 0) rows.push_back(static_cast<std::uint16_t>(bestRow(less)));
+      }
+      return rows;
+    };
+    auto add = [](std::vector<RowGroup>& groups, int target,
+                  const std::vector<std::uint16_t>& sources) {
+      auto group = std::ranges::find_if(
+          groups, [&](const RowGroup& g) { return g.arity == static_cast<int>(sources.size()); });
+      if (group == groups.end()) {
+        group = groups.insert(groups.end(), RowGroup{static_cast<int>(sources.size()), {}, {}});
+      }
+      group->targets.push_back(static_cast<std::uint16_t>(target));
+      group->sources.insert(group->sources.end(), sources.begin(), sources.end());
+    };
+    for (int kind = holds_; kind < kinds_; ++kind) add(onTable_, kind, fewerOf(kind));
+    // A hold's best reads the best of holds one die fewer: each count of dice after the last.
+    for (int dice = 0; dice < kDiceCount; ++dice) {
+      std::vector<RowGroup> groups;
+      for (int hold = diceKinds.first(dice); hold < diceKinds.first(dice + 1); ++hold) {
+        std::vector<std::uint16_t> sources = fewerOf(hold);
+        sources.insert(sources.begin(), static_cast<std::uint16_t>(hold));
+        add(groups, bestRow(hold), sources);
+      }
+      best_.insert(best_.end(), groups.begin(), groups.end());
+    }
+  }
+
+  int holds_ = 0;
+  int kinds_ = 0;
+  std::vector<std::uint16_t> thrown_;
+  std::vector<RowGroup> onTable_;
+  std::vector<RowGroup> best_;
+};
+
+// The larger of two values as a value, which compilers make one vector instruction.
+float Larger(float a, float b) {
+  return a < b ? b : a;
+}
+
+// Calls `work` with `count` (0 .. kMost) as a constant, for loops unrolled at compile time.
+template <std::size_t kMost, std::size_t kCount = 0, typename Work>
+void WithCount(std::size_t count, Work&& work) {
+  if constexpr (kCount <= kMost) {
+    if (count == kCount) {
+      work(std::integral_constant<std::size_t, kCount>{});
+    } else {
+      WithCount<kMost, kCount + 1>(count, std::forward<Work>(work));
+    }
+  }
+}
+
+// The lanes of a set are worked on in blocks of 4, 8 or 16, the fewest that hold them: the work
+// space of a block stays in the core's first cache, and loops of a fixed width compilers
+// vectorise whole.
+constexpr std::size_t kWidest = 16;
+
+std::size_t WidthFor(int lanes) {
+  std::size_t width = 4;
+  while (width < kWidest && At(lanes) > width) width *= 2;
+  return width;
+}
+
+// A block's lanes, aligned so that the compiler reads them whole.
+template <std::size_t kWidth>
+struct alignas(kWidth * sizeof(float)) Row {
+  std::array<float, kWidth> lanes;
+};
+
+// A block's lanes worked on at once, kept apart from the rows they are read from.
+template <std::size_t kWidth>
+using Lanes = std::array<float, kWidth>;
+
+template <std::size_t kWidth>
+void Store(const Lanes<kWidth>& lanes, Row<kWidth>& into) {
+  for (std::size_t lane = 0; lane < kWidth; ++lane) into.lanes[lane] = lanes[lane];
+}
+
+// Each target row: the largest of its kArity source rows, lane by lane.
+template <std::size_t kArity, std::size_t kWidth>
+void Largest(Row<kWidth>* unaligned, const RowGroup& group) {
+  static_assert(kArity >= 1);
+  Row<kWidth>* const rows = std::assume_aligned<alignof(Row<kWidth>)>(unaligned);
+  const std::uint16_t* sources = group.sources.data();
+  for (const std::uint16_t target : group.targets) {
+    [&]<std::size_t... kSource>(std::index_sequence<kSource...>) {
+      Lanes<kWidth> best;
+      for (std::size_t lane = 0; lane < kWidth; ++lane) {
+        best[lane] = rows[sources[0]].lanes[lane];
+        ((best[lane] = Larger(best[lane], rows[sources[kSource + 1]].lanes[lane])), ...);
+      }
+      Store(best, rows[target]);
+    }
+    (std::make_index_sequence<kArity - 1>{});
+    sources += kArity;
+  }
+}
+
+template <std::size_t kWidth>
+void Largest(Row<kWidth>* rows, const std::vector<RowGroup>& groups) {
+  for (const RowGroup& group : groups) {
+    WithCount<kFaces + 1>(At(group.arity), [&](auto arity) {
+      if constexpr (arity >= 1) Largest<arity>(rows, group);
+    });
+  }
+}
+
+// One block's work space.
+template <std::size_t kWidth>
+struct BlockWork {
+  std::vector<Row<kWidth>> entries;  // the futures of the entries at the level, numbers by count
+  std::vector<Row<kWidth>> rows;     // the rows of the hold tree
+};
+
+// What the levels of one set read, worked out once for the set, and the blocks' work space.
+struct SetWork {
+  int lanes = 0;
+  int cap = 0;  // the most throws banked
+  float* own = nullptr;
+  std::vector<const float*> numberValues;  // by open number: its set after the entry
+  std::vector<int> numberLanes;            // the lanes of that set
+  std::vector<const float*> combinationValues;
+  std::size_t width = 0;                   // the lanes of the blocks
+  std::vector<float> numberAdd;            // number f, count n: its score and bonus by lane
+  std::vector<int> numberLane;             // number f, count n: the lane after the entry
+  std::vector<std::uint16_t> numberEntry;  // kind of six dice, number f: its entry's row
+  // The kinds of six dice by how many open combinations score on them (an entry of 0 is the
+  // same for every kind): those kinds, and for each the scores and the combinations' rows.
+  struct Scoring {
+    std::vector<std::uint16_t> kinds;
+    std::vector<float> scores;
+    std::vector<std::uint16_t> entries;
+  };
+  std::array<Scoring, kCategoriesPerPlayer - kNumbers + 1> scoring;  // by count
+  std::tuple<BlockWork<4>, BlockWork<8>, BlockWork<16>> blocks;
+};
+
+// The levels of a set, block by block: the lanes do not meet, so each block goes through every
+// level of throws in hand on its own.
+template <std::size_t kWidth>
+void SolveBlocks(SetWork& set) {
+  const HoldTree& tree = HoldTree::Get();
+  const int holds = tree.holds();
+  const int allKinds = tree.kinds();
+  const std::size_t numbers = set.numberValues.size();
+  const std::size_t combinations = set.combinationValues.size();
+  const std::size_t perNumber = At(kDiceCount + 1) * set.width;
+  const std::size_t combinationsAt = numbers * At(kDiceCount + 1);
+  const std::size_t zeroAt = combinationsAt + combinations;
+  BlockWork<kWidth>& work = std::get<BlockWork<kWidth>>(set.blocks);
+  work.entries.assign(zeroAt + 1, Row<kWidth>{});
+  work.rows.assign(At(tree.rows()), Row<kWidth>{});
+  const Row<kWidth>* const entries = std::assume_aligned<alignof(Row<kWidth>)>(work.entries.data());
+  Row<kWidth>* const rows = std::assume_aligned<alignof(Row<kWidth>)>(work.rows.data());
+  const std::uint16_t* const thrown = tree.thrown().data();
+  const float sixth = 1.0F / kFaces;
+
+  for (std::size_t first = 0; first < At(set.lanes); first += kWidth) {
+    // No hold before the last throw.
+    for (std::size_t row = At(tree.bestRow(0)); row < work.rows.size(); ++row) {
+      work.rows[row].lanes.fill(-std::numeric_limits<float>::infinity());
+    }
+    for (int level = 0; level <= set.cap + 2; ++level) {
+      // The futures of the entries with `level` throws kept.
+      for (std::size_t n = 0; n < numbers; ++n) {
+        const float* rest = set.numberValues[n] + At(level) * At(set.numberLanes[n]);
+        for (int count = 0; count <= kDiceCount; ++count) {
+          const std::size_t from = n * perNumber + At(count) * set.width + first;
+          Row<kWidth>& into = work.entries[n * (kDiceCount + 1) + At(count)];
+          for (std::size_t lane = 0; lane < kWidth; ++lane) {
+            into.lanes[lane] = set.numberAdd[from + lane] + rest[At(set.numberLane[from + lane])];
+          }
+        }
+      }
+      for (std::size_t c = 0; c < combinations; ++c) {
+        const float* rest = set.combinationValues[c] + At(level) * At(set.lanes);
+        Row<kWidth>& into = work.entries[combinationsAt + c];
+        for (std::size_t lane = 0; lane < kWidth; ++lane) {
+          into.lanes[lane] = rest[first + lane < At(set.lanes) ? first + lane : 0];
+        }
+      }
+      // The best entry of 0 in a combination.
+      Row<kWidth>& zero = work.entries[zeroAt];
+      zero.lanes.fill(0.0F);
+      for (std::size_t c = 0; c < combinations; ++c) {
+        for (std::size_t lane = 0; lane < kWidth; ++lane) {
+          zero.lanes[lane] = Larger(zero.lanes[lane], entries[combinationsAt + c].lanes[lane]);
+        }
+      }
+
+      // Six dice on the table: the best hold a level below, or the best entry.
+      Largest(rows, tree.onTable());
+      WithCount<kNumbers>(numbers, [&](auto count) {
+        const std::uint16_t* at = set.numberEntry.data();
+        for (int kind = holds; kind < allKinds; ++kind, at += count()) {
+          Row<kWidth>& row = rows[kind];
+          [&]<std::size_t... kNumber>(std::index_sequence<kNumber...>) {
+            Lanes<kWidth> best;
+            for (std::size_t lane = 0; lane < kWidth; ++lane) {
+              best[lane] = row.lanes[lane];
+              ((best[lane] = Larger(best[lane], entries[at[kNumber]].lanes[lane])), ...);
+            }
+            Store(best, row);
+          }
+          (std::make_index_sequence<count>{});
+        }
+      });
+      // A combination's entry is its score and future, no less than the future alone: the
+      // entries of 0 come in once for all kinds.
+      for (std::size_t count = 0; count < set.scoring.size() && combinations > 0; ++count) {
+        const SetWork::Scoring& scoring = set.scoring[count];
+        WithCount<kCategoriesPerPlayer - kNumbers>(count, [&](auto scored) {
+          const float* score = scoring.scores.data();
+          const std::uint16_t* at = scoring.entries.data();
+          for (const std::uint16_t kind : scoring.kinds) {
+            Row<kWidth>& row = rows[kind];
+            [&]<std::size_t... kScored>(std::index_sequence<kScored...>) {
+              Lanes<kWidth> best;
+              for (std::size_t lane = 0; lane < kWidth; ++lane) {
+                best[lane] = Larger(row.lanes[lane], entries[zeroAt].lanes[lane]);
+                ((best[lane] =
+                      Larger(best[lane], score[kScored] + entries[at[kScored]].lanes[lane])),
+                 ...);
+              }
+              Store(best, row);
+            }
+            (std::make_index_sequence<scored>{});
+            score += scored();
+            at += scored();
+          }
+        });
+      }
+      // Fewer dice held: the free dice fall one at a time, each face alike likely.
+      for (int hold = holds - 1; hold >= 0; --hold) {
+        const std::uint16_t* with = thrown + At(hold) * kFaces;
+        Lanes<kWidth> mean;
+        for (std::size_t lane = 0; lane < kWidth; ++lane) {
+          mean[lane] =
+              (rows[with[0]].lanes[lane] + rows[with[1]].lanes[lane] + rows[with[2]].lanes[lane] +
+               rows[with[3]].lanes[lane] + rows[with[4]].lanes[lane] + rows[with[5]].lanes[lane]) *
+              sixth;
+        }
+        Store(mean, rows[hold]);
+      }
+      // The turn's first throw is of all six, with the stock banked and the turn's three.
+      if (level >= kThrowsPerTurn - 1) {
+        const int banked = level - (kThrowsPerTurn - 1);
+        for (std::size_t lane = first; lane < std::min(first + kWidth, At(set.lanes)); ++lane) {
+          set.own[At(banked) * At(set.lanes) + lane] = rows[0].lanes[lane - first];
+        }
+      }
+      if (level == set.cap + 2) break;
+      // The best hold among the dice of each hold, for the level above.
+      Largest(rows, tree.best());
+    }
+  }
+}
 
 }  // namespace
 
@@ -108,14 +413,8 @@ int UpperLanes::laneOf(int openNumbers, int upperSum) const {
   return lanes_[Index(openNumbers)][At(upperSum)];
 }
 
-// What the solve of one set works in, one per thread: by kind of dice, then lane.
-struct ExactValues::Work {
-  std::vector<float> holding;  // the dice held (six: on the table), then throwing the others
-  std::vector<float> bestHold;
-  std::vector<float> entries;    // each open category's future by lane, for the level
-  std::vector<float> numberAdd;  // number f, count n: its score and bonus by lane
-  std::vector<int> numberLane;   // number f, count n: the lane after the entry
-};
+// What the solve of one set works in, one per thread.
+struct ExactValues::Work : SetWork {};
 
 ExactValues::ExactValues(CategoryBits root, int rootStock, int rootUpperSum, int threads)
     : root_(root & kAllCategories),
@@ -168,6 +467,7 @@ ExactValues::ExactValues(CategoryBits root, int rootStock, int rootUpperSum, int
 
 void ExactValues::MakeTables() {
   KindScores::Get();
+  HoldTree::Get();
 }
 
 int ExactValues::stockCap(CategoryBits open) const {
@@ -200,136 +500,100 @@ float ExactValues::at(CategoryBits open, int upperSum, int banked) const {
 }
 
 void ExactValues::solveSet(CategoryBits open, Work& work) {
+  const HoldTree& tree = HoldTree::Get();
   const DiceKinds& kinds = DiceKinds::Get();
   const UpperLanes& upper = lanes_;
   const KindScores& scores = KindScores::Get();
   const int numbers = OpenNumbers(open);
-  const int lanes = upper.count(numbers);
-  const int width = (lanes + kBlock - 1) / kBlock * kBlock;
-  const std::size_t w = At(width);
-  const int sixDice = kinds.first(kDiceCount);
-  const int allKinds = kinds.count();
-  const int cap = stockCap(open);
-  float* const own = values_.data() + offsets_[subsetIndex(open)];
+  SetWork& set = work;
+  set.lanes = upper.count(numbers);
+  set.cap = stockCap(open);
+  set.own = values_.data() + offsets_[subsetIndex(open)];
+  const std::size_t blockWidth = WidthFor(set.lanes);
+  set.width = (At(set.lanes) + blockWidth - 1) / blockWidth * blockWidth;
 
   // The open combinations and numbers, and where their sets after the entry keep their values.
   std::vector<int> combinations;
-  std::vector<const float*> combinationValues;
   std::vector<int> faces;
-  std::vector<const float*> numberValues;
-  std::vector<int> numberLanes;  // the lanes of the set after the number's entry
+  set.numberValues.clear();
+  set.numberLanes.clear();
+  set.combinationValues.clear();
   for (int category = 0; category < kCategoriesPerPlayer; ++category) {
     if (((open >> category) & 1) == 0) continue;
     const CategoryBits rest = open & ~(CategoryBits{1} << category);
     const float* restValues = values_.data() + offsets_[subsetIndex(rest)];
     if (category < kNumbers) {
       faces.push_back(category + 1);
-      numberValues.push_back(restValues);
-      numberLanes.push_back(upper.count(OpenNumbers(rest)));
+      set.numberValues.push_back(restValues);
+      set.numberLanes.push_back(upper.count(OpenNumbers(rest)));
     } else {
       combinations.push_back(category);
-      combinationValues.push_back(restValues);
+      set.combinationValues.push_back(restValues);
     }
   }
 
   // A number entry's score and bonus, and the lane it leads to, by face, count and lane.
-  const std::size_t perNumber = At(kDiceCount + 1) * w;
-  work.numberAdd.assign(faces.size() * perNumber, 0.0F);
-  work.numberLane.assign(faces.size() * perNumber, 0);
+  const std::size_t perNumber = At(kDiceCount + 1) * set.width;
+  set.numberAdd.assign(faces.size() * perNumber, 0.0F);
+  set.numberLane.assign(faces.size() * perNumber, 0);
   for (std::size_t n = 0; n < faces.size(); ++n) {
     const int face = faces[n];
     const int restNumbers = numbers & ~(1 << (face - 1));
     for (int count = 0; count <= kDiceCount; ++count) {
-      for (int lane = 0; lane < width; ++lane) {
-        const std::size_t place = n * perNumber + At(count) * w + At(lane);
+      for (std::size_t lane = 0; lane < set.width; ++lane) {
+        const std::size_t place = n * perNumber + At(count) * set.width + lane;
         float add = static_cast<float>(face * count);
         int restLane = 0;
-        if (lane > 0 && lane < lanes) {
-          const int after = upper.sumOf(numbers, lane) + face * count;
+        if (lane > 0 && lane < At(set.lanes)) {
+          const int after = upper.sumOf(numbers, static_cast<int>(lane)) + face * count;
           if (after >= kBonusSum) add += kBonusAmount;
           restLane = upper.laneOf(restNumbers, after);
         }
-        work.numberAdd[place] = add;
-        work.numberLane[place] = restLane;
+        set.numberAdd[place] = add;
+        set.numberLane[place] = restLane;
       }
     }
   }
 
-  const std::size_t combinationsAt = faces.size() * perNumber;
-  work.entries.assign(combinationsAt + combinations.size() * w, 0.0F);
-  work.holding.assign(At(allKinds) * w, 0.0F);
-  work.bestHold.assign(At(allKinds) * w, -std::numeric_limits<float>::infinity());
-  float* const entries = work.entries.data();
-  float* const holding = work.holding.data();
-  float* const bestHold = work.bestHold.data();
-  const float sixth = 1.0F / kFaces;
-
-  for (int level = 0; level <= cap + 2; ++level) {
-    // The futures of the entries with `level` throws kept.
+  // Each kind of six dice: the row of its count of each open number, and the open combinations
+  // that score on it.
+  const int holds = tree.holds();
+  const std::size_t sixKinds = At(tree.kinds() - holds);
+  const std::size_t combinationsAt = faces.size() * At(kDiceCount + 1);
+  set.numberEntry.resize(sixKinds * faces.size());
+  for (SetWork::Scoring& scoring : set.scoring) {
+    scoring.kinds.clear();
+    scoring.scores.clear();
+    scoring.entries.clear();
+  }
+  for (std::size_t six = 0; six < sixKinds; ++six) {
+    const FaceTally& tally = kinds.tally(holds + static_cast<int>(six));
     for (std::size_t n = 0; n < faces.size(); ++n) {
-      const float* rest = numberValues[n] + At(level) * At(numberLanes[n]);
-      for (std::size_t place = n * perNumber; place < (n + 1) * perNumber; ++place) {
-        entries[place] = work.numberAdd[place] + rest[At(work.numberLane[place])];
-      }
+      set.numberEntry[six * faces.size() + n] =
+          static_cast<std::uint16_t>(n * (kDiceCount + 1) + At(tally[At(faces[n])]));
     }
+    std::size_t scoring = 0;
+    for (const int combination : combinations) scoring += scores.of(combination)[six] > 0 ? 1 : 0;
+    SetWork::Scoring& into = set.scoring[scoring];
+    into.kinds.push_back(static_cast<std::uint16_t>(holds + static_cast<int>(six)));
     for (std::size_t c = 0; c < combinations.size(); ++c) {
-      const float* rest = combinationValues[c] + At(level) * At(lanes);
-      float* into = entries + combinationsAt + c * w;
-      for (int lane = 0; lane < width; ++lane) into[lane] = rest[lane < lanes ? lane : 0];
+      const float score = scores.of(combinations[c])[six];
+      if (score <= 0) continue;
+      into.scores.push_back(score);
+      into.entries.push_back(static_cast<std::uint16_t>(combinationsAt + c));
     }
+  }
 
-    // Six dice on the table: the best entry, or the best hold a level below.
-    for (int kind = sixDice; kind < allKinds; ++kind) {
-      float* value = holding + At(kind) * w;
-      const float* best = bestHold + At(kind) * w;
-      for (std::size_t lane = 0; lane < w; ++lane) value[lane] = best[lane];
-      const FaceTally& tally = kinds.tally(kind);
-      for (std::size_t n = 0; n < faces.size(); ++n) {
-        const float* entry = entries + n * perNumber + At(tally[At(faces[n])]) * w;
-        for (std::size_t lane = 0; lane < w; ++lane)
-          value[lane] = std::max(value[lane], entry[lane]);
-      }
-      for (std::size_t c = 0; c < combinations.size(); ++c) {
-        const float score = scores.of(combinations[c])[At(kind - sixDice)];
-        const float* entry = entries + combinationsAt + c * w;
-        for (std::size_t lane = 0; lane < w; ++lane) {
-          value[lane] = std::max(value[lane], score + entry[lane]);
-        }
-      }
-    }
-    // Fewer dice held: the free dice fall one at a time, each face alike likely.
-    for (int kind = sixDice - 1; kind >= 0; --kind) {
-      float* value = holding + At(kind) * w;
-      for (std::size_t lane = 0; lane < w; ++lane) value[lane] = 0;
-      for (int face = 1; face <= kFaces; ++face) {
-        const float* with = holding + At(kinds.withDie(kind, face)) * w;
-        for (std::size_t lane = 0; lane < w; ++lane) value[lane] += with[lane];
-      }
-      for (std::size_t lane = 0; lane < w; ++lane) value[lane] *= sixth;
-    }
-    // The turn's first throw is of all six, with the stock banked and the turn's three.
-    if (level >= kThrowsPerTurn - 1) {
-      const float* empty = holding + At(kinds.first(0)) * w;
-      const int banked = level - (kThrowsPerTurn - 1);
-      for (int lane = 0; lane < lanes; ++lane) own[At(banked) * At(lanes) + At(lane)] = empty[lane];
-    }
-    if (level == cap + 2) break;
-    // The best hold among the dice of each kind, for the level above: the kind itself (fewer
-    // than six), or the best with one die fewer.
-    for (int kind = 0; kind < allKinds; ++kind) {
-      float* best = bestHold + At(kind) * w;
-      const float* own_value = holding + At(kind) * w;
-      const bool holdable = kind < sixDice;
-      for (std::size_t lane = 0; lane < w; ++lane) {
-        best[lane] = holdable ? own_value[lane] : -std::numeric_limits<float>::infinity();
-      }
-      for (int face = 1; face <= kFaces; ++face) {
-        const int fewer = kinds.withoutDie(kind, face);
-        if (fewer < 0) continue;
-        const float* other = bestHold + At(fewer) * w;
-        for (std::size_t lane = 0; lane < w; ++lane) best[lane] = std::max(best[lane], other[lane]);
-      }
-    }
+  switch (blockWidth) {
+    case 4:
+      SolveBlocks<4>(set);
+      break;
+    case 8:
+      SolveBlocks<8>(set);
+      break;
+    default:
+      SolveBlocks<kWidest>(set);
+      break;
   }
 }
 

@@ -142,6 +142,22 @@ TEST(ExactValuesTest, APositionIsWorthTheSameInEverySolve) {
   }
 }
 
+TEST(ExactValuesTest, APositionIsWorthTheSameWhereverItsUpperSumComesInTheSolve) {
+  // Filled from 20 by the threes, fours and fives, the sixes' set tells dozens of upper sums
+  // apart; a solve from the position itself tells one.
+  const CategoryBits root = Bits({Threes, Fours, Fives, Sixes, Chance});
+  const ExactValues whole(root, 0, 20);
+  const CategoryBits part = Bits({Sixes, Chance});
+  for (int upperSum = 20; upperSum <= kBonusThreshold; ++upperSum) {
+    if (!whole.covers(part, upperSum, 0)) continue;
+    const ExactValues own(part, whole.stockCap(part), upperSum);
+    for (int banked = 0; banked <= own.stockCap(part); ++banked) {
+      EXPECT_EQ(whole.at(part, upperSum, banked), own.at(part, upperSum, banked))
+          << "upper sum " << upperSum << ", " << banked << " banked";
+    }
+  }
+}
+
 TEST(ExactValuesTest, CoversThePositionsTheRootLeadsTo) {
   const CategoryBits root = Bits({Ones, Chance, Zumbo});
   const ExactValues values(root, 5, 80);
