@@ -204,6 +204,7 @@ bool FitSets(const ExactValues& values, const std::vector<std::vector<Sample>>& 
     std::vector<double> weights(bonus.size(), 0);
     std::atomic<int> nextNumbers{0};
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&] {
         std::vector<double> estimate;
@@ -240,21 +241,26 @@ bool FitSets(const ExactValues& values, const std::vector<std::vector<Sample>>& 
 
   std::string problem;
   const std::optional<std::string> bytes = SetCorrectionsFile(setTerms, bonus, problem);
-  std::optional<SetCorrections> written;
-  if (bytes) written = SetCorrections::Read(*bytes, problem);
+  if (!bytes) {
+    std::cerr << "ruvello-solve: the set corrections: " << problem << '\n';
+    return false;
+  }
+  const std::string& table = *bytes;
+  // Read back as the program reads it: the figures are those of the values it will use.
+  const std::optional<SetCorrections> written = SetCorrections::Read(table, problem);
   if (!written) {
     std::cerr << "ruvello-solve: the set corrections: " << problem << '\n';
     return false;
   }
   PrintCloseness(samples, *written);
   std::ofstream out(file, std::ios::binary);
-  out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  out.write(table.data(), static_cast<std::streamsize>(table.size()));
   out.close();
   if (!out) {
     std::cerr << "ruvello-solve: " << file << ": cannot be written\n";
     return false;
   }
-  std::printf("%s: %zu bytes\n", file.c_str(), bytes->size());
+  std::printf("%s: %zu bytes\n", file.c_str(), table.size());
   return true;
 }
 
