@@ -138,6 +138,7 @@ void CalibratedEstimate::valuesAfter(const OpenCategories& rest, std::span<const
           byShare * StockShare(kept) + byFirstThrows * FirstThrows(kept);
     }
   }
+  sets_.addTo(BitsOf(rest), upperSums, mostKept, values);
 }
 
 }  // namespace ruvello

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "computer/player.h"
+#include "computer/set_corrections.h"
 #include "computer/turn_solver.h"
 
 namespace ruvello {
@@ -23,13 +24,20 @@ inline constexpr int kCalibrationFeatures = 101;
 
 // The strong player's estimate of the game after a turn, corrected towards the exact values by
 // weights for each count of open categories, fitted by least squares to the exact values of the
-// positions that best play reaches (tools/solve/README.md). Used before the end game is solved;
-// counts of open categories without weights get the strong estimate as it is.
+// positions that best play reaches (tools/solve/README.md), and then by what that still misses
+// set of open categories by set (set_corrections.h). Used before the end game is solved; counts
+// of open categories without weights get the strong estimate as it is.
 class CalibratedEstimate final : public RestOfGame {
  public:
+  explicit CalibratedEstimate(const SetCorrections& sets = SetCorrections::Shipped())
+      : sets_(sets) {}
+
   double stockless(const OpenCategories& rest, int upperSum) const override;
   void valuesAfter(const OpenCategories& rest, std::span<const int> upperSums, int mostKept,
                    std::vector<double>& values) const override;
+
+ private:
+  const SetCorrections& sets_;
 };
 
 // The fitted weights for the positions with `open` categories open.
@@ -48,7 +56,8 @@ struct CalibrationFeature {
 std::vector<CalibrationFeature> CalibrationFeatures(const OpenCategories& open, int upperSum,
                                                     int stock);
 
-// The correction of the strong estimate for a position: its features by the weights.
+// The correction of the strong estimate for a position by the weights: its features by them
+// (the set corrections apart).
 double CalibrationOf(const OpenCategories& open, int upperSum, int stock);
 
 }  // namespace ruvello

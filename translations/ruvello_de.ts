@@ -668,8 +668,8 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 1.5 points off.</source>
-        <translation>Kreuze vor dem Spiel „Computer“ an oder nenne einen Platz D1 bis D4: Der Computer spielt ihn, nach den klassischen Regeln, als starker Spieler oder als Experte (Einstellungen, „Computerspieler“). Mit „Rückgängig in Spielen mit Computer“ fragt er zuerst, ob du deinen Eintrag behältst. „Hinweis“ zeigt die besten Züge des Experten: genau bei 8 oder weniger offenen Feldern, davor etwa 1,5 Punkte daneben.</translation>
+        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 0.3 points off.</source>
+        <translation>Kreuze vor dem Spiel „Computer“ an oder nenne einen Platz D1 bis D4: Der Computer spielt ihn, nach den klassischen Regeln, als starker Spieler oder als Experte (Einstellungen, „Computerspieler“). Mit „Rückgängig in Spielen mit Computer“ fragt er zuerst, ob du deinen Eintrag behältst. „Hinweis“ zeigt die besten Züge des Experten: genau bei 8 oder weniger offenen Feldern, davor etwa 0,3 Punkte daneben.</translation>
     </message>
 </context>
 <context>

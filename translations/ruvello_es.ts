@@ -668,8 +668,8 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 1.5 points off.</source>
-        <translation>Marca «Máquina» al empezar la partida, o llama a un puesto D1 a D4: lo juega la máquina, con las reglas clásicas, como jugador fuerte o como experto (Opciones, «Jugadores máquina»). Con «Deshacer en partidas con máquina» pregunta antes si conservas tu anotación. «Consejo» muestra las mejores jugadas del experto: exactas con 8 o menos casillas abiertas, antes de eso a unos 1,5 puntos.</translation>
+        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 0.3 points off.</source>
+        <translation>Marca «Máquina» al empezar la partida, o llama a un puesto D1 a D4: lo juega la máquina, con las reglas clásicas, como jugador fuerte o como experto (Opciones, «Jugadores máquina»). Con «Deshacer en partidas con máquina» pregunta antes si conservas tu anotación. «Consejo» muestra las mejores jugadas del experto: exactas con 8 o menos casillas abiertas, antes de eso a unos 0,3 puntos.</translation>
     </message>
 </context>
 <context>

@@ -668,8 +668,8 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 1.5 points off.</source>
-        <translation>Cochez « Machine » en début de partie, ou nommez une place D1 à D4 : la machine la joue, selon les règles classiques, en joueur fort ou en expert (Réglages, « Joueurs machine »). Avec « Annulation dans les parties contre la machine », elle demande d’abord si vous gardez votre inscription. « Conseil » montre les meilleurs coups de l’expert : exacts avec 8 cases ouvertes ou moins, avant cela à 1,5 point près environ.</translation>
+        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 0.3 points off.</source>
+        <translation>Cochez « Machine » en début de partie, ou nommez une place D1 à D4 : la machine la joue, selon les règles classiques, en joueur fort ou en expert (Réglages, « Joueurs machine »). Avec « Annulation dans les parties contre la machine », elle demande d’abord si vous gardez votre inscription. « Conseil » montre les meilleurs coups de l’expert : exacts avec 8 cases ouvertes ou moins, avant cela à 0,3 point près environ.</translation>
     </message>
 </context>
 <context>

@@ -668,8 +668,8 @@
         <translation>Tangenter</translation>
     </message>
     <message>
-        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 1.5 points off.</source>
-        <translation>Kryssa i ”Dator” när spelet startar, eller döp en plats till D1–D4: datorn spelar den, efter de klassiska reglerna, som den starka spelaren eller som experten (Inställningar, ”Datorspelare”). Med ”Ångra i spel med dator” frågar den först om du vill behålla det du förde in. ”Ledtråd” visar expertens bästa drag: exakta med 8 eller färre öppna, dessförinnan omkring 1,5 poäng fel.</translation>
+        <source>Tick &quot;Computer&quot; in the set-up, or name a seat D1 to D4: the computer plays it, by the classic rules, as the strong player or the expert (Settings, &quot;Computer players&quot;). With &quot;Undo in games with Computer&quot; it asks first whether to keep your entry. &quot;Hint&quot; shows the expert&apos;s best moves: exact with 8 or fewer open, before that about 0.3 points off.</source>
+        <translation>Kryssa i ”Dator” när spelet startar, eller döp en plats till D1–D4: datorn spelar den, efter de klassiska reglerna, som den starka spelaren eller som experten (Inställningar, ”Datorspelare”). Med ”Ångra i spel med dator” frågar den först om du vill behålla det du förde in. ”Ledtråd” visar expertens bästa drag: exakta med 8 eller färre öppna, dessförinnan omkring 0,3 poäng fel.</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,7 @@ constexpr std::array<RulesTopic, kRulesTopicCount> kRulesTopics{{
          "Tick \"Computer\" in the set-up, or name a seat D1 to D4: the computer plays it, by the "
          "classic rules, as the strong player or the expert (Settings, \"Computer players\"). With "
          "\"Undo in games with Computer\" it asks first whether to keep your entry. \"Hint\" shows "
-         "the expert's best moves: exact with 8 or fewer open, before that about 1.5 points off.")},
+         "the expert's best moves: exact with 8 or fewer open, before that about 0.3 points off.")},
     {RUVELLO_TEXT("Rules", "Undo"),
      RUVELLO_TEXT(
          "Rules",

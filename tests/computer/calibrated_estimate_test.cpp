@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -23,7 +24,8 @@ double Single(const RestOfGame& rest, const OpenCategories& open, int upperSum, 
   return rest.valueOf(open, upperSum, stock);
 }
 
-TEST(CalibratedEstimateTest, IsTheStrongEstimateCorrectedByTheWeightedFeatures) {
+TEST(CalibratedEstimateTest, IsTheStrongEstimateCorrectedByTheWeightedFeaturesAndTheSets) {
+  const SetCorrections none;
   const OpenCategories positions[] = {
       Open({Fives, Sixes, FourOfAKind, Small, Full, Tower, Chance, Zumbo}),
       Open({Ones, Twos, Threes, OnePair, TwoPairs, ThreePairs, Medium, House, Cottage, Zumbo}),
@@ -33,10 +35,12 @@ TEST(CalibratedEstimateTest, IsTheStrongEstimateCorrectedByTheWeightedFeatures) 
   for (const OpenCategories& open : positions) {
     for (const int upperSum : {20, 50, 70, 84}) {
       for (const int stock : {0, 5, 30}) {
-        EXPECT_NEAR(
-            Single(CalibratedEstimate(), open, upperSum, stock),
-            Single(StrongEstimate(), open, upperSum, stock) + CalibrationOf(open, upperSum, stock),
-            1e-9)
+        const double weighted =
+            Single(StrongEstimate(), open, upperSum, stock) + CalibrationOf(open, upperSum, stock);
+        EXPECT_NEAR(Single(CalibratedEstimate(none), open, upperSum, stock), weighted, 1e-9)
+            << open.count() << " open, upper sum " << upperSum << ", " << stock << " kept";
+        EXPECT_NEAR(Single(CalibratedEstimate(), open, upperSum, stock),
+                    weighted + SetCorrections::Shipped().of(BitsOf(open), upperSum, stock), 1e-9)
             << open.count() << " open, upper sum " << upperSum << ", " << stock << " kept";
       }
     }
@@ -70,6 +74,43 @@ TEST(CalibratedEstimateTest, ComesCloseToTheExactValuesWhereTheStrongEstimateDoe
   }
   EXPECT_LT(calibratedError, strongError / 3)
       << "calibrated " << calibratedError / count << ", strong " << strongError / count;
+}
+
+TEST(CalibratedEstimateTest, ComesWithinAPointOfTheExactValuesWithTheSetCorrections) {
+  // Positions with 8 and 10 open against their exact values, at the stocks play keeps there:
+  // the weights alone are some 5 points off here, 13 at the worst.
+  struct Position {
+    OpenCategories open;
+    int upperSum;
+  };
+  const Position positions[] = {
+      {Open({Fives, Sixes, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 45},
+      {Open({Sixes, ThreePairs, FiveOfAKind, Medium, Full, Cottage, Chance, Zumbo}), 62},
+      {Open({OnePair, TwoPairs, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 86},
+      {Open({Threes, Fives, Sixes, TwoPairs, FourOfAKind, FiveOfAKind, Small, Full, House, Zumbo}),
+       30},
+  };
+  const SetCorrections none;
+  double withSets = 0;
+  double weightsAlone = 0;
+  double worst = 0;
+  int count = 0;
+  for (const Position& p : positions) {
+    const CategoryBits bits = BitsOf(p.open);
+    const ExactValues exact(bits, 8, p.upperSum);
+    for (int stock = 0; stock <= 8; stock += 2) {
+      const double value = exact.at(bits, p.upperSum, stock);
+      const double error =
+          std::abs(Single(CalibratedEstimate(), p.open, p.upperSum, stock) - value);
+      withSets += error;
+      worst = std::max(worst, error);
+      weightsAlone += std::abs(Single(CalibratedEstimate(none), p.open, p.upperSum, stock) - value);
+      ++count;
+    }
+  }
+  EXPECT_LT(withSets / count, 1.0) << "weights alone " << weightsAlone / count;
+  EXPECT_LT(withSets, weightsAlone / 4) << "weights alone " << weightsAlone / count;
+  EXPECT_LT(worst, 3.0);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ Before the turn's first throw the one option is to throw: "move":"first throw".
 expectedTotal is the seat's Total sum at the end of the game that the coach expects, playing
 at its best from here, and behindBest the points an option is below the best. With 8 or fewer
 categories open both are exact. Before that they come from an estimate: over 300 positions
-with 9 to 20 open its Total sums were 1.5 points off the exact ones on average (0.16 too high),
-and its first option was the exact best in 77 % of them and 0.12 points below it on average.
+with 9 to 20 open its Total sums were 0.33 points off the exact ones on average (0.09 too high),
+and its first option was the exact best in 92 % of them and 0.014 points below it on average.
 
 The position:
   --entry CATEGORY=SCORE  a filled category of the seat's sheet, each once, as many as are

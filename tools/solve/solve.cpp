@@ -22,16 +22,22 @@
 #include "game/dice_kinds.h"
 #include "game/scoring.h"
 #include "tools/common/options.h"
+#include "tools/solve/samples.h"
+#include "tools/solve/set_fit.h"
 
 namespace {
 
 using namespace ruvello;
+using solve::OpenOf;
+using solve::Sample;
 
 constexpr const char* kUsage =
-    "usage: ruvello-solve [--threads N] [--fit FILE [--games G]]\n"
+    "usage: ruvello-solve [--threads N] [--fit FILE] [--sets FILE] [--games G]\n"
     "Solves the one-seat game exactly and prints the expected Total sum at its start.\n"
     "--fit plays G games (default 20000) by the exact values and writes to FILE the table\n"
-    "of corrections that brings the strong estimate closest to them (least squares).\n";
+    "of corrections that brings the strong estimate closest to them (least squares).\n"
+    "--sets fits what the built-in calibration still misses, set of open categories by set,\n"
+    "and writes the binary table to FILE (computer/set_corrections.dat).\n";
 
 // The counts of open categories the correction is fitted for: the positions after the turns
 // played before the end game is solved.
@@ -39,23 +45,6 @@ constexpr int kFittedFrom = 8;
 constexpr int kFittedTo = 19;
 constexpr int kRows = kFittedTo - kFittedFrom + 1;
 constexpr std::size_t kWidth = kCalibrationFeatures;
-
-// A position and how far the strong estimate is from its exact value.
-struct Sample {
-  CategoryBits open = 0;
-  std::int16_t upperSum = 0;
-  std::int16_t stock = 0;
-  float error = 0;         // exact less the strong estimate
-  bool turnStart = false;  // reached by best play, not one of the positions a turn weighs
-};
-
-OpenCategories OpenOf(CategoryBits bits) {
-  OpenCategories open;
-  for (const CategoryInfo& category : kCategories) {
-    open.set(category.id, ((bits >> static_cast<int>(category.id)) & 1) != 0);
-  }
-  return open;
-}
 
 double StrongOf(const OpenCategories& open, int upperSum, int stock) {
   return StrongEstimate().valueOf(open, upperSum, stock);
@@ -126,7 +115,8 @@ std::vector<double> Solve(std::vector<double> a, std::vector<double> b, std::siz
   return x;
 }
 
-bool Fit(const ExactValues& values, int games, int threads, const std::string& file) {
+// The samples of `games` games played by the exact values, one list a thread.
+std::vector<std::vector<Sample>> PlaySamples(const ExactValues& values, int games, int threads) {
   std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(threads));
   std::vector<double> totals(static_cast<std::size_t>(games));
   std::atomic<int> next{0};
@@ -146,7 +136,10 @@ bool Fit(const ExactValues& values, int games, int threads, const std::string& f
   for (const double total : totals) mean += total;
   mean /= games;
   std::printf("exact play: %d games, mean %.2f\n", games, mean);
+  return samples;
+}
 
+bool Fit(const std::vector<std::vector<Sample>>& samples, int games, const std::string& file) {
   std::array<std::vector<double>, kRows> normal;
   std::array<std::vector<double>, kRows> right;
   for (int row = 0; row < kRows; ++row) {
@@ -237,11 +230,17 @@ int main(int argc, char** argv) {
   int games = 20000;
   bool help = false;
   std::string fitFile;
+  std::string setsFile;
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto mistake = tools::ParseOptions(
           args, {tools::Switch("--help", help),
                  tools::WholeNumber("--threads", "a number of threads 1..256", 1, 256, threads),
                  tools::WholeNumber("--games", "a number of games 1..10000000", 1, 10000000, games),
+                 tools::Value("--sets", "a file",
+                              [&setsFile](const std::string& value) {
+                                setsFile = value;
+                                return !value.empty();
+                              }),
                  tools::Value("--fit", "a file", [&fitFile](const std::string& value) {
                    fitFile = value;
                    return !value.empty();
@@ -261,6 +260,9 @@ int main(int argc, char** argv) {
   std::printf("%zu values (%.2f GB as float32), %.1f s on %d threads\n", values.valueCount(),
               static_cast<double>(values.valueCount()) * 4 / 1e9, seconds, threads);
   std::fflush(stdout);
-  if (!fitFile.empty() && !Fit(values, games, threads, fitFile)) return 1;
+  if (fitFile.empty() && setsFile.empty()) return 0;
+  const std::vector<std::vector<Sample>> samples = PlaySamples(values, games, threads);
+  if (!fitFile.empty() && !Fit(samples, games, fitFile)) return 1;
+  if (!setsFile.empty() && !solve::FitSets(values, samples, threads, setsFile)) return 1;
   return 0;
 }
