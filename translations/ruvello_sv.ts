@@ -112,6 +112,298 @@
     </message>
 </context>
 <context>
+    <name>File</name>
+    <message>
+        <source>Its only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.</source>
+        <translation>Dess enda flagga är --data-folder MAPP, mappen för cfg.dat och hi.dat.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 is missing, so it cannot be copied into the data folder %2.</source>
+        <translation>Spelets standarddatafil %1 saknas, så den kan inte kopieras till datamappen %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 cannot be read, so it cannot be copied into the data folder %2.</source>
+        <translation>Spelets standarddatafil %1 kan inte läsas, så den kan inte kopieras till datamappen %2.</translation>
+    </message>
+    <message>
+        <source>Installing the game again puts the default files back.</source>
+        <translation>Installera spelet igen, så kommer standardfilerna tillbaka.</translation>
+    </message>
+    <message>
+        <source>The default %1 cannot be copied into the data folder %2 (%3).</source>
+        <translation>Standardfilen %1 kan inte kopieras till datamappen %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1, on the way to it,</source>
+        <translation>%1, på vägen dit,</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>Datamappen %1 kan inte skapas: %2.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made (%2).</source>
+        <translation>Datamappen %1 kan inte skapas (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be looked at (%2).</source>
+        <translation>Datafilen %1 kan inte undersökas (%2).</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --data-folder is not followed by a folder.</source>
+        <translation>Spelet kan inte starta: --data-folder följs inte av någon mapp.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not know the argument &quot;%1&quot;.</source>
+        <translation>Spelet kan inte starta: det känner inte till argumentet ”%1”.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: the folder after --data-folder is empty.</source>
+        <translation>Spelet kan inte starta: mappen efter --data-folder är tom.</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>filen saknas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>filen kan inte läsas (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is empty; it needs %n lines</source>
+        <translation>
+            <numerusform>filen är tom; den behöver %n rad</numerusform>
+            <numerusform>filen är tom; den behöver %n rader</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has only %n lines and needs %1</source>
+        <comment>the file has only %n line and needs %1</comment>
+        <translation>
+            <numerusform>filen har bara %n rad och behöver %1</numerusform>
+            <numerusform>filen har bara %n rader och behöver %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 is too long (more than %2 bytes)</source>
+        <translation>rad %1 är för lång (mer än %2 byte)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number too large for the game</source>
+        <translation>rad %1 innehåller ett tal som är för stort för spelet</translation>
+    </message>
+    <message>
+        <source>the file cannot be written; any previous file is left as it was</source>
+        <translation>filen kan inte skrivas; en tidigare fil lämnas som den var</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1); any previous file is left as it was</source>
+        <translation>filen kan inte skrivas (%1); en tidigare fil lämnas som den var</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>filen är större än %1 byte</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used (%1)</source>
+        <translation>innehållet går inte att använda (%1)</translation>
+    </message>
+    <message>
+        <source>unknown problem</source>
+        <translation>okänt problem</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be saved: %2.
+Full path: %3</source>
+        <translation>Datafilen ”%1” kunde inte sparas: %2.
+Fullständig sökväg: %3</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be loaded: %2.
+Full path: %3</source>
+        <translation>Datafilen ”%1” kunde inte läsas in: %2.
+Fullständig sökväg: %3</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>ett namngivet rör (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>en enhet</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>en fil</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>något annat än en fil</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>den</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 finns inte</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 är %2, inte en fil</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 är %2, inte en mapp</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 är en länk till %2, som inte finns</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 är en länk till %2, som är %3, inte en fil</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a folder</source>
+        <translation>%1 är en länk till %2, som är %3, inte en mapp</translation>
+    </message>
+    <message>
+        <source>it was replaced at every attempt to lock it</source>
+        <translation>den byttes ut vid varje försök att låsa den</translation>
+    </message>
+    <message>
+        <source>Ruvello II is already running with the files in %1.
+Switch to that window, or end it before starting the game again.</source>
+        <translation>Ruvello II körs redan med filerna i %1.
+Byt till det fönstret, eller avsluta det innan du startar spelet igen.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: its lock file %1 cannot be locked (%2), so it could not keep a second copy from saving over this one&apos;s files.
+Remove it, and start the game again.</source>
+        <translation>Spelet kan inte starta: dess låsfil %1 kan inte låsas (%2), så det kunde inte hindra en andra kopia från att spara över den här kopians filer.
+Ta bort den och starta spelet igen.</translation>
+    </message>
+    <message>
+        <source>The game is not in the statistics.</source>
+        <translation>Spelet finns inte med i statistiken.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued, and the file could not be moved out of the way: %1</source>
+        <translation>Det oavslutade spelet kan inte fortsättas, och filen gick inte att flytta undan: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued; the file is kept as &quot;game.json.bad&quot;.</source>
+        <translation>Det oavslutade spelet kan inte fortsättas; filen sparas som ”game.json.bad”.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but it cannot be continued after the program ends until the file can be saved again.</source>
+        <translation>Spelet fortsätter, men det kan inte fortsättas efter att programmet avslutats förrän filen kan sparas igen.</translation>
+    </message>
+    <message>
+        <source>the rules refuse %1</source>
+        <translation>reglerna tillåter inte %1</translation>
+    </message>
+    <message>
+        <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
+        <translation>Den nya inställningen gäller tills spelet stängs; den sparas igen vid nästa ändring och vid Avsluta.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, or delete it: without it the game starts with the classic computer player and keeps the next choice in a new %1.</source>
+        <translation>Flytta undan den eller ta bort den: utan den startar spelet med den klassiska datorspelaren och sparar nästa val i en ny %1.</translation>
+    </message>
+    <message>
+        <source>Start the game again: the next start copies in the default from %1.</source>
+        <translation>Starta spelet igen: nästa start kopierar in standardfilen från %1.</translation>
+    </message>
+    <message>
+        <source>Put a file where the link points, or delete the link: the next start copies in the default from %1.</source>
+        <translation>Lägg en fil där länken pekar, eller ta bort länken: nästa start kopierar in standardfilen från %1.</translation>
+    </message>
+    <message>
+        <source>To start again with the default file, delete or rename it: the next start copies in the default from %1.</source>
+        <translation>Ta bort eller byt namn på den för att börja om med standardfilen: nästa start kopierar in standardfilen från %1.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 there, or start the game with the ruvello command, which copies it in.</source>
+        <translation>Lägg en kopia av spelets standardfil %1 där, eller starta spelet med kommandot ruvello, som kopierar in den.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 where the link points, or in place of the link.</source>
+        <translation>Lägg en kopia av spelets standardfil %1 där länken pekar, eller i stället för länken.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, and put a copy of the game&apos;s default %1 in its place.</source>
+        <translation>Flytta undan det, och lägg en kopia av spelets standardfil %1 i dess ställe.</translation>
+    </message>
+    <message>
+        <source>Let this user read the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Låt den här användaren läsa filen, eller ersätt den med en kopia av spelets standardfil %1.</translation>
+    </message>
+    <message>
+        <source>Mend the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Laga filen, eller ersätt den med en kopia av spelets standardfil %1.</translation>
+    </message>
+    <message>
+        <source>the places won</source>
+        <translation>de vunna platserna</translation>
+    </message>
+    <message>
+        <source>changed settings</source>
+        <translation>ändrade inställningar</translation>
+    </message>
+    <message>
+        <source>the choice of computer player</source>
+        <translation>valet av datorspelare</translation>
+    </message>
+    <message>
+        <source>an unfinished game</source>
+        <translation>ett oavslutat spel</translation>
+    </message>
+    <message>
+        <source>the games played</source>
+        <translation>de spelade spelen</translation>
+    </message>
+    <message>
+        <source>the names of the last game</source>
+        <translation>namnen från det senaste spelet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced</source>
+        <translation>”%1” kan inte ersättas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced (%2)</source>
+        <translation>”%1” kan inte ersättas (%2)</translation>
+    </message>
+    <message>
+        <source>The data files in %1 cannot be saved: %2.
+The game can be played, but %3 will not be kept.</source>
+        <translation>Datafilerna i %1 kan inte sparas: %2.
+Spelet kan spelas, men %3 sparas inte.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --language is not followed by a language.</source>
+        <translation>Spelet kan inte starta: --language följs inte av något språk.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
+        <translation>Spelet kan inte starta: det talar inte språket ”%1” som --language anger (det talar en, de, fr, sv och es).</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player:%1 reached the %2 place!</source>
@@ -348,6 +640,14 @@
             <numerusform>%n kast</numerusform>
             <numerusform>%n kast</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1294,10 @@
     <message>
         <source>Review the game</source>
         <translation>Gå igenom spelet</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
     </message>
 </context>
 </TS>

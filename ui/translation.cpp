@@ -21,9 +21,20 @@ QString FileText(const std::filesystem::path& file) {
 
 }  // namespace
 
-Translation::Translation(std::string_view language, const std::filesystem::path& file)
+Translation::Translation(std::string_view language, const std::filesystem::path& file,
+                         const std::filesystem::path& qtFile)
     : language_(kEnglish) {
   if (language == kEnglish) return;
+  // Installed first, so that the game's own texts are looked up before Qt's.
+  if (!qtFile.empty()) {
+    if (qtTranslator_.load(FileText(qtFile))) {
+      qtInstalled_ = QCoreApplication::installTranslator(&qtTranslator_);
+    } else {
+      std::fprintf(stderr,
+                   "ruvello: Qt's translation %s cannot be loaded; its own texts stay English\n",
+                   FileText(qtFile).toLocal8Bit().constData());
+    }
+  }
   if (!translator_.load(FileText(file))) {
     std::fprintf(stderr, "ruvello: the translation %s cannot be loaded; the game speaks English\n",
                  FileText(file).toLocal8Bit().constData());
@@ -36,6 +47,7 @@ Translation::Translation(std::string_view language, const std::filesystem::path&
 }
 
 Translation::~Translation() {
+  if (qtInstalled_) QCoreApplication::removeTranslator(&qtTranslator_);
   if (!installed_) return;
   SetTranslator(nullptr);
   QCoreApplication::removeTranslator(&translator_);

@@ -1,13 +1,25 @@
 #include "view/points_text.h"
 
-#include <cstdio>
+#include <charconv>
+#include <system_error>
+
+#include "game/text.h"
 
 namespace ruvello {
 
 std::string PointsText(double points, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, points);
-  return text;
+  // Not printf, whose separator is the C library's locale, which the front end's toolkit takes
+  // from the system: the game's language decides, and may differ from it.
+  char text[64];
+  std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, points, std::chars_format::fixed, decimals);
+  if (written.ec != std::errc()) written = std::to_chars(text, text + sizeof text, points);
+  std::string shown(text, written.ptr);
+  const std::string separator = Translated("Number", ".", "the decimal separator");
+  if (const std::size_t point = shown.find('.'); point != std::string::npos) {
+    shown.replace(point, 1, separator);
+  }
+  return shown;
 }
 
 }  // namespace ruvello

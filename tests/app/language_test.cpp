@@ -170,9 +170,9 @@ TEST(LanguageOptionTest, TheOptionIsTakenOutAndTheRestLeft) {
     ProgramArguments arguments = each.arguments;
     const LanguageOption option = TakeLanguageOption(arguments);
     const std::string shown = each.arguments.empty() ? "" : each.arguments.back().string();
-    EXPECT_EQ(!option.error.empty(), each.refused) << shown << ": " << option.error;
+    EXPECT_EQ(!option.error().empty(), each.refused) << shown << ": " << option.error();
     if (each.refused) {
-      EXPECT_NE(option.error.find("--language"), std::string::npos) << option.error;
+      EXPECT_NE(option.error().find("--language"), std::string::npos) << option.error();
       continue;
     }
     EXPECT_EQ(option.language, each.language) << shown;
