@@ -5,24 +5,32 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "flow/kept_game.h"
+#include "store/data_folder.h"
+#include "store/hiscores.h"
 #include "tests/app/app_fixture.h"
+#include "tests/store/temp_folder.h"
 #include "ui/app/language.h"
 #include "ui/kit/button_3d.h"
 #include "ui/kit/panel_3d.h"
 #include "ui/translation.h"
 #include "ui/windows/rules_window.h"
+#include "view/points_text.h"
 
 namespace ruvello {
 namespace {
 
 using testing::Program;
+using testing::TempFolder;
 
 std::filesystem::path Built(std::string_view language) {
   return std::filesystem::path(RUVELLO_QM_DIR) / ("ruvello_" + std::string(language) + ".qm");
@@ -146,6 +154,107 @@ TEST(LanguageGameTest, TheLanguageMenuKeepsTheChoiceForTheNextStart) {
   form.languageItems[0]->trigger();
   EXPECT_EQ(note, QStringLiteral("The game speaks English from its next start."));
   EXPECT_EQ(program.folder.Read("language.dat"), "en\r\n");
+}
+
+// Each message of the files is one sentence of the language, the file named in it, its numbers
+// in their forms, the system's words as the system gives them.
+TEST(LanguageFilesTest, TheMessagesOfTheFilesAreWholeSentencesInGerman) {
+  const Translation german("de", Built("de"));
+  ASSERT_EQ(german.language(), "de");
+  const TempFolder folder;
+  const std::string where = PathText(folder.path());
+  const std::string fullPath = "\nVollständiger Pfad: " + where + "/hi.dat";
+
+  FileError error = ErrorOf(folder.path() / "hi.dat", FileProblem::Missing);
+  EXPECT_EQ(error.Message(),
+            "Die Datendatei „hi.dat“ konnte nicht geladen werden: die Datei fehlt." + fullPath);
+  error.problem = FileProblem::TooShort;
+  error.linesNeeded = 3;
+  error.linesFound = 1;
+  EXPECT_EQ(error.Problem(), "die Datei hat nur 1 Zeile und braucht 3");
+  error.linesFound = 2;
+  EXPECT_EQ(error.Problem(), "die Datei hat nur 2 Zeilen und braucht 3");
+  error = ErrorOf(folder.path() / "hi.dat", FileProblem::NotWritable, "Permission denied");
+  EXPECT_EQ(error.Message(),
+            "Die Datendatei „hi.dat“ konnte nicht gespeichert werden: die Datei kann nicht "
+            "geschrieben werden (Permission denied); eine frühere Datei bleibt, wie sie war." +
+                fullPath);
+
+  std::filesystem::create_directory(folder.path() / "hi.dat");
+  GameState state;
+  const std::optional<FileError> folderRead = LoadHiScores(state, folder.path());
+  ASSERT_TRUE(folderRead);
+  EXPECT_EQ(folderRead->Message(),
+            "Die Datendatei „hi.dat“ konnte nicht geladen werden: es ist ein Ordner, keine Datei." +
+                fullPath);
+
+  folder.Write("plain", "");
+  EXPECT_EQ(PrepareDataFolder(folder.path() / "plain" / "data", folder.path()),
+            "Der Datenordner " + where + "/plain/data kann nicht angelegt werden: " + where +
+                "/plain auf dem Weg dorthin ist eine Datei, kein Ordner.");
+  EXPECT_EQ(OpenDataFolder({"--lots"}, folder.path(), folder.path()).error,
+            "Das Spiel kann nicht starten: Es kennt das Argument „--lots“ nicht.\nSeine einzige "
+            "Option ist --data-folder ORDNER, der Ordner für cfg.dat und hi.dat.");
+  ProgramArguments arguments{"--language", "xx"};
+  EXPECT_EQ(TakeLanguageOption(arguments).error(),
+            "Das Spiel kann nicht starten: Es spricht die Sprache „xx“ nicht, die --language nennt "
+            "(es spricht en, de, fr, sv und es).");
+}
+
+// The warning at the start puts what cannot be kept in the language's list and its "and".
+TEST(LanguageFilesTest, TheWarningOfFilesThatCannotBeKeptIsOneGermanMessage) {
+  InLanguage german("de");
+  Program& program = german.program;
+  std::filesystem::create_directory(program.folder.path() / "names.json");
+  std::filesystem::create_directory(program.folder.path() / "history.jsonl");
+  QString warning;
+  program.WhenModal([&warning](QWidget* window) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    ASSERT_NE(box, nullptr);
+    warning = box->text();
+    box->accept();
+  });
+  EXPECT_TRUE(program.Start());
+  EXPECT_EQ(warning.toStdString(),
+            "Die Datendateien in " + PathText(program.folder.path()) +
+                " lassen sich nicht speichern: „names.json“ kann nicht ersetzt werden (es ist ein "
+                "Ordner, keine Datei), „history.jsonl“ kann nicht ersetzt werden (es ist ein "
+                "Ordner, keine Datei).\nDas Spiel ist spielbar, aber Folgendes wird nicht "
+                "gespeichert: die Namen des letzten Spiels und die gespielten Spiele.");
+}
+
+// Points with a fraction in each language's way: a comma but in English.
+TEST(LanguageFilesTest, EachLanguageWritesTheFractionOfPointsItsWay) {
+  for (const Language& language : kLanguages) {
+    const Translation translation(language.code, Built(language.code));
+    ASSERT_EQ(translation.language(), language.code);
+    EXPECT_EQ(PointsText(245.26), language.code == kEnglish ? "245.3" : "245,3") << language.code;
+  }
+}
+
+// Qt's own texts, such as a line edit's menu, come in the language too, from Qt's translation of
+// it; English loads none.
+TEST(LanguageFilesTest, QtsOwnTextsAreInTheLanguage) {
+  struct Case {
+    std::string_view language;
+    QString selectAll;
+  };
+  const Case cases[] = {{"en", QStringLiteral("Select All")},
+                        {"de", QStringLiteral("Alles auswählen")},
+                        {"fr", QStringLiteral("Tout sélectionner")},
+                        {"sv", QStringLiteral("Markera alla")},
+                        {"es", QStringLiteral("Seleccionar todo")}};
+  const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdU16String());
+  for (const Case& each : cases) {
+    const Translation translation(each.language, Built(each.language),
+                                  QtTranslationFile(each.language, program));
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts.append(action->text().section('\t', 0, 0));
+    EXPECT_TRUE(texts.contains(each.selectAll))
+        << each.language << ": " << texts.join(QStringLiteral(", ")).toStdString();
+  }
 }
 
 TEST(LanguageOptionTest, TheOptionIsTakenOutAndTheRestLeft) {
