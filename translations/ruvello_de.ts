@@ -651,6 +651,13 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -755,6 +762,14 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
     <message>
         <source>Decisions of %1</source>
         <translation>Entscheidungen von %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Auswertung speichern</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1117,7 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation>Schlechtestes</translation>
+        <translation>Tiefstes</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -1163,6 +1178,10 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
             <numerusform>%n Spiel fehlt: die Regeln lassen es nicht zu.</numerusform>
             <numerusform>%n Spiele fehlen: die Regeln lassen sie nicht zu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,13 @@ Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -755,6 +762,14 @@ Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
     <message>
         <source>Decisions of %1</source>
         <translation>Decisiones de %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Guardar el análisis</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1178,10 @@ Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
             <numerusform>%n partida queda fuera: las reglas la rechazan.</numerusform>
             <numerusform>%n partidas quedan fuera: las reglas las rechazan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,13 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -666,7 +673,7 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
     </message>
     <message>
         <source>Throws</source>
-        <translation>Lancers</translation>
+        <translation>Jets</translation>
     </message>
     <message>
         <source>Move made</source>
@@ -755,6 +762,14 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
     <message>
         <source>Decisions of %1</source>
         <translation>Décisions de %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Enregistrer l’analyse</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1178,10 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
             <numerusform>%n partie est laissée de côté : les règles la refusent.</numerusform>
             <numerusform>%n parties sont laissées de côté : les règles les refusent.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
     </message>
 </context>
 <context>

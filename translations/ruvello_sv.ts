@@ -651,6 +651,13 @@ Spelet kan spelas, men %3 sparas inte.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -658,7 +665,7 @@ Spelet kan spelas, men %3 sparas inte.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation>Omgång</translation>
+        <translation>Tur</translation>
     </message>
     <message>
         <source>Dice</source>
@@ -678,7 +685,7 @@ Spelet kan spelas, men %3 sparas inte.</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation>Kostnad</translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Word</source>
@@ -755,6 +762,14 @@ Spelet kan spelas, men %3 sparas inte.</translation>
     <message>
         <source>Decisions of %1</source>
         <translation>Beslut för %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Spara genomgången</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webbsidor (*.html)</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1178,10 @@ Spelet kan spelas, men %3 sparas inte.</translation>
             <numerusform>%n spel är utelämnat: reglerna godtar det inte.</numerusform>
             <numerusform>%n spel är utelämnade: reglerna godtar dem inte.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelare</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,11 @@ namespace ruvello {
 
 namespace {
 
+// Qt's own texts that the game shows and that Debian's Swedish translation of Qt lacks (the file
+// dialog's "Cancel"): the game's translations carry them, found before Qt's, in every language.
+[[maybe_unused]] constexpr const char* kQtTextsCarried[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")};
+
 std::string CoreTranslation(const char* context, const char* source, const char* singular,
                             int count) {
   return QCoreApplication::translate(context, source, singular, count).toStdString();

@@ -15,11 +15,14 @@ std::string PointsText(double points, int decimals) {
       std::to_chars(text, text + sizeof text, points, std::chars_format::fixed, decimals);
   if (written.ec != std::errc()) written = std::to_chars(text, text + sizeof text, points);
   std::string shown(text, written.ptr);
-  const std::string separator = Translated("Number", ".", "the decimal separator");
   if (const std::size_t point = shown.find('.'); point != std::string::npos) {
-    shown.replace(point, 1, separator);
+    shown.replace(point, 1, DecimalSeparator());
   }
   return shown;
+}
+
+std::string DecimalSeparator() {
+  return Translated("Number", ".", "the decimal separator");
 }
 
 }  // namespace ruvello

@@ -8,4 +8,8 @@ namespace ruvello {
 // the language the game speaks ("402,4" in German).
 std::string PointsText(double points, int decimals = 1);
 
+// What comes between the whole points and the fraction in the language the game speaks: "." or
+// ",".
+std::string DecimalSeparator();
+
 }  // namespace ruvello

@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -232,18 +235,20 @@ TEST(LanguageFilesTest, EachLanguageWritesTheFractionOfPointsItsWay) {
   }
 }
 
-// Qt's own texts, such as a line edit's menu, come in the language too, from Qt's translation of
-// it; English loads none.
+// Qt's own texts come in the language too, from Qt's translation of it (English loads none): a
+// line edit's menu, and the file dialog of the review's "Save...", whose "Cancel" Debian's
+// Swedish lacks and the game's own translation carries.
 TEST(LanguageFilesTest, QtsOwnTextsAreInTheLanguage) {
   struct Case {
     std::string_view language;
     QString selectAll;
+    QString cancel;
   };
-  const Case cases[] = {{"en", QStringLiteral("Select All")},
-                        {"de", QStringLiteral("Alles auswählen")},
-                        {"fr", QStringLiteral("Tout sélectionner")},
-                        {"sv", QStringLiteral("Markera alla")},
-                        {"es", QStringLiteral("Seleccionar todo")}};
+  const Case cases[] = {{"en", QStringLiteral("Select All"), QStringLiteral("Cancel")},
+                        {"de", QStringLiteral("Alles auswählen"), QStringLiteral("Abbrechen")},
+                        {"fr", QStringLiteral("Tout sélectionner"), QStringLiteral("Annuler")},
+                        {"sv", QStringLiteral("Markera alla"), QStringLiteral("Avbryt")},
+                        {"es", QStringLiteral("Seleccionar todo"), QStringLiteral("Cancelar")}};
   const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdU16String());
   for (const Case& each : cases) {
     const Translation translation(each.language, Built(each.language),
@@ -254,6 +259,13 @@ TEST(LanguageFilesTest, QtsOwnTextsAreInTheLanguage) {
     for (const QAction* action : menu->actions()) texts.append(action->text().section('\t', 0, 0));
     EXPECT_TRUE(texts.contains(each.selectAll))
         << each.language << ": " << texts.join(QStringLiteral(", ")).toStdString();
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), each.cancel) << each.language;
   }
 }
 
