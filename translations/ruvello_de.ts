@@ -314,7 +314,7 @@ Entferne sie und starte das Spiel noch einmal.</translation>
     </message>
     <message>
         <source>the rules refuse %1</source>
-        <translation>die Regeln verbieten %1</translation>
+        <translation>die Regeln lassen nicht zu: %1</translation>
     </message>
     <message>
         <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
@@ -402,6 +402,106 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
         <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
         <translation>Das Spiel kann nicht starten: Es spricht die Sprache „%1“ nicht, die --language nennt (es spricht en, de, fr, sv und es).</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>kein „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>„%1“ ist %2, nicht %3 bis %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>„held“ ist keine Liste von Würfeln</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>ein gehaltener Würfel ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>ein gehaltener Würfel ist %1, nicht 1 bis 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>„faces“ ist keine Liste von sechs Augenzahlen</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>eine Augenzahl ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>eine Augenzahl ist %1, nicht 1 bis 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>„%1“ ist keine Kategorie</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>„%1“ ist kein Zug</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>kein Spiel: kein Objekt aus Namen und Werten</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>Format %1 kann dieses Programm nicht lesen</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>„seats“ ist keine Liste von 1 bis 4 Namen</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>der Name eines Platzes ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>„computerPlayers“ ist „%1“, nicht „classic“, „strong“ oder „expert“</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>„moves“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>Zug %1: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>sie ist kein JSON-Text</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>sie lässt sich nicht zum Anfügen öffnen</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>der Datenträger nahm nur einen Teil des Spiels auf</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -420,6 +520,82 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>Das unterbrochene Spiel von %1 fortsetzen (Runde %2 von %3)?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>ein Wurf außerhalb des Zugs eines Platzes</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>ein Wurf, obwohl der Vorrat von Platz %1 aufgebraucht ist</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>ein Würfel ohne Augenzahl 1 bis 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>ein vor dem ersten Wurf des Zugs gehaltener Würfel</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>ein gehaltener Würfel, der seine Augenzahl änderte</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>Würfel gehalten außerhalb der Zeit zwischen Würfen</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>ein Eintrag von Platz %1, während Platz %2 dran ist</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>ein Eintrag, den der Block oder die Würfel nicht zulassen</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>ein Eintrag von %1, wo die Würfel %2 ergeben</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>ein Rückgängig ohne Eintrag zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>ein Wurf</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>ein Halten</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>ein Eintrag</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>ein Rückgängig</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>eine Antwort</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>ein Hinweis</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>die Aufstellung hat %1 Plätze, nicht 1 bis 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>Zug %1 (%2) nach dem Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>Zug %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1493,10 @@ Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, Version %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

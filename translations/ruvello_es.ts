@@ -314,7 +314,7 @@ Bórralo y vuelve a iniciar el juego.</translation>
     </message>
     <message>
         <source>the rules refuse %1</source>
-        <translation>las reglas no admiten %1</translation>
+        <translation>las reglas no admiten esto: %1</translation>
     </message>
     <message>
         <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
@@ -402,6 +402,106 @@ Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
         <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
         <translation>El juego no puede empezar: no habla el idioma «%1» que indica --language (habla en, de, fr, sv y es).</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>no hay «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>«%1» es %2, no de %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«%1» no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«%1» no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>«held» no es una lista de dados</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>un dado guardado no es un número entero</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>un dado guardado es %1, no de 1 a 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>«faces» no es una lista de seis caras</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>una cara no es un número entero</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>una cara es %1, no de 1 a 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>«%1» no es una categoría</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>no es una jugada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>«%1» no es una jugada</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>no es una partida: no hay un objeto de nombres y valores</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>este programa no lee el formato %1</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>«seats» no es una lista de 1 a 4 nombres</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>el nombre de un puesto no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>«computerPlayers» es «%1», no «classic», «strong» ni «expert»</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>«moves» no es una lista</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>jugada %1: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>no es un texto JSON</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>no se puede abrir para añadirle algo</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>el disco solo admitió una parte de la partida</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -420,6 +520,82 @@ Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>¿Continuar la partida sin terminar de %1 (ronda %2 de %3)?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>una tirada fuera del turno de un puesto</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>una tirada con la reserva del puesto %1 agotada</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>un dado sin cara del 1 al 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>un dado guardado antes de la primera tirada del turno</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>un dado guardado que cambió de cara</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>dados guardados fuera del momento entre tiradas</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>una anotación del puesto %1 en el turno del puesto %2</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>una anotación que la hoja o los dados no admiten</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>una anotación de %1 donde los dados puntúan %2</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>un deshacer sin anotación que retirar</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>una tirada</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>dados guardados</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>una anotación</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>un deshacer</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>una respuesta</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>un consejo</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>la preparación tiene %1 puestos, no de 1 a 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>jugada %1 (%2) tras el final de la partida</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>jugada %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1493,10 @@ Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, versión %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 </TS>

@@ -314,7 +314,7 @@ Supprimez-le, puis relancez le jeu.</translation>
     </message>
     <message>
         <source>the rules refuse %1</source>
-        <translation>les règles refusent %1</translation>
+        <translation>les règles n’acceptent pas ceci&#xa0;: %1</translation>
     </message>
     <message>
         <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
@@ -402,6 +402,106 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
         <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
         <translation>Le jeu ne peut pas démarrer&#xa0;: il ne parle pas la langue «&#xa0;%1&#xa0;» que nomme --language (il parle en, de, fr, sv et es).</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>pas de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>«&#xa0;%1&#xa0;» vaut %2, pas %3 à %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>«&#xa0;held&#xa0;» n’est pas une liste de dés</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>un dé gardé n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>un dé gardé vaut %1, pas 1 à 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>«&#xa0;faces&#xa0;» n’est pas une liste de six faces</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>une face n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>une face vaut %1, pas 1 à 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une catégorie</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>pas un coup</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un coup</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>pas une partie&#xa0;: aucun objet de noms et de valeurs</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>ce programme ne lit pas le format %1</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>«&#xa0;seats&#xa0;» n’est pas une liste de 1 à 4 noms</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>le nom d’une place n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>«&#xa0;computerPlayers&#xa0;» vaut «&#xa0;%1&#xa0;», pas «&#xa0;classic&#xa0;», «&#xa0;strong&#xa0;» ou «&#xa0;expert&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>«&#xa0;moves&#xa0;» n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>coup %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>ce n’est pas du texte JSON</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>il ne peut pas être ouvert pour y ajouter</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>le disque n’a pris qu’une partie de la partie</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -420,6 +520,82 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>Reprendre la partie inachevée de %1 (tour %2 sur %3) ?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>un lancer hors du tour d’une place</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>un lancer alors que la réserve de la place %1 est épuisée</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>un dé sans face de 1 à 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>un dé gardé avant le premier lancer du tour</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>un dé gardé qui a changé de face</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>des dés gardés en dehors du moment entre deux lancers</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>une inscription de la place %1 pendant le tour de la place %2</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>une inscription que la feuille ou les dés refusent</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>une inscription de %1 là où les dés valent %2</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>une annulation sans inscription à reprendre</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>un lancer</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>des dés gardés</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>une inscription</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>une annulation</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>une réponse</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>un conseil</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>la mise en place compte %1 places, pas 1 à 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>coup %1 (%2) après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>coup %1 (%2)&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1493,10 @@ Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation
     <message>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,106 @@ Spelet kan spelas, men %3 sparas inte.</translation>
         <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
         <translation>Spelet kan inte starta: det talar inte språket ”%1” som --language anger (det talar en, de, fr, sv och es).</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>inget ”%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>”%1” är inget heltal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>”%1” är %2, inte %3 till %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>”%1” är varken true eller false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>”%1” är ingen text</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>”held” är ingen lista med tärningar</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>en hållen tärning är inget heltal</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>en hållen tärning är %1, inte 1 till 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>”faces” är ingen lista med sex sidor</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>en sida är inget heltal</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>en sida är %1, inte 1 till 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>”%1” är ingen kategori</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>inget drag</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>”%1” är inget drag</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>inget spel: inget objekt med namn och värden</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>format %1 kan inte läsas av det här programmet</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>”seats” är ingen lista med 1 till 4 namn</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>en plats namn är ingen text</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>”computerPlayers” är ”%1”, inte ”classic”, ”strong” eller ”expert”</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>”moves” är ingen lista</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>drag %1: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>den är ingen JSON-text</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>rad %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>den kan inte öppnas för att lägga till i den</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>disken tog bara emot en del av spelet</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -420,6 +520,82 @@ Spelet kan spelas, men %3 sparas inte.</translation>
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>Fortsätta det oavslutade spelet med %1 (omgång %2 av %3)?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>ett kast utanför en plats tur</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>ett kast när plats %1 har slut på kast</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>en tärning utan sida 1 till 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>en tärning hållen före turens första kast</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>en hållen tärning som bytte sida</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>tärningar hållna utanför tiden mellan kasten</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>en införing av plats %1 medan plats %2 har turen</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>en införing som blocket eller tärningarna inte tillåter</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>en införing av %1 där tärningarna ger %2</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>en ångring utan införing att ta tillbaka</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>ett kast</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>ett hållande</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>en införing</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>en ångring</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>ett svar</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>en ledtråd</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>uppställningen har %1 platser, inte 1 till 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>drag %1 (%2) efter spelets slut</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>drag %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1493,10 @@ Spelet kan spelas, men %3 sparas inte.</translation>
     <message>
         <source>%1, version %2</source>
         <translation>%1, version %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,9 @@
 #include <string_view>
 
 #include "flow/kept_game.h"
+#include "game/replay.h"
 #include "store/data_folder.h"
+#include "store/game_file.h"
 #include "store/hiscores.h"
 #include "tests/app/app_fixture.h"
 #include "tests/store/temp_folder.h"
@@ -198,6 +200,19 @@ TEST(LanguageFilesTest, TheMessagesOfTheFilesAreWholeSentencesInGerman) {
   EXPECT_EQ(OpenDataFolder({"--lots"}, folder.path(), folder.path()).error,
             "Das Spiel kann nicht starten: Es kennt das Argument „--lots“ nicht.\nSeine einzige "
             "Option ist --data-folder ORDNER, der Ordner für cfg.dat und hi.dat.");
+  // A damaged game.json: what the file holds, and what the rules refuse, said in German too.
+  std::string problem;
+  const std::string game =
+      R"({"format":1,"seats":["Ann"],"computerPlayers":"classic","undoWithComputer":false,)";
+  EXPECT_FALSE(ParseGameFile(
+      game + R"("moves":[{"move":"throw","faces":[1,2,3,4,5,7],"held":[]}]})", problem));
+  EXPECT_EQ(problem, "Zug 1: eine Augenzahl ist 7, nicht 1 bis 6");
+  const std::optional<GameRecord> undone =
+      ParseGameFile(game + R"("moves":[{"move":"undo"}]})", problem);
+  ASSERT_TRUE(undone) << problem;
+  EXPECT_EQ(Replay(*undone).problem,
+            "Zug 1 (ein Rückgängig): ein Rückgängig ohne Eintrag zum Zurücknehmen");
+
   ProgramArguments arguments{"--language", "xx"};
   EXPECT_EQ(TakeLanguageOption(arguments).error(),
             "Das Spiel kann nicht starten: Es spricht die Sprache „xx“ nicht, die --language nennt "
