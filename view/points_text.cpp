@@ -15,6 +15,9 @@ std::string PointsText(double points, int decimals) {
       std::to_chars(text, text + sizeof text, points, std::chars_format::fixed, decimals);
   if (written.ec != std::errc()) written = std::to_chars(text, text + sizeof text, points);
   std::string shown(text, written.ptr);
+  // What rounds to nothing is nothing: no "-0.0" for a decision that cost nothing.
+  if (shown.front() == '-' && shown.find_first_not_of("-0.") == std::string::npos)
+    shown.erase(0, 1);
   if (const std::size_t point = shown.find('.'); point != std::string::npos) {
     shown.replace(point, 1, DecimalSeparator());
   }

@@ -22,8 +22,12 @@ TEST(PointsTextTest, RoundedWithTheLanguagesSeparator) {
   const Case cases[] = {
       {402.35, 1, "402.4", "402,4"},  // 402.35 is a little above in binary
       {245.25, 1, "245.2", "245,2"},  // exactly half: to even, as printf rounds
-      {-3.04, 2, "-3.04", "-3,04"},   {0.0, 1, "0.0", "0,0"},
-      {-0.04, 1, "-0.0", "-0,0"},     {37.0, 0, "37", "37"},  // no fraction, no separator
+      {-3.04, 2, "-3.04", "-3,04"},
+      {-0.06, 1, "-0.1", "-0,1"},
+      {0.0, 1, "0.0", "0,0"},
+      {-0.04, 1, "0.0", "0,0"},  // rounded to nothing: no sign
+      {-0.4, 0, "0", "0"},
+      {37.0, 0, "37", "37"},           // no fraction, no separator
       {1e300, 1, "1e+300", "1e+300"},  // beyond any place, in the shortest form
   };
   for (const Case& each : cases) {
