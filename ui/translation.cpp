@@ -10,10 +10,12 @@ namespace ruvello {
 
 namespace {
 
-// Qt's own texts that the game shows and that Debian's Swedish translation of Qt lacks (the file
-// dialog's "Cancel"): the game's translations carry them, found before Qt's, in every language.
+// Qt's own texts that the game shows and that Debian's Swedish translation of Qt lacks (in the
+// review's file dialog): the game's translations carry them, found before Qt's, in every
+// language, with Qt's own words where it has them.
 [[maybe_unused]] constexpr const char* kQtTextsCarried[] = {
-    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")};
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"), QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Computer")};
 
 std::string CoreTranslation(const char* context, const char* source, const char* singular,
                             int count) {

@@ -251,19 +251,24 @@ TEST(LanguageFilesTest, EachLanguageWritesTheFractionOfPointsItsWay) {
 }
 
 // Qt's own texts come in the language too, from Qt's translation of it (English loads none): a
-// line edit's menu, and the file dialog of the review's "Save...", whose "Cancel" Debian's
-// Swedish lacks and the game's own translation carries.
+// line edit's menu, and the file dialog of the review's "Save...", whose "Cancel" and "Look in:"
+// Debian's Swedish lacks and the game's own translation carries.
 TEST(LanguageFilesTest, QtsOwnTextsAreInTheLanguage) {
   struct Case {
     std::string_view language;
     QString selectAll;
     QString cancel;
+    QString lookIn;
   };
-  const Case cases[] = {{"en", QStringLiteral("Select All"), QStringLiteral("Cancel")},
-                        {"de", QStringLiteral("Alles auswählen"), QStringLiteral("Abbrechen")},
-                        {"fr", QStringLiteral("Tout sélectionner"), QStringLiteral("Annuler")},
-                        {"sv", QStringLiteral("Markera alla"), QStringLiteral("Avbryt")},
-                        {"es", QStringLiteral("Seleccionar todo"), QStringLiteral("Cancelar")}};
+  const Case cases[] = {
+      {"en", QStringLiteral("Select All"), QStringLiteral("Cancel"), QStringLiteral("Look in:")},
+      {"de", QStringLiteral("Alles auswählen"), QStringLiteral("Abbrechen"),
+       QStringLiteral("Suchen in:")},
+      {"fr", QStringLiteral("Tout sélectionner"), QStringLiteral("Annuler"),
+       QStringLiteral("Voir dans\u00a0:")},
+      {"sv", QStringLiteral("Markera alla"), QStringLiteral("Avbryt"), QStringLiteral("Leta i:")},
+      {"es", QStringLiteral("Seleccionar todo"), QStringLiteral("Cancelar"),
+       QStringLiteral("Ver en:")}};
   const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdU16String());
   for (const Case& each : cases) {
     const Translation translation(each.language, Built(each.language),
@@ -281,6 +286,9 @@ TEST(LanguageFilesTest, QtsOwnTextsAreInTheLanguage) {
     const auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), each.cancel) << each.language;
+    const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text(), each.lookIn) << each.language;
   }
 }
 
