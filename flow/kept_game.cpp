@@ -24,10 +24,15 @@ bool InPlay(const GameState& state) {
 
 void SetAsideAsBad(Game& game, const std::string& problem) {
   const std::optional<FileError> aside = SetGameFileAside(game.dataFolder, ".bad");
-  std::string message = problem + "\nThe unfinished game cannot be continued";
-  message += aside ? ", and the file could not be moved out of the way: " + aside->Message()
-                   : "; the file is kept as \"game.json.bad\".";
-  game.host.showFileError(message);
+  game.host.showFileError(
+      problem + "\n" +
+      (aside ? Filled(Translated("File",
+                                 "The unfinished game cannot be continued, and the file could not "
+                                 "be moved out of the way: %1"),
+                      {aside->Message()})
+             : Translated("File",
+                          "The unfinished game cannot be continued; the file is kept as "
+                          "\"game.json.bad\".")));
 }
 
 // The state a player saw of the game, taken from its replay; what belongs to the program's run
@@ -50,12 +55,13 @@ void TakeUp(GameState& state, const GameState& replayed) {
 void Tell(Game& game, const KeeperOutcomes& outcomes) {
   if (outcomes.saved) {
     TellSaveOutcome(game, kGameFileName, *outcomes.saved,
-                    "The game goes on, but it cannot be continued after the program ends until "
-                    "the file can be saved again.");
+                    Translated("File",
+                               "The game goes on, but it cannot be continued after the program "
+                               "ends until the file can be saved again."));
   }
   if (outcomes.history) {
     TellSaveOutcome(game, kHistoryFileName, *outcomes.history,
-                    "The game is not in the statistics.");
+                    Translated("File", "The game is not in the statistics."));
   }
   if (outcomes.notRemoved) game.host.showFileError(outcomes.notRemoved->Message());
 }
@@ -126,7 +132,7 @@ void OfferKeptGame(Game& game) {
     FileError error;
     error.file = game.dataFolder / kGameFileName;
     error.problem = FileProblem::Unusable;
-    error.reason = "the rules refuse " + *replayed.problem;
+    error.reason = Filled(Translated("File", "the rules refuse %1"), {*replayed.problem});
     SetAsideAsBad(game, error.Message());
     return;
   }

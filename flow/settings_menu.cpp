@@ -6,6 +6,7 @@
 
 #include "flow/save_outcome.h"
 #include "game/game.h"
+#include "game/text.h"
 #include "store/computer_players.h"
 #include "store/file_error.h"
 #include "store/settings.h"
@@ -21,8 +22,9 @@ using Save = std::optional<FileError> (*)(const Game&, const std::filesystem::pa
 void SaveChange(Game& game, Save save, const char* fileName) {
   if (game.dataFolder.empty()) return;  // a game that keeps nothing
   TellSaveOutcome(game, fileName, save(game, game.dataFolder),
-                  "The new setting holds until the game is closed; it is saved again at the next "
-                  "change and at Exit.");
+                  Translated("File",
+                             "The new setting holds until the game is closed; it is saved again "
+                             "at the next change and at Exit."));
 }
 
 template <typename Value>

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/host.h"
 #include "game/moves.h"
+#include "game/text.h"
 
 namespace ruvello {
 
@@ -43,16 +44,20 @@ class RecordedDice : public Host {
 // What the rules say against the move, or nothing when it may be made.
 std::optional<std::string> ThrowRefused(const GameState& state, const ThrowMove& move) {
   if (state.phase != Phase::BeforeThrow && state.phase != Phase::AfterThrow) {
-    return "a throw outside a seat's turn";
+    return Translated("Game", "a throw outside a seat's turn");
   }
   if (state.throwsLeft[state.currentPlayer] <= 0) {
-    return "a throw with the stock of seat " + std::to_string(state.currentPlayer) + " used up";
+    return Filled(Translated("Game", "a throw with the stock of seat %1 used up"),
+                  {std::to_string(state.currentPlayer)});
   }
   for (int die = 1; die <= kDiceCount; ++die) {
-    if (move.faces[die] < 1 || move.faces[die] > kFaces) return "a die with no face 1 to 6";
+    if (move.faces[die] < 1 || move.faces[die] > kFaces)
+      return Translated("Game", "a die with no face 1 to 6");
     if (!move.held[die]) continue;
-    if (state.phase == Phase::BeforeThrow) return "a die held before the turn's first throw";
-    if (move.faces[die] != state.dice[die]) return "a held die that changed its face";
+    if (state.phase == Phase::BeforeThrow)
+      return Translated("Game", "a die held before the turn's first throw");
+    if (move.faces[die] != state.dice[die])
+      return Translated("Game", "a held die that changed its face");
   }
   return std::nullopt;
 }
@@ -69,26 +74,28 @@ std::optional<std::string> Apply(Game& game, RecordedDice& dice, const Move& mov
     return std::nullopt;
   }
   if (const auto* hold = std::get_if<HoldMove>(&move)) {
-    if (state.phase != Phase::AfterThrow) return "dice held outside the time between throws";
+    if (state.phase != Phase::AfterThrow)
+      return Translated("Game", "dice held outside the time between throws");
     HoldDice(game, hold->held);
     return std::nullopt;
   }
   if (const auto* entry = std::get_if<EntryMove>(&move)) {
     if (entry->seat != state.currentPlayer) {
-      return "an entry of seat " + std::to_string(entry->seat) + " while seat " +
-             std::to_string(state.currentPlayer) + " is on turn";
+      return Filled(Translated("Game", "an entry of seat %1 while seat %2 is on turn"),
+                    {std::to_string(entry->seat), std::to_string(state.currentPlayer)});
     }
-    if (!EnterDice(game, entry->category)) return "an entry that the sheet or the dice refuse";
+    if (!EnterDice(game, entry->category))
+      return Translated("Game", "an entry that the sheet or the dice refuse");
     const auto& made = std::get<EntryMove>(state.record.moves.back());
     if (made.score != entry->score) {
-      return "an entry of " + std::to_string(entry->score) + " where the dice score " +
-             std::to_string(made.score);
+      return Filled(Translated("Game", "an entry of %1 where the dice score %2"),
+                    {std::to_string(entry->score), std::to_string(made.score)});
     }
     PassTurn(game);
     return std::nullopt;
   }
   if (std::holds_alternative<UndoMove>(move)) {
-    if (!TakeBackEntry(game)) return "an Undo with no entry to take back";
+    if (!TakeBackEntry(game)) return Translated("Game", "an Undo with no entry to take back");
     return std::nullopt;
   }
   if (const auto* answer = std::get_if<AnswerMove>(&move)) {
@@ -99,16 +106,16 @@ std::optional<std::string> Apply(Game& game, RecordedDice& dice, const Move& mov
   return std::nullopt;
 }
 
-const char* KindOf(const Move& move) {
+std::string KindOf(const Move& move) {
   return std::visit(
-      [](const auto& made) -> const char* {
+      [](const auto& made) -> std::string {
         using Made = std::decay_t<decltype(made)>;
-        if constexpr (std::is_same_v<Made, ThrowMove>) return "a throw";
-        if constexpr (std::is_same_v<Made, HoldMove>) return "a hold";
-        if constexpr (std::is_same_v<Made, EntryMove>) return "an entry";
-        if constexpr (std::is_same_v<Made, UndoMove>) return "an Undo";
-        if constexpr (std::is_same_v<Made, AnswerMove>) return "an answer";
-        return "a hint";
+        if constexpr (std::is_same_v<Made, ThrowMove>) return Translated("Game", "a throw");
+        if constexpr (std::is_same_v<Made, HoldMove>) return Translated("Game", "a hold");
+        if constexpr (std::is_same_v<Made, EntryMove>) return Translated("Game", "an entry");
+        if constexpr (std::is_same_v<Made, UndoMove>) return Translated("Game", "an Undo");
+        if constexpr (std::is_same_v<Made, AnswerMove>) return Translated("Game", "an answer");
+        return Translated("Game", "a hint");
       },
       move);
 }
@@ -125,21 +132,21 @@ Replayed Replay(const GameRecord& record, const ReplayWatcher& each) {
   game.state.settings.computerLevel = record.setup.computerLevel;
   game.state.settings.undoWithComputer = record.setup.undoWithComputer;
   if (!BeginGame(game, record.setup.names)) {
-    return {game.state,
-            "the set-up holds " + std::to_string(record.setup.names.size()) + " seats, not 1 to 4"};
+    return {game.state, Filled(Translated("Game", "the set-up holds %1 seats, not 1 to 4"),
+                               {std::to_string(record.setup.names.size())})};
   }
   for (std::size_t index = 0; index < record.moves.size(); ++index) {
     const Move& move = record.moves[index];
     if (game.state.phase == Phase::GameOver) {
-      return {game.state,
-              "move " + std::to_string(index + 1) + " (" + KindOf(move) + ") after the game's end"};
+      return {game.state, Filled(Translated("Game", "move %1 (%2) after the game's end"),
+                                 {std::to_string(index + 1), KindOf(move)})};
     }
     // The watcher sees only what the rules take: a copy of the state the move is made in.
     std::optional<GameState> before;
     if (each) before = game.state;
     if (std::optional<std::string> problem = Apply(game, dice, move)) {
-      return {game.state,
-              "move " + std::to_string(index + 1) + " (" + KindOf(move) + "): " + *problem};
+      return {game.state, Filled(Translated("Game", "move %1 (%2): %3"),
+                                 {std::to_string(index + 1), KindOf(move), *problem})};
     }
     if (before) each(*before, move);
   }

@@ -220,7 +220,7 @@ std::optional<FileError> FindTarget(const std::filesystem::path& file,
   // Only a regular file is ever renamed over: a device or a pipe at the end of a link may belong
   // to the whole machine.
   if (!kind.isRegular() && !kind.isMissing()) {
-    return NotWritable(file, "it " + WhatItIs(kind, "file"));
+    return NotWritable(file, WhatItIs(kind, Wanted::File));
   }
   target = kind.isLink ? kind.linkTarget : file;
   if (const std::error_code failure = InspectTarget(target, old)) return NotWritable(file, failure);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "game/text.h"
 #include "store/atomic_file.h"
 #include "store/computer_players.h"
 #include "store/file_error.h"
@@ -79,23 +80,31 @@ std::error_code MoveInWithoutReplacing(const std::filesystem::path& partial,
 
 #endif
 
+// `why`: the sentence that says what is wrong with the arguments.
 DataFolderOption Refused(const std::string& why) {
   DataFolderOption option;
-  option.error = "The game cannot start: " + why +
-                 ".\nIts only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.";
+  option.error = why + "\n" +
+                 Translated("File",
+                            "Its only option is --data-folder FOLDER, the folder for cfg.dat and "
+                            "hi.dat.");
   return option;
 }
 
 std::string CannotCopy(const std::filesystem::path& defaultFile,
-                       const std::filesystem::path& folder, const std::string& problem) {
-  return "The game's default data file " + PathText(defaultFile) + " " + problem +
-         ", so it cannot be copied into the data folder " + PathText(folder) +
-         ".\nInstalling the game again puts the default files back.";
+                       const std::filesystem::path& folder, bool isMissing) {
+  return Filled(isMissing ? Translated("File",
+                                       "The game's default data file %1 is missing, so it cannot "
+                                       "be copied into the data folder %2.")
+                          : Translated("File",
+                                       "The game's default data file %1 cannot be read, so it "
+                                       "cannot be copied into the data folder %2."),
+                {PathText(defaultFile), PathText(folder)}) +
+         "\n" + Translated("File", "Installing the game again puts the default files back.");
 }
 
 std::string CannotWrite(const std::filesystem::path& target, const std::string& reason) {
-  return "The default " + PathText(target.filename()) + " cannot be copied into the data folder " +
-         PathText(target.parent_path()) + " (" + reason + ").";
+  return Filled(Translated("File", "The default %1 cannot be copied into the data folder %2 (%3)."),
+                {PathText(target.filename()), PathText(target.parent_path()), reason});
 }
 
 // The name a default is copied in under before it takes its own: ".hi.dat.1234.new".
@@ -137,17 +146,22 @@ std::optional<unsigned long> LeftBy(const std::string& name) {
   return std::nullopt;
 }
 
-// Why `folder` could not be made: what its name, or a name on the way to it, is, where that is
-// the cause, rather than the system's "File exists" or "Not a directory".
-std::string WhyNoFolder(const std::filesystem::path& folder, const std::error_code& failure) {
+// That `folder` could not be made, and why: what its name, or a name on the way to it, is, where
+// that is the cause, rather than the system's "File exists" or "Not a directory".
+std::string NoFolder(const std::filesystem::path& folder, const std::error_code& failure) {
+  const std::string name = PathText(folder);
   for (std::filesystem::path on = folder; on.has_relative_path(); on = on.parent_path()) {
     FileKind kind;
     if (KindOf(on, kind) || kind.type == std::filesystem::file_type::directory) break;
     if (kind.isMissing() && !kind.isLink) continue;
-    if (on == folder) return " cannot be made: it " + WhatItIs(kind, "folder");
-    return " cannot be made: " + PathText(on) + ", on the way to it, " + WhatItIs(kind, "folder");
+    const std::string subject =
+        on == folder ? std::string()
+                     : Filled(Translated("File", "%1, on the way to it,"), {PathText(on)});
+    return Filled(Translated("File", "The data folder %1 cannot be made: %2."),
+                  {name, WhatItIs(kind, Wanted::Folder, subject)});
   }
-  return " cannot be made (" + failure.message() + ")";
+  return Filled(Translated("File", "The data folder %1 cannot be made (%2)."),
+                {name, failure.message()});
 }
 
 // Copies `defaultFile` into `folder` under its own name unless that name is taken.
@@ -158,18 +172,16 @@ std::optional<std::string> CopyInDefault(const std::filesystem::path& folder,
   const std::filesystem::file_type there = std::filesystem::symlink_status(target, failure).type();
   if (there != std::filesystem::file_type::not_found) {
     if (there != std::filesystem::file_type::none) return std::nullopt;
-    return "The data file " + PathText(target) + " cannot be looked at (" + failure.message() +
-           ").";
+    return Filled(Translated("File", "The data file %1 cannot be looked at (%2)."),
+                  {PathText(target), failure.message()});
   }
 
   std::ifstream in(defaultFile, std::ios::binary);
   if (!in) {
-    return CannotCopy(
-        defaultFile, folder,
-        std::filesystem::exists(defaultFile, failure) ? "cannot be read" : "is missing");
+    return CannotCopy(defaultFile, folder, !std::filesystem::exists(defaultFile, failure));
   }
   const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return CannotCopy(defaultFile, folder, "cannot be read");
+  if (in.bad()) return CannotCopy(defaultFile, folder, false);
 
   // Written in full under a name of this process's own first, so that the data file appears
   // whole or not at all.
@@ -197,14 +209,22 @@ DataFolderOption ReadDataFolderOption(const ProgramArguments& arguments) {
     const Native& argument = arguments[i].native();
     Native folder;
     if (argument == option) {
-      if (i + 1 == arguments.size()) return Refused("--data-folder is not followed by a folder");
+      if (i + 1 == arguments.size()) {
+        return Refused(Translated(
+            "File", "The game cannot start: --data-folder is not followed by a folder."));
+      }
       folder = arguments[++i].native();
     } else if (argument.starts_with(option) && argument[option.size()] == '=') {
       folder = argument.substr(option.size() + 1);
     } else {
-      return Refused("it does not know the argument \"" + PathText(argument) + "\"");
+      return Refused(
+          Filled(Translated("File", "The game cannot start: it does not know the argument \"%1\"."),
+                 {PathText(argument)}));
     }
-    if (folder.empty()) return Refused("the folder after --data-folder is empty");
+    if (folder.empty()) {
+      return Refused(
+          Translated("File", "The game cannot start: the folder after --data-folder is empty."));
+    }
     read.folder = WithVariablesExpanded(folder);
   }
   return read;
@@ -231,7 +251,7 @@ std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder
                                              const std::filesystem::path& defaults) {
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
-  if (failure) return "The data folder " + PathText(folder) + WhyNoFolder(folder, failure) + ".";
+  if (failure) return NoFolder(folder, failure);
   for (const char* name : kFilesWithDefaults) {
     if (std::optional<std::string> error = CopyInDefault(folder, defaults / name)) return error;
   }

@@ -4,46 +4,57 @@
 
 #include <system_error>
 
+#include "game/text.h"
 #include "store/line_reader.h"
 
 namespace ruvello {
 
 namespace {
 
-std::string WithReason(const std::string& text, const std::string& reason) {
-  return reason.empty() ? text : text + " (" + reason + ")";
-}
-
+// The texts are whole sentences with their numbers and the system's words in place, so that a
+// translation can order them as its language does.
 std::string ProblemText(const FileError& error) {
+  const std::string line = std::to_string(error.line);
   switch (error.problem) {
     case FileProblem::Missing:
-      return "the file is missing";
+      return Translated("File", "the file is missing");
     case FileProblem::BrokenLink:
     case FileProblem::NotAFile:
       return error.whatItIs;
     case FileProblem::Unreadable:
-      return WithReason("the file cannot be read", error.reason);
-    case FileProblem::TooShort:
+      if (error.reason.empty()) return Translated("File", "the file cannot be read");
+      return Filled(Translated("File", "the file cannot be read (%1)"), {error.reason});
+    case FileProblem::TooShort: {
+      const int needed = static_cast<int>(error.linesNeeded);
       if (error.linesFound == 0) {
-        return "the file is empty; it needs " + std::to_string(error.linesNeeded) + " lines";
+        return Translated("File", "the file is empty; it needs %n lines", nullptr, needed);
       }
-      return "the file has only " + std::to_string(error.linesFound) +
-             (error.linesFound == 1 ? " line" : " lines") + " and needs " +
-             std::to_string(error.linesNeeded);
+      const int found = static_cast<int>(error.linesFound);
+      return Filled(Translated("File", "the file has only %n lines and needs %1",
+                               "the file has only %n line and needs %1", found),
+                    {std::to_string(needed)});
+    }
     case FileProblem::LineTooLong:
-      return "line " + std::to_string(error.line) + " is too long (more than " +
-             std::to_string(kMaxLineBytes) + " bytes)";
+      return Filled(Translated("File", "line %1 is too long (more than %2 bytes)"),
+                    {line, std::to_string(kMaxLineBytes)});
     case FileProblem::NumberTooLarge:
-      return "line " + std::to_string(error.line) + " holds a number too large for the game";
+      return Filled(Translated("File", "line %1 holds a number too large for the game"), {line});
     case FileProblem::NotWritable:
-      return WithReason("the file cannot be written", error.reason) +
-             "; any previous file is left as it was";
+      if (error.reason.empty()) {
+        return Translated("File",
+                          "the file cannot be written; any previous file is left as it was");
+      }
+      return Filled(
+          Translated("File",
+                     "the file cannot be written (%1); any previous file is left as it was"),
+          {error.reason});
     case FileProblem::TooLarge:
-      return "the file is larger than " + std::to_string(error.limit) + " bytes";
+      return Filled(Translated("File", "the file is larger than %1 bytes"),
+                    {std::to_string(error.limit)});
     case FileProblem::Unusable:
-      return "what it holds cannot be used (" + error.reason + ")";
+      return Filled(Translated("File", "what it holds cannot be used (%1)"), {error.reason});
   }
-  return "unknown problem";
+  return Translated("File", "unknown problem");
 }
 
 }  // namespace
@@ -61,9 +72,13 @@ std::string FileError::Message() const {
   std::error_code ignored;
   std::filesystem::path fullPath = std::filesystem::absolute(file, ignored);
   if (fullPath.empty()) fullPath = file;
-  const char* verb = problem == FileProblem::NotWritable ? "saved" : "loaded";
-  return "The data file \"" + PathText(file.filename()) + "\" could not be " + verb + ": " +
-         ProblemText(*this) + ".\nFull path: " + PathText(fullPath.lexically_normal());
+  const std::string name = PathText(file.filename());
+  const std::string where = PathText(fullPath.lexically_normal());
+  return Filled(
+      problem == FileProblem::NotWritable
+          ? Translated("File", "The data file \"%1\" could not be saved: %2.\nFull path: %3")
+          : Translated("File", "The data file \"%1\" could not be loaded: %2.\nFull path: %3"),
+      {name, ProblemText(*this), where});
 }
 
 FileError ErrorOf(const std::filesystem::path& file, FileProblem problem, std::string reason) {

@@ -1,5 +1,6 @@
 #include "store/file_kind.h"
 
+#include "game/text.h"
 #include "store/file_error.h"
 
 namespace ruvello {
@@ -39,27 +40,39 @@ std::error_code KindOf(const std::filesystem::path& file, FileKind& kind) {
 std::string KindText(std::filesystem::file_type type) {
   switch (type) {
     case std::filesystem::file_type::directory:
-      return "a folder";
+      return Translated("File", "a folder");
     case std::filesystem::file_type::fifo:
-      return "a named pipe (FIFO)";
+      return Translated("File", "a named pipe (FIFO)");
     case std::filesystem::file_type::character:
     case std::filesystem::file_type::block:
-      return "a device";
+      return Translated("File", "a device");
     case std::filesystem::file_type::socket:
-      return "a socket";
+      return Translated("File", "a socket");
     case std::filesystem::file_type::regular:
-      return "a file";
+      return Translated("File", "a file");
     default:
-      return "something other than a file";
+      return Translated("File", "something other than a file");
   }
 }
 
-std::string WhatItIs(const FileKind& kind, std::string_view wanted) {
-  std::string what = kind.isMissing()
-                         ? "does not exist"
-                         : "is " + KindText(kind.type) + ", not a " + std::string(wanted);
-  if (!kind.isLink) return what;
-  return "is a link to " + PathText(kind.linkTarget.lexically_normal()) + ", which " + what;
+std::string WhatItIs(const FileKind& kind, Wanted wanted, const std::string& subject) {
+  // Each a whole sentence, so that a translation can put the words in its own order.
+  const std::string it = subject.empty() ? Translated("File", "it") : subject;
+  const std::string kindText = KindText(kind.type);
+  const bool file = wanted == Wanted::File;
+  if (!kind.isLink) {
+    if (kind.isMissing()) return Filled(Translated("File", "%1 does not exist"), {it});
+    return Filled(file ? Translated("File", "%1 is %2, not a file")
+                       : Translated("File", "%1 is %2, not a folder"),
+                  {it, kindText});
+  }
+  const std::string target = PathText(kind.linkTarget.lexically_normal());
+  if (kind.isMissing()) {
+    return Filled(Translated("File", "%1 is a link to %2, which does not exist"), {it, target});
+  }
+  return Filled(file ? Translated("File", "%1 is a link to %2, which is %3, not a file")
+                     : Translated("File", "%1 is a link to %2, which is %3, not a folder"),
+                {it, target, kindText});
 }
 
 }  // namespace ruvello

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 namespace ruvello {
@@ -29,9 +28,12 @@ std::error_code KindOf(const std::filesystem::path& file, FileKind& kind);
 // "a folder", "a named pipe (FIFO)", "a device", "a socket": what a name that is not a file is.
 std::string KindText(std::filesystem::file_type type);
 
-// What `kind` is, in words for the player who wanted a `wanted` ("file" or "folder") there:
-// "is a folder, not a file", "is a link to /dev/null, which is a device, not a file", or "is a
-// link to /home/zoe/hi.dat, which does not exist".
-std::string WhatItIs(const FileKind& kind, std::string_view wanted);
+// What was wanted at a name: a file or a folder.
+enum class Wanted { File, Folder };
+
+// What `kind` is, in the player's words, said of `subject` (by default "it") by whom a `wanted`
+// was wanted there: "it is a folder, not a file", "it is a link to /dev/null, which is a device,
+// not a file", or "it is a link to /home/zoe/hi.dat, which does not exist".
+std::string WhatItIs(const FileKind& kind, Wanted wanted, const std::string& subject = {});
 
 }  // namespace ruvello

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "game/text.h"
 #include "store/file_error.h"
 
 #ifdef _WIN32
@@ -112,7 +113,7 @@ LockOutcome DataFolderLock::tryLock() {
     if (!lockable) {
       FileKind kind;
       KindOf(file_, kind);
-      problem_ = "it " + WhatItIs(kind, "file");
+      problem_ = WhatItIs(kind, Wanted::File);
       close(descriptor);
       return LockOutcome::Unusable;
     }
@@ -129,7 +130,7 @@ LockOutcome DataFolderLock::tryLock() {
     }
     close(descriptor);
   }
-  problem_ = "it was replaced at every attempt to lock it";
+  problem_ = Translated("File", "it was replaced at every attempt to lock it");
   return LockOutcome::Unusable;
 }
 
@@ -145,8 +146,10 @@ void DataFolderLock::unlock() {
 #endif
 
 std::string AlreadyRunningMessage(const std::filesystem::path& folder) {
-  return "Ruvello II is already running with the files in " + PathText(folder) +
-         ".\nSwitch to that window, or end it before starting the game again.";
+  return Filled(Translated("File",
+                           "Ruvello II is already running with the files in %1.\nSwitch to that "
+                           "window, or end it before starting the game again."),
+                {PathText(folder)});
 }
 
 std::string RefusedStartMessage(const DataFolderLock& lock, LockOutcome outcome,
@@ -160,10 +163,11 @@ std::string RefusedStartMessage(const DataFolderLock& lock, LockOutcome outcome,
     case LockOutcome::Unusable:
       break;
   }
-  return "The game cannot start: its lock file " + PathText(folder / kLockFileName) +
-         " cannot be locked (" + lock.problem() +
-         "), so it could not keep a second copy from saving over this one's files.\nRemove it, "
-         "and start the game again.";
+  return Filled(Translated("File",
+                           "The game cannot start: its lock file %1 cannot be locked (%2), so it "
+                           "could not keep a second copy from saving over this one's files.\n"
+                           "Remove it, and start the game again."),
+                {PathText(folder / kLockFileName), lock.problem()});
 }
 
 }  // namespace ruvello

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <variant>
 
+#include "game/text.h"
 #include "store/atomic_file.h"
 #include "store/line_reader.h"
 
@@ -73,7 +74,7 @@ class Reader {
   const Json* member(const Json& object, const char* name, const std::string& where) {
     const auto found = object.find(name);
     if (found == object.end()) {
-      fail(where + "no \"" + name + "\"");
+      fail(where + Filled(Translated("File", "no \"%1\""), {name}));
       return nullptr;
     }
     return &*found;
@@ -83,11 +84,13 @@ class Reader {
                int& value) {
     const Json* found = member(object, name, where);
     if (found == nullptr) return false;
-    if (!found->is_number_integer()) return fail(where + "\"" + name + "\" is not a whole number");
+    if (!found->is_number_integer())
+      return fail(where + Filled(Translated("File", "\"%1\" is not a whole number"), {name}));
     const auto number = found->get<std::int64_t>();
     if (number < low || number > high) {
-      return fail(where + "\"" + name + "\" is " + std::to_string(number) + ", not " +
-                  std::to_string(low) + " to " + std::to_string(high));
+      return fail(where + Filled(Translated("File", "\"%1\" is %2, not %3 to %4"),
+                                 {name, std::to_string(number), std::to_string(low),
+                                  std::to_string(high)}));
     }
     value = static_cast<int>(number);
     return true;
@@ -96,7 +99,8 @@ class Reader {
   bool flag(const Json& object, const char* name, const std::string& where, bool& value) {
     const Json* found = member(object, name, where);
     if (found == nullptr) return false;
-    if (!found->is_boolean()) return fail(where + "\"" + name + "\" is not true or false");
+    if (!found->is_boolean())
+      return fail(where + Filled(Translated("File", "\"%1\" is not true or false"), {name}));
     value = found->get<bool>();
     return true;
   }
@@ -104,7 +108,8 @@ class Reader {
   bool text(const Json& object, const char* name, const std::string& where, std::string& value) {
     const Json* found = member(object, name, where);
     if (found == nullptr) return false;
-    if (!found->is_string()) return fail(where + "\"" + name + "\" is not a text");
+    if (!found->is_string())
+      return fail(where + Filled(Translated("File", "\"%1\" is not a text"), {name}));
     value = found->get<std::string>();
     return true;
   }
@@ -113,13 +118,15 @@ class Reader {
     const Json* dice = member(json, "held", where);
     if (dice == nullptr) return false;
     if (!dice->is_array() || dice->size() > kDiceCount) {
-      return fail(where + "\"held\" is not a list of dice");
+      return fail(where + Translated("File", "\"held\" is not a list of dice"));
     }
     for (const Json& die : *dice) {
-      if (!die.is_number_integer()) return fail(where + "a held die is not a whole number");
+      if (!die.is_number_integer())
+        return fail(where + Translated("File", "a held die is not a whole number"));
       const auto number = die.get<std::int64_t>();
       if (number < 1 || number > kDiceCount) {
-        return fail(where + "a held die is " + std::to_string(number) + ", not 1 to 6");
+        return fail(where + Filled(Translated("File", "a held die is %1, not 1 to 6"),
+                                   {std::to_string(number)}));
       }
       held[static_cast<int>(number)] = true;
     }
@@ -130,14 +137,16 @@ class Reader {
     const Json* faces = member(json, "faces", where);
     if (faces == nullptr) return false;
     if (!faces->is_array() || faces->size() != kDiceCount) {
-      return fail(where + "\"faces\" is not a list of six faces");
+      return fail(where + Translated("File", "\"faces\" is not a list of six faces"));
     }
     for (int die = 1; die <= kDiceCount; ++die) {
       const Json& face = (*faces)[static_cast<std::size_t>(die - 1)];
-      if (!face.is_number_integer()) return fail(where + "a face is not a whole number");
+      if (!face.is_number_integer())
+        return fail(where + Translated("File", "a face is not a whole number"));
       const auto number = face.get<std::int64_t>();
       if (number < 1 || number > kFaces) {
-        return fail(where + "a face is " + std::to_string(number) + ", not 1 to 6");
+        return fail(where + Filled(Translated("File", "a face is %1, not 1 to 6"),
+                                   {std::to_string(number)}));
       }
       move.faces[die] = static_cast<int>(number);
     }
@@ -157,11 +166,11 @@ class Reader {
         return true;
       }
     }
-    return fail(where + "\"" + caption + "\" is no category");
+    return fail(where + Filled(Translated("File", "\"%1\" is no category"), {caption}));
   }
 
   bool move(const Json& json, const std::string& where, Move& move) {
-    if (!json.is_object()) return fail(where + "not a move");
+    if (!json.is_object()) return fail(where + Translated("File", "not a move"));
     std::string kind;
     if (!text(json, "move", where, kind)) return false;
     if (kind == "throw") {
@@ -185,25 +194,27 @@ class Reader {
     } else if (kind == "hint") {
       move = HintMove{};
     } else {
-      return fail(where + "\"" + kind + "\" is no move");
+      return fail(where + Filled(Translated("File", "\"%1\" is no move"), {kind}));
     }
     return true;
   }
 
   bool record(const Json& json, GameRecord& record) {
-    if (!json.is_object()) return fail("not a game: no object of names and values");
+    if (!json.is_object())
+      return fail(Translated("File", "not a game: no object of names and values"));
     int format = 0;
     if (!integer(json, "format", "", 1, 1000000, format)) return false;
     if (format != kGameFileFormat) {
-      return fail("format " + std::to_string(format) + " is not one this program reads");
+      return fail(Filled(Translated("File", "format %1 is not one this program reads"),
+                         {std::to_string(format)}));
     }
     const Json* seats = member(json, "seats", "");
     if (seats == nullptr) return false;
     if (!seats->is_array() || seats->empty() || seats->size() > kMaxPlayers) {
-      return fail("\"seats\" is not a list of 1 to 4 names");
+      return fail(Translated("File", "\"seats\" is not a list of 1 to 4 names"));
     }
     for (const Json& seat : *seats) {
-      if (!seat.is_string()) return fail("a seat's name is not a text");
+      if (!seat.is_string()) return fail(Translated("File", "a seat's name is not a text"));
       record.setup.names.push_back(seat.get<std::string>());
     }
     std::string players;
@@ -215,16 +226,20 @@ class Reader {
     } else if (players == kExpert) {
       record.setup.computerLevel = ComputerLevel::Expert;
     } else {
-      return fail("\"computerPlayers\" is \"" + players +
-                  "\", not \"classic\", \"strong\" or \"expert\"");
+      return fail(Filled(Translated("File",
+                                    "\"computerPlayers\" is \"%1\", not \"classic\", \"strong\" or "
+                                    "\"expert\""),
+                         {players}));
     }
     if (!flag(json, "undoWithComputer", "", record.setup.undoWithComputer)) return false;
     const Json* moves = member(json, "moves", "");
     if (moves == nullptr) return false;
-    if (!moves->is_array()) return fail("\"moves\" is not a list");
+    if (!moves->is_array()) return fail(Translated("File", "\"moves\" is not a list"));
     for (std::size_t index = 0; index < moves->size(); ++index) {
       Move made;
-      if (!move((*moves)[index], "move " + std::to_string(index + 1) + ": ", made)) return false;
+      const std::string where =
+          Filled(Translated("File", "move %1: "), {std::to_string(index + 1)});
+      if (!move((*moves)[index], where, made)) return false;
       record.moves.push_back(made);
     }
     return true;
@@ -291,7 +306,7 @@ std::optional<GameRecord> ParseGameFile(const std::string& text, std::string& pr
   problem.clear();
   const Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) {
-    problem = "it is no JSON text";
+    problem = Translated("File", "it is no JSON text");
     return std::nullopt;
   }
   return RecordOf(json, problem);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "game/text.h"
 #include "store/atomic_file.h"
 #include "store/game_file.h"
 #include "store/line_reader.h"
@@ -42,11 +43,11 @@ std::string LineOf(const PlayedGame& game) {
 std::optional<PlayedGame> GameOf(std::string_view line, std::string& problem) {
   const Json json = Json::parse(line, nullptr, false);
   if (json.is_discarded()) {
-    problem = "it is no JSON text";
+    problem = Translated("File", "it is no JSON text");
     return std::nullopt;
   }
   if (!json.is_object() || !json.contains("ended") || !json["ended"].is_string()) {
-    problem = "no \"ended\"";
+    problem = Filled(Translated("File", "no \"%1\""), {"ended"});
     return std::nullopt;
   }
   std::optional<GameRecord> record = RecordOf(json, problem);
@@ -109,7 +110,8 @@ History ReadHistoryFile(const std::filesystem::path& file) {
       continue;
     }
     if (history.linesSkipped++ == 0) {
-      history.firstSkipped = "line " + std::to_string(index + 1) + ": " + problem;
+      history.firstSkipped =
+          Filled(Translated("File", "line %1: %2"), {std::to_string(index + 1), problem});
     }
   }
   return history;
@@ -132,10 +134,14 @@ std::optional<FileError> AddToHistory(const std::filesystem::path& folder, const
     return WriteFileAtomically(file, kept + LineOf(game));
   }
   std::ofstream out(file, std::ios::binary | std::ios::app);
-  if (!out) return ErrorOf(file, FileProblem::NotWritable, "it cannot be opened to add to it");
+  if (!out)
+    return ErrorOf(file, FileProblem::NotWritable,
+                   Translated("File", "it cannot be opened to add to it"));
   out << (cutShort ? "\n" : "") << LineOf(game);
   out.flush();
-  if (!out) return ErrorOf(file, FileProblem::NotWritable, "the disk took only part of the game");
+  if (!out)
+    return ErrorOf(file, FileProblem::NotWritable,
+                   Translated("File", "the disk took only part of the game"));
   return std::nullopt;
 }
 

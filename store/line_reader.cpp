@@ -173,7 +173,7 @@ std::optional<FileError> CheckIsFile(const std::filesystem::path& file) {
   if (kind.isMissing() && !kind.isLink) return ErrorFor(file, FileProblem::Missing);
   FileError error =
       ErrorFor(file, kind.isMissing() ? FileProblem::BrokenLink : FileProblem::NotAFile);
-  error.whatItIs = "it " + WhatItIs(kind, "file");
+  error.whatItIs = WhatItIs(kind, Wanted::File);
   return error;
 }
 

@@ -112,6 +112,398 @@
     </message>
 </context>
 <context>
+    <name>File</name>
+    <message>
+        <source>Its only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.</source>
+        <translation>Seine einzige Option ist --data-folder ORDNER, der Ordner für cfg.dat und hi.dat.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 is missing, so it cannot be copied into the data folder %2.</source>
+        <translation>Die mitgelieferte Datendatei %1 des Spiels fehlt, daher kann sie nicht in den Datenordner %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 cannot be read, so it cannot be copied into the data folder %2.</source>
+        <translation>Die mitgelieferte Datendatei %1 des Spiels ist nicht lesbar, daher kann sie nicht in den Datenordner %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Installing the game again puts the default files back.</source>
+        <translation>Wird das Spiel neu installiert, sind die mitgelieferten Dateien wieder da.</translation>
+    </message>
+    <message>
+        <source>The default %1 cannot be copied into the data folder %2 (%3).</source>
+        <translation>Die mitgelieferte %1 kann nicht in den Datenordner %2 kopiert werden (%3).</translation>
+    </message>
+    <message>
+        <source>%1, on the way to it,</source>
+        <translation>%1 auf dem Weg dorthin</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made (%2).</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be looked at (%2).</source>
+        <translation>Die Datendatei %1 kann nicht geprüft werden (%2).</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --data-folder is not followed by a folder.</source>
+        <translation>Das Spiel kann nicht starten: Auf --data-folder folgt kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not know the argument &quot;%1&quot;.</source>
+        <translation>Das Spiel kann nicht starten: Es kennt das Argument „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: the folder after --data-folder is empty.</source>
+        <translation>Das Spiel kann nicht starten: Der Ordner nach --data-folder ist leer.</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is empty; it needs %n lines</source>
+        <translation>
+            <numerusform>die Datei ist leer; sie braucht %n Zeile</numerusform>
+            <numerusform>die Datei ist leer; sie braucht %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has only %n lines and needs %1</source>
+        <comment>the file has only %n line and needs %1</comment>
+        <translation>
+            <numerusform>die Datei hat nur %n Zeile und braucht %1</numerusform>
+            <numerusform>die Datei hat nur %n Zeilen und braucht %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 is too long (more than %2 bytes)</source>
+        <translation>Zeile %1 ist zu lang (mehr als %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number too large for the game</source>
+        <translation>Zeile %1 enthält eine Zahl, die für das Spiel zu groß ist</translation>
+    </message>
+    <message>
+        <source>the file cannot be written; any previous file is left as it was</source>
+        <translation>die Datei kann nicht geschrieben werden; eine frühere Datei bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1); any previous file is left as it was</source>
+        <translation>die Datei kann nicht geschrieben werden (%1); eine frühere Datei bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used (%1)</source>
+        <translation>ihr Inhalt ist nicht verwendbar (%1)</translation>
+    </message>
+    <message>
+        <source>unknown problem</source>
+        <translation>unbekanntes Problem</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be saved: %2.
+Full path: %3</source>
+        <translation>Die Datendatei „%1“ konnte nicht gespeichert werden: %2.
+Vollständiger Pfad: %3</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be loaded: %2.
+Full path: %3</source>
+        <translation>Die Datendatei „%1“ konnte nicht geladen werden: %2.
+Vollständiger Pfad: %3</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 ist %2, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 ist %2, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 ist ein Link auf %2, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 ist ein Link auf %2, das %3 ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a folder</source>
+        <translation>%1 ist ein Link auf %2, das %3 ist, kein Ordner</translation>
+    </message>
+    <message>
+        <source>it was replaced at every attempt to lock it</source>
+        <translation>sie wurde bei jedem Versuch, sie zu sperren, ersetzt</translation>
+    </message>
+    <message>
+        <source>Ruvello II is already running with the files in %1.
+Switch to that window, or end it before starting the game again.</source>
+        <translation>Ruvello II läuft schon mit den Dateien in %1.
+Wechsle zu diesem Fenster oder beende es, bevor du das Spiel wieder startest.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: its lock file %1 cannot be locked (%2), so it could not keep a second copy from saving over this one&apos;s files.
+Remove it, and start the game again.</source>
+        <translation>Das Spiel kann nicht starten: Seine Sperrdatei %1 lässt sich nicht sperren (%2), also könnte es eine zweite Kopie nicht daran hindern, über die Dateien dieser zu speichern.
+Entferne sie und starte das Spiel noch einmal.</translation>
+    </message>
+    <message>
+        <source>The game is not in the statistics.</source>
+        <translation>Das Spiel fehlt in der Statistik.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued, and the file could not be moved out of the way: %1</source>
+        <translation>Das unterbrochene Spiel kann nicht fortgesetzt werden, und die Datei ließ sich nicht beiseitelegen: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued; the file is kept as &quot;game.json.bad&quot;.</source>
+        <translation>Das unterbrochene Spiel kann nicht fortgesetzt werden; die Datei bleibt als „game.json.bad“ erhalten.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but it cannot be continued after the program ends until the file can be saved again.</source>
+        <translation>Das Spiel geht weiter, kann aber nach dem Ende des Programms erst fortgesetzt werden, wenn sich die Datei wieder speichern lässt.</translation>
+    </message>
+    <message>
+        <source>the rules refuse %1</source>
+        <translation>die Regeln lassen nicht zu: %1</translation>
+    </message>
+    <message>
+        <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
+        <translation>Die neue Einstellung gilt, bis das Spiel geschlossen wird; sie wird bei der nächsten Änderung und beim Beenden erneut gespeichert.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, or delete it: without it the game starts with the classic computer player and keeps the next choice in a new %1.</source>
+        <translation>Lege sie beiseite oder lösche sie: Ohne sie startet das Spiel mit dem klassischen Computerspieler und speichert die nächste Wahl in einer neuen %1.</translation>
+    </message>
+    <message>
+        <source>Start the game again: the next start copies in the default from %1.</source>
+        <translation>Starte das Spiel noch einmal: Der nächste Start kopiert die mitgelieferte Datei aus %1 herein.</translation>
+    </message>
+    <message>
+        <source>Put a file where the link points, or delete the link: the next start copies in the default from %1.</source>
+        <translation>Lege eine Datei dorthin, wohin der Link zeigt, oder lösche den Link: Der nächste Start kopiert die mitgelieferte Datei aus %1 herein.</translation>
+    </message>
+    <message>
+        <source>To start again with the default file, delete or rename it: the next start copies in the default from %1.</source>
+        <translation>Um wieder mit der mitgelieferten Datei zu beginnen, lösche sie oder benenne sie um: Der nächste Start kopiert die mitgelieferte Datei aus %1 herein.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 there, or start the game with the ruvello command, which copies it in.</source>
+        <translation>Lege eine Kopie der mitgelieferten %1 des Spiels dorthin, oder starte das Spiel mit dem Befehl ruvello, der sie hereinkopiert.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 where the link points, or in place of the link.</source>
+        <translation>Lege eine Kopie der mitgelieferten %1 des Spiels dorthin, wohin der Link zeigt, oder an die Stelle des Links.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, and put a copy of the game&apos;s default %1 in its place.</source>
+        <translation>Lege es beiseite und lege eine Kopie der mitgelieferten %1 des Spiels an seine Stelle.</translation>
+    </message>
+    <message>
+        <source>Let this user read the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Erlaube diesem Benutzer, die Datei zu lesen, oder ersetze sie durch eine Kopie der mitgelieferten %1 des Spiels.</translation>
+    </message>
+    <message>
+        <source>Mend the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Repariere die Datei oder ersetze sie durch eine Kopie der mitgelieferten %1 des Spiels.</translation>
+    </message>
+    <message>
+        <source>the places won</source>
+        <translation>die errungenen Plätze</translation>
+    </message>
+    <message>
+        <source>changed settings</source>
+        <translation>geänderte Einstellungen</translation>
+    </message>
+    <message>
+        <source>the choice of computer player</source>
+        <translation>die Wahl des Computerspielers</translation>
+    </message>
+    <message>
+        <source>an unfinished game</source>
+        <translation>ein unterbrochenes Spiel</translation>
+    </message>
+    <message>
+        <source>the games played</source>
+        <translation>die gespielten Spiele</translation>
+    </message>
+    <message>
+        <source>the names of the last game</source>
+        <translation>die Namen des letzten Spiels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced</source>
+        <translation>„%1“ kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced (%2)</source>
+        <translation>„%1“ kann nicht ersetzt werden (%2)</translation>
+    </message>
+    <message>
+        <source>The data files in %1 cannot be saved: %2.
+The game can be played, but %3 will not be kept.</source>
+        <translation>Die Datendateien in %1 lassen sich nicht speichern: %2.
+Das Spiel ist spielbar, aber Folgendes wird nicht gespeichert: %3.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --language is not followed by a language.</source>
+        <translation>Das Spiel kann nicht starten: Auf --language folgt keine Sprache.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
+        <translation>Das Spiel kann nicht starten: Es spricht die Sprache „%1“ nicht, die --language nennt (es spricht en, de, fr, sv und es).</translation>
+    </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>kein „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>„%1“ ist %2, nicht %3 bis %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>„held“ ist keine Liste von Würfeln</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>ein gehaltener Würfel ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>ein gehaltener Würfel ist %1, nicht 1 bis 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>„faces“ ist keine Liste von sechs Augenzahlen</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>eine Augenzahl ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>eine Augenzahl ist %1, nicht 1 bis 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>„%1“ ist keine Kategorie</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>„%1“ ist kein Zug</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>kein Spiel: kein Objekt aus Namen und Werten</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>Format %1 kann dieses Programm nicht lesen</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>„seats“ ist keine Liste von 1 bis 4 Namen</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>der Name eines Platzes ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>„computerPlayers“ ist „%1“, nicht „classic“, „strong“ oder „expert“</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>„moves“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>Zug %1: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>sie ist kein JSON-Text</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>sie lässt sich nicht zum Anfügen öffnen</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>der Datenträger nahm nur einen Teil des Spiels auf</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player:%1 reached the %2 place!</source>
@@ -128,6 +520,82 @@
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>Das unterbrochene Spiel von %1 fortsetzen (Runde %2 von %3)?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>ein Wurf außerhalb des Zugs eines Platzes</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>ein Wurf, obwohl der Vorrat von Platz %1 aufgebraucht ist</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>ein Würfel ohne Augenzahl 1 bis 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>ein vor dem ersten Wurf des Zugs gehaltener Würfel</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>ein gehaltener Würfel, der seine Augenzahl änderte</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>Würfel gehalten außerhalb der Zeit zwischen Würfen</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>ein Eintrag von Platz %1, während Platz %2 dran ist</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>ein Eintrag, den der Block oder die Würfel nicht zulassen</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>ein Eintrag von %1, wo die Würfel %2 ergeben</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>ein Rückgängig ohne Eintrag zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>ein Wurf</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>ein Halten</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>ein Eintrag</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>ein Rückgängig</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>eine Antwort</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>ein Hinweis</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>die Aufstellung hat %1 Plätze, nicht 1 bis 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>Zug %1 (%2) nach dem Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>Zug %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -351,6 +819,35 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -455,6 +952,14 @@
     <message>
         <source>Decisions of %1</source>
         <translation>Entscheidungen von %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Auswertung speichern</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
     </message>
 </context>
 <context>
@@ -802,7 +1307,7 @@
     </message>
     <message>
         <source>Worst</source>
-        <translation>Schlechtestes</translation>
+        <translation>Tiefstes</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -863,6 +1368,10 @@
             <numerusform>%n Spiel fehlt: die Regeln lassen es nicht zu.</numerusform>
             <numerusform>%n Spiele fehlen: die Regeln lassen sie nicht zu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1503,14 @@
     <message>
         <source>Review the game</source>
         <translation>Spiel auswerten</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, Version %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

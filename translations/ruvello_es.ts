@@ -112,6 +112,398 @@
     </message>
 </context>
 <context>
+    <name>File</name>
+    <message>
+        <source>Its only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.</source>
+        <translation>Su única opción es --data-folder CARPETA, la carpeta de cfg.dat y hi.dat.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 is missing, so it cannot be copied into the data folder %2.</source>
+        <translation>Falta el archivo de datos predeterminado del juego %1, así que no se puede copiar en la carpeta de datos %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 cannot be read, so it cannot be copied into the data folder %2.</source>
+        <translation>El archivo de datos predeterminado del juego %1 no se puede leer, así que no se puede copiar en la carpeta de datos %2.</translation>
+    </message>
+    <message>
+        <source>Installing the game again puts the default files back.</source>
+        <translation>Al instalar el juego de nuevo vuelven los archivos predeterminados.</translation>
+    </message>
+    <message>
+        <source>The default %1 cannot be copied into the data folder %2 (%3).</source>
+        <translation>El archivo %1 predeterminado no se puede copiar en la carpeta de datos %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1, on the way to it,</source>
+        <translation>%1, en el camino,</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>No se puede crear la carpeta de datos %1: %2.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made (%2).</source>
+        <translation>No se puede crear la carpeta de datos %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be looked at (%2).</source>
+        <translation>No se puede examinar el archivo de datos %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --data-folder is not followed by a folder.</source>
+        <translation>El juego no puede empezar: --data-folder no va seguido de ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not know the argument &quot;%1&quot;.</source>
+        <translation>El juego no puede empezar: no conoce el argumento «%1».</translation>
+    </message>
+    <message>
+        <source>The game cannot start: the folder after --data-folder is empty.</source>
+        <translation>El juego no puede empezar: la carpeta tras --data-folder está vacía.</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is empty; it needs %n lines</source>
+        <translation>
+            <numerusform>el archivo está vacío; necesita %n línea</numerusform>
+            <numerusform>el archivo está vacío; necesita %n líneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has only %n lines and needs %1</source>
+        <comment>the file has only %n line and needs %1</comment>
+        <translation>
+            <numerusform>el archivo solo tiene %n línea y necesita %1</numerusform>
+            <numerusform>el archivo solo tiene %n líneas y necesita %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 is too long (more than %2 bytes)</source>
+        <translation>la línea %1 es demasiado larga (más de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number too large for the game</source>
+        <translation>la línea %1 contiene un número demasiado grande para el juego</translation>
+    </message>
+    <message>
+        <source>the file cannot be written; any previous file is left as it was</source>
+        <translation>el archivo no se puede escribir; el archivo anterior, si lo hay, queda como estaba</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1); any previous file is left as it was</source>
+        <translation>el archivo no se puede escribir (%1); el archivo anterior, si lo hay, queda como estaba</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used (%1)</source>
+        <translation>su contenido no se puede usar (%1)</translation>
+    </message>
+    <message>
+        <source>unknown problem</source>
+        <translation>problema desconocido</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be saved: %2.
+Full path: %3</source>
+        <translation>No se pudo guardar el archivo de datos «%1»: %2.
+Ruta completa: %3</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be loaded: %2.
+Full path: %3</source>
+        <translation>No se pudo cargar el archivo de datos «%1»: %2.
+Ruta completa: %3</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>el nombre</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 es %2, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 es %2, no una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 es un enlace a %2, que no existe</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 es un enlace a %2, que es %3, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a folder</source>
+        <translation>%1 es un enlace a %2, que es %3, no una carpeta</translation>
+    </message>
+    <message>
+        <source>it was replaced at every attempt to lock it</source>
+        <translation>se sustituyó en cada intento de bloquearlo</translation>
+    </message>
+    <message>
+        <source>Ruvello II is already running with the files in %1.
+Switch to that window, or end it before starting the game again.</source>
+        <translation>Ruvello II ya está en marcha con los archivos de %1.
+Cambia a esa ventana, o ciérrala antes de volver a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: its lock file %1 cannot be locked (%2), so it could not keep a second copy from saving over this one&apos;s files.
+Remove it, and start the game again.</source>
+        <translation>El juego no puede empezar: su archivo de bloqueo %1 no se puede bloquear (%2), así que no podría impedir que una segunda copia guardara encima de los archivos de esta.
+Bórralo y vuelve a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The game is not in the statistics.</source>
+        <translation>La partida no figura en las estadísticas.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued, and the file could not be moved out of the way: %1</source>
+        <translation>La partida sin terminar no se puede continuar, y el archivo no se pudo apartar: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued; the file is kept as &quot;game.json.bad&quot;.</source>
+        <translation>La partida sin terminar no se puede continuar; el archivo se guarda como «game.json.bad».</translation>
+    </message>
+    <message>
+        <source>The game goes on, but it cannot be continued after the program ends until the file can be saved again.</source>
+        <translation>La partida sigue, pero no se podrá continuar después de cerrar el programa hasta que el archivo se pueda guardar de nuevo.</translation>
+    </message>
+    <message>
+        <source>the rules refuse %1</source>
+        <translation>las reglas no admiten esto: %1</translation>
+    </message>
+    <message>
+        <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
+        <translation>La nueva opción vale hasta que se cierre el juego; se vuelve a guardar en el próximo cambio y al salir.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, or delete it: without it the game starts with the classic computer player and keeps the next choice in a new %1.</source>
+        <translation>Apártalo o bórralo: sin él, el juego empieza con el jugador máquina clásico y guarda la próxima elección en un %1 nuevo.</translation>
+    </message>
+    <message>
+        <source>Start the game again: the next start copies in the default from %1.</source>
+        <translation>Vuelve a iniciar el juego: el próximo inicio copia el archivo predeterminado desde %1.</translation>
+    </message>
+    <message>
+        <source>Put a file where the link points, or delete the link: the next start copies in the default from %1.</source>
+        <translation>Pon un archivo donde apunta el enlace, o borra el enlace: el próximo inicio copia el archivo predeterminado desde %1.</translation>
+    </message>
+    <message>
+        <source>To start again with the default file, delete or rename it: the next start copies in the default from %1.</source>
+        <translation>Para empezar de nuevo con el archivo predeterminado, bórralo o cámbiale el nombre: el próximo inicio copia el archivo predeterminado desde %1.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 there, or start the game with the ruvello command, which copies it in.</source>
+        <translation>Pon ahí una copia del %1 predeterminado del juego, o inicia el juego con la orden ruvello, que lo copia.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 where the link points, or in place of the link.</source>
+        <translation>Pon una copia del %1 predeterminado del juego donde apunta el enlace, o en lugar del enlace.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, and put a copy of the game&apos;s default %1 in its place.</source>
+        <translation>Apártalo, y pon en su lugar una copia del %1 predeterminado del juego.</translation>
+    </message>
+    <message>
+        <source>Let this user read the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Deja que este usuario lea el archivo, o sustitúyelo por una copia del %1 predeterminado del juego.</translation>
+    </message>
+    <message>
+        <source>Mend the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Arregla el archivo, o sustitúyelo por una copia del %1 predeterminado del juego.</translation>
+    </message>
+    <message>
+        <source>the places won</source>
+        <translation>los puestos ganados</translation>
+    </message>
+    <message>
+        <source>changed settings</source>
+        <translation>las opciones cambiadas</translation>
+    </message>
+    <message>
+        <source>the choice of computer player</source>
+        <translation>la elección de jugador máquina</translation>
+    </message>
+    <message>
+        <source>an unfinished game</source>
+        <translation>una partida sin terminar</translation>
+    </message>
+    <message>
+        <source>the games played</source>
+        <translation>las partidas jugadas</translation>
+    </message>
+    <message>
+        <source>the names of the last game</source>
+        <translation>los nombres de la última partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced</source>
+        <translation>«%1» no se puede sustituir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced (%2)</source>
+        <translation>«%1» no se puede sustituir (%2)</translation>
+    </message>
+    <message>
+        <source>The data files in %1 cannot be saved: %2.
+The game can be played, but %3 will not be kept.</source>
+        <translation>Los archivos de datos de %1 no se pueden guardar: %2.
+Se puede jugar, pero no se guardará lo siguiente: %3.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --language is not followed by a language.</source>
+        <translation>El juego no puede empezar: --language no va seguido de ningún idioma.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
+        <translation>El juego no puede empezar: no habla el idioma «%1» que indica --language (habla en, de, fr, sv y es).</translation>
+    </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>no hay «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>«%1» es %2, no de %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«%1» no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«%1» no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>«held» no es una lista de dados</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>un dado guardado no es un número entero</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>un dado guardado es %1, no de 1 a 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>«faces» no es una lista de seis caras</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>una cara no es un número entero</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>una cara es %1, no de 1 a 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>«%1» no es una categoría</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>no es una jugada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>«%1» no es una jugada</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>no es una partida: no hay un objeto de nombres y valores</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>este programa no lee el formato %1</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>«seats» no es una lista de 1 a 4 nombres</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>el nombre de un puesto no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>«computerPlayers» es «%1», no «classic», «strong» ni «expert»</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>«moves» no es una lista</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>jugada %1: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>no es un texto JSON</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>no se puede abrir para añadirle algo</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>el disco solo admitió una parte de la partida</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player:%1 reached the %2 place!</source>
@@ -128,6 +520,82 @@
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>¿Continuar la partida sin terminar de %1 (ronda %2 de %3)?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>una tirada fuera del turno de un puesto</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>una tirada con la reserva del puesto %1 agotada</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>un dado sin cara del 1 al 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>un dado guardado antes de la primera tirada del turno</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>un dado guardado que cambió de cara</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>dados guardados fuera del momento entre tiradas</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>una anotación del puesto %1 en el turno del puesto %2</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>una anotación que la hoja o los dados no admiten</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>una anotación de %1 donde los dados puntúan %2</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>un deshacer sin anotación que retirar</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>una tirada</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>dados guardados</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>una anotación</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>un deshacer</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>una respuesta</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>un consejo</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>la preparación tiene %1 puestos, no de 1 a 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>jugada %1 (%2) tras el final de la partida</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>jugada %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -351,6 +819,35 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ver en:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -455,6 +952,14 @@
     <message>
         <source>Decisions of %1</source>
         <translation>Decisiones de %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Guardar el análisis</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1369,10 @@
             <numerusform>%n partidas quedan fuera: las reglas las rechazan.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -994,6 +1503,14 @@
     <message>
         <source>Review the game</source>
         <translation>Analizar la partida</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, versión %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 </TS>

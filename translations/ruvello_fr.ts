@@ -112,6 +112,398 @@
     </message>
 </context>
 <context>
+    <name>File</name>
+    <message>
+        <source>Its only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.</source>
+        <translation>Sa seule option est --data-folder DOSSIER, le dossier de cfg.dat et hi.dat.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 is missing, so it cannot be copied into the data folder %2.</source>
+        <translation>Le fichier de données par défaut du jeu %1 est absent, il ne peut donc pas être copié dans le dossier de données %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 cannot be read, so it cannot be copied into the data folder %2.</source>
+        <translation>Le fichier de données par défaut du jeu %1 est illisible, il ne peut donc pas être copié dans le dossier de données %2.</translation>
+    </message>
+    <message>
+        <source>Installing the game again puts the default files back.</source>
+        <translation>Réinstaller le jeu remet les fichiers par défaut en place.</translation>
+    </message>
+    <message>
+        <source>The default %1 cannot be copied into the data folder %2 (%3).</source>
+        <translation>Le fichier %1 par défaut ne peut pas être copié dans le dossier de données %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1, on the way to it,</source>
+        <translation>%1, sur le chemin,</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>Le dossier de données %1 ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made (%2).</source>
+        <translation>Le dossier de données %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be looked at (%2).</source>
+        <translation>Le fichier de données %1 ne peut pas être examiné (%2).</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --data-folder is not followed by a folder.</source>
+        <translation>Le jeu ne peut pas démarrer&#xa0;: --data-folder n’est suivi d’aucun dossier.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not know the argument &quot;%1&quot;.</source>
+        <translation>Le jeu ne peut pas démarrer&#xa0;: il ne connaît pas l’argument «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The game cannot start: the folder after --data-folder is empty.</source>
+        <translation>Le jeu ne peut pas démarrer&#xa0;: le dossier après --data-folder est vide.</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>le fichier est absent</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier est illisible (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is empty; it needs %n lines</source>
+        <translation>
+            <numerusform>le fichier est vide&#xa0;; il lui faut %n ligne</numerusform>
+            <numerusform>le fichier est vide&#xa0;; il lui faut %n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has only %n lines and needs %1</source>
+        <comment>the file has only %n line and needs %1</comment>
+        <translation>
+            <numerusform>le fichier n’a que %n ligne et il lui en faut %1</numerusform>
+            <numerusform>le fichier n’a que %n lignes et il lui en faut %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 is too long (more than %2 bytes)</source>
+        <translation>la ligne %1 est trop longue (plus de %2 octets)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number too large for the game</source>
+        <translation>la ligne %1 contient un nombre trop grand pour le jeu</translation>
+    </message>
+    <message>
+        <source>the file cannot be written; any previous file is left as it was</source>
+        <translation>le fichier ne peut pas être écrit&#xa0;; un fichier précédent reste tel qu’il était</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1); any previous file is left as it was</source>
+        <translation>le fichier ne peut pas être écrit (%1)&#xa0;; un fichier précédent reste tel qu’il était</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used (%1)</source>
+        <translation>son contenu est inutilisable (%1)</translation>
+    </message>
+    <message>
+        <source>unknown problem</source>
+        <translation>problème inconnu</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be saved: %2.
+Full path: %3</source>
+        <translation>Le fichier de données «&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2.
+Chemin complet&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be loaded: %2.
+Full path: %3</source>
+        <translation>Le fichier de données «&#xa0;%1&#xa0;» n’a pas pu être chargé&#xa0;: %2.
+Chemin complet&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>il</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 est %2, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 est %2, pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 est un lien vers %2, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 est un lien vers %2, qui est %3, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a folder</source>
+        <translation>%1 est un lien vers %2, qui est %3, pas un dossier</translation>
+    </message>
+    <message>
+        <source>it was replaced at every attempt to lock it</source>
+        <translation>il a été remplacé à chaque tentative de verrouillage</translation>
+    </message>
+    <message>
+        <source>Ruvello II is already running with the files in %1.
+Switch to that window, or end it before starting the game again.</source>
+        <translation>Ruvello II tourne déjà avec les fichiers de %1.
+Passez à cette fenêtre, ou fermez-la avant de relancer le jeu.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: its lock file %1 cannot be locked (%2), so it could not keep a second copy from saving over this one&apos;s files.
+Remove it, and start the game again.</source>
+        <translation>Le jeu ne peut pas démarrer&#xa0;: son fichier de verrou %1 ne peut pas être verrouillé (%2), il ne pourrait donc pas empêcher une deuxième copie d’enregistrer par-dessus les fichiers de celle-ci.
+Supprimez-le, puis relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The game is not in the statistics.</source>
+        <translation>La partie ne figure pas dans les statistiques.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued, and the file could not be moved out of the way: %1</source>
+        <translation>La partie inachevée ne peut pas être reprise, et le fichier n’a pas pu être mis de côté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued; the file is kept as &quot;game.json.bad&quot;.</source>
+        <translation>La partie inachevée ne peut pas être reprise&#xa0;; le fichier est gardé sous le nom «&#xa0;game.json.bad&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The game goes on, but it cannot be continued after the program ends until the file can be saved again.</source>
+        <translation>La partie continue, mais elle ne pourra pas être reprise après la fermeture du programme tant que le fichier ne pourra pas être de nouveau enregistré.</translation>
+    </message>
+    <message>
+        <source>the rules refuse %1</source>
+        <translation>les règles n’acceptent pas ceci&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
+        <translation>Le nouveau réglage vaut jusqu’à la fermeture du jeu&#xa0;; il est de nouveau enregistré au prochain changement et en quittant.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, or delete it: without it the game starts with the classic computer player and keeps the next choice in a new %1.</source>
+        <translation>Mettez-le de côté, ou supprimez-le&#xa0;: sans lui, le jeu démarre avec le joueur machine classique et garde le prochain choix dans un nouveau %1.</translation>
+    </message>
+    <message>
+        <source>Start the game again: the next start copies in the default from %1.</source>
+        <translation>Relancez le jeu&#xa0;: le prochain démarrage copie le fichier par défaut depuis %1.</translation>
+    </message>
+    <message>
+        <source>Put a file where the link points, or delete the link: the next start copies in the default from %1.</source>
+        <translation>Placez un fichier là où pointe le lien, ou supprimez le lien&#xa0;: le prochain démarrage copie le fichier par défaut depuis %1.</translation>
+    </message>
+    <message>
+        <source>To start again with the default file, delete or rename it: the next start copies in the default from %1.</source>
+        <translation>Pour repartir du fichier par défaut, supprimez-le ou renommez-le&#xa0;: le prochain démarrage copie le fichier par défaut depuis %1.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 there, or start the game with the ruvello command, which copies it in.</source>
+        <translation>Placez-y une copie du fichier %1 par défaut du jeu, ou lancez le jeu avec la commande ruvello, qui l’y copie.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 where the link points, or in place of the link.</source>
+        <translation>Placez une copie du fichier %1 par défaut du jeu là où pointe le lien, ou à la place du lien.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, and put a copy of the game&apos;s default %1 in its place.</source>
+        <translation>Mettez-le de côté, et placez à sa place une copie du fichier %1 par défaut du jeu.</translation>
+    </message>
+    <message>
+        <source>Let this user read the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Permettez à cet utilisateur de lire le fichier, ou remplacez-le par une copie du fichier %1 par défaut du jeu.</translation>
+    </message>
+    <message>
+        <source>Mend the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Réparez le fichier, ou remplacez-le par une copie du fichier %1 par défaut du jeu.</translation>
+    </message>
+    <message>
+        <source>the places won</source>
+        <translation>les places gagnées</translation>
+    </message>
+    <message>
+        <source>changed settings</source>
+        <translation>les réglages modifiés</translation>
+    </message>
+    <message>
+        <source>the choice of computer player</source>
+        <translation>le choix du joueur machine</translation>
+    </message>
+    <message>
+        <source>an unfinished game</source>
+        <translation>une partie inachevée</translation>
+    </message>
+    <message>
+        <source>the games played</source>
+        <translation>les parties jouées</translation>
+    </message>
+    <message>
+        <source>the names of the last game</source>
+        <translation>les noms de la dernière partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être remplacé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être remplacé (%2)</translation>
+    </message>
+    <message>
+        <source>The data files in %1 cannot be saved: %2.
+The game can be played, but %3 will not be kept.</source>
+        <translation>Les fichiers de données de %1 ne peuvent pas être enregistrés&#xa0;: %2.
+Le jeu peut être joué, mais ceci ne sera pas conservé&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --language is not followed by a language.</source>
+        <translation>Le jeu ne peut pas démarrer&#xa0;: --language n’est suivi d’aucune langue.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
+        <translation>Le jeu ne peut pas démarrer&#xa0;: il ne parle pas la langue «&#xa0;%1&#xa0;» que nomme --language (il parle en, de, fr, sv et es).</translation>
+    </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>pas de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>«&#xa0;%1&#xa0;» vaut %2, pas %3 à %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>«&#xa0;held&#xa0;» n’est pas une liste de dés</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>un dé gardé n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>un dé gardé vaut %1, pas 1 à 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>«&#xa0;faces&#xa0;» n’est pas une liste de six faces</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>une face n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>une face vaut %1, pas 1 à 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une catégorie</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>pas un coup</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un coup</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>pas une partie&#xa0;: aucun objet de noms et de valeurs</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>ce programme ne lit pas le format %1</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>«&#xa0;seats&#xa0;» n’est pas une liste de 1 à 4 noms</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>le nom d’une place n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>«&#xa0;computerPlayers&#xa0;» vaut «&#xa0;%1&#xa0;», pas «&#xa0;classic&#xa0;», «&#xa0;strong&#xa0;» ou «&#xa0;expert&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>«&#xa0;moves&#xa0;» n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>coup %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>ce n’est pas du texte JSON</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>il ne peut pas être ouvert pour y ajouter</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>le disque n’a pris qu’une partie de la partie</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player:%1 reached the %2 place!</source>
@@ -128,6 +520,82 @@
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>Reprendre la partie inachevée de %1 (tour %2 sur %3) ?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>un lancer hors du tour d’une place</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>un lancer alors que la réserve de la place %1 est épuisée</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>un dé sans face de 1 à 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>un dé gardé avant le premier lancer du tour</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>un dé gardé qui a changé de face</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>des dés gardés en dehors du moment entre deux lancers</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>une inscription de la place %1 pendant le tour de la place %2</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>une inscription que la feuille ou les dés refusent</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>une inscription de %1 là où les dés valent %2</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>une annulation sans inscription à reprendre</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>un lancer</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>des dés gardés</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>une inscription</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>une annulation</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>une réponse</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>un conseil</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>la mise en place compte %1 places, pas 1 à 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>coup %1 (%2) après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>coup %1 (%2)&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -351,6 +819,35 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Voir dans&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -366,7 +863,7 @@
     </message>
     <message>
         <source>Throws</source>
-        <translation>Lancers</translation>
+        <translation>Jets</translation>
     </message>
     <message>
         <source>Move made</source>
@@ -455,6 +952,14 @@
     <message>
         <source>Decisions of %1</source>
         <translation>Décisions de %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Enregistrer l’analyse</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1369,10 @@
             <numerusform>%n parties sont laissées de côté : les règles les refusent.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -994,6 +1503,14 @@
     <message>
         <source>Review the game</source>
         <translation>Analyser la partie</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

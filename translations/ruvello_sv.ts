@@ -112,6 +112,398 @@
     </message>
 </context>
 <context>
+    <name>File</name>
+    <message>
+        <source>Its only option is --data-folder FOLDER, the folder for cfg.dat and hi.dat.</source>
+        <translation>Dess enda flagga är --data-folder MAPP, mappen för cfg.dat och hi.dat.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 is missing, so it cannot be copied into the data folder %2.</source>
+        <translation>Spelets standarddatafil %1 saknas, så den kan inte kopieras till datamappen %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s default data file %1 cannot be read, so it cannot be copied into the data folder %2.</source>
+        <translation>Spelets standarddatafil %1 kan inte läsas, så den kan inte kopieras till datamappen %2.</translation>
+    </message>
+    <message>
+        <source>Installing the game again puts the default files back.</source>
+        <translation>Installera spelet igen, så kommer standardfilerna tillbaka.</translation>
+    </message>
+    <message>
+        <source>The default %1 cannot be copied into the data folder %2 (%3).</source>
+        <translation>Standardfilen %1 kan inte kopieras till datamappen %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1, on the way to it,</source>
+        <translation>%1, på vägen dit,</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>Datamappen %1 kan inte skapas: %2.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made (%2).</source>
+        <translation>Datamappen %1 kan inte skapas (%2).</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be looked at (%2).</source>
+        <translation>Datafilen %1 kan inte undersökas (%2).</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --data-folder is not followed by a folder.</source>
+        <translation>Spelet kan inte starta: --data-folder följs inte av någon mapp.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not know the argument &quot;%1&quot;.</source>
+        <translation>Spelet kan inte starta: det känner inte till argumentet ”%1”.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: the folder after --data-folder is empty.</source>
+        <translation>Spelet kan inte starta: mappen efter --data-folder är tom.</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>filen saknas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>filen kan inte läsas (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is empty; it needs %n lines</source>
+        <translation>
+            <numerusform>filen är tom; den behöver %n rad</numerusform>
+            <numerusform>filen är tom; den behöver %n rader</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has only %n lines and needs %1</source>
+        <comment>the file has only %n line and needs %1</comment>
+        <translation>
+            <numerusform>filen har bara %n rad och behöver %1</numerusform>
+            <numerusform>filen har bara %n rader och behöver %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 is too long (more than %2 bytes)</source>
+        <translation>rad %1 är för lång (mer än %2 byte)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number too large for the game</source>
+        <translation>rad %1 innehåller ett tal som är för stort för spelet</translation>
+    </message>
+    <message>
+        <source>the file cannot be written; any previous file is left as it was</source>
+        <translation>filen kan inte skrivas; en tidigare fil lämnas som den var</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1); any previous file is left as it was</source>
+        <translation>filen kan inte skrivas (%1); en tidigare fil lämnas som den var</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>filen är större än %1 byte</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used (%1)</source>
+        <translation>innehållet går inte att använda (%1)</translation>
+    </message>
+    <message>
+        <source>unknown problem</source>
+        <translation>okänt problem</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be saved: %2.
+Full path: %3</source>
+        <translation>Datafilen ”%1” kunde inte sparas: %2.
+Fullständig sökväg: %3</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be loaded: %2.
+Full path: %3</source>
+        <translation>Datafilen ”%1” kunde inte läsas in: %2.
+Fullständig sökväg: %3</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>ett namngivet rör (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>en enhet</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>en fil</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>något annat än en fil</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>den</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 finns inte</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 är %2, inte en fil</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 är %2, inte en mapp</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 är en länk till %2, som inte finns</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 är en länk till %2, som är %3, inte en fil</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a folder</source>
+        <translation>%1 är en länk till %2, som är %3, inte en mapp</translation>
+    </message>
+    <message>
+        <source>it was replaced at every attempt to lock it</source>
+        <translation>den byttes ut vid varje försök att låsa den</translation>
+    </message>
+    <message>
+        <source>Ruvello II is already running with the files in %1.
+Switch to that window, or end it before starting the game again.</source>
+        <translation>Ruvello II körs redan med filerna i %1.
+Byt till det fönstret, eller avsluta det innan du startar spelet igen.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: its lock file %1 cannot be locked (%2), so it could not keep a second copy from saving over this one&apos;s files.
+Remove it, and start the game again.</source>
+        <translation>Spelet kan inte starta: dess låsfil %1 kan inte låsas (%2), så det kunde inte hindra en andra kopia från att spara över den här kopians filer.
+Ta bort den och starta spelet igen.</translation>
+    </message>
+    <message>
+        <source>The game is not in the statistics.</source>
+        <translation>Spelet finns inte med i statistiken.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued, and the file could not be moved out of the way: %1</source>
+        <translation>Det oavslutade spelet kan inte fortsättas, och filen gick inte att flytta undan: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be continued; the file is kept as &quot;game.json.bad&quot;.</source>
+        <translation>Det oavslutade spelet kan inte fortsättas; filen sparas som ”game.json.bad”.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but it cannot be continued after the program ends until the file can be saved again.</source>
+        <translation>Spelet fortsätter, men det kan inte fortsättas efter att programmet avslutats förrän filen kan sparas igen.</translation>
+    </message>
+    <message>
+        <source>the rules refuse %1</source>
+        <translation>reglerna tillåter inte %1</translation>
+    </message>
+    <message>
+        <source>The new setting holds until the game is closed; it is saved again at the next change and at Exit.</source>
+        <translation>Den nya inställningen gäller tills spelet stängs; den sparas igen vid nästa ändring och vid Avsluta.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, or delete it: without it the game starts with the classic computer player and keeps the next choice in a new %1.</source>
+        <translation>Flytta undan den eller ta bort den: utan den startar spelet med den klassiska datorspelaren och sparar nästa val i en ny %1.</translation>
+    </message>
+    <message>
+        <source>Start the game again: the next start copies in the default from %1.</source>
+        <translation>Starta spelet igen: nästa start kopierar in standardfilen från %1.</translation>
+    </message>
+    <message>
+        <source>Put a file where the link points, or delete the link: the next start copies in the default from %1.</source>
+        <translation>Lägg en fil där länken pekar, eller ta bort länken: nästa start kopierar in standardfilen från %1.</translation>
+    </message>
+    <message>
+        <source>To start again with the default file, delete or rename it: the next start copies in the default from %1.</source>
+        <translation>Ta bort eller byt namn på den för att börja om med standardfilen: nästa start kopierar in standardfilen från %1.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 there, or start the game with the ruvello command, which copies it in.</source>
+        <translation>Lägg en kopia av spelets standardfil %1 där, eller starta spelet med kommandot ruvello, som kopierar in den.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the game&apos;s default %1 where the link points, or in place of the link.</source>
+        <translation>Lägg en kopia av spelets standardfil %1 där länken pekar, eller i stället för länken.</translation>
+    </message>
+    <message>
+        <source>Move it out of the way, and put a copy of the game&apos;s default %1 in its place.</source>
+        <translation>Flytta undan det, och lägg en kopia av spelets standardfil %1 i dess ställe.</translation>
+    </message>
+    <message>
+        <source>Let this user read the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Låt den här användaren läsa filen, eller ersätt den med en kopia av spelets standardfil %1.</translation>
+    </message>
+    <message>
+        <source>Mend the file, or replace it with a copy of the game&apos;s default %1.</source>
+        <translation>Laga filen, eller ersätt den med en kopia av spelets standardfil %1.</translation>
+    </message>
+    <message>
+        <source>the places won</source>
+        <translation>de vunna platserna</translation>
+    </message>
+    <message>
+        <source>changed settings</source>
+        <translation>ändrade inställningar</translation>
+    </message>
+    <message>
+        <source>the choice of computer player</source>
+        <translation>valet av datorspelare</translation>
+    </message>
+    <message>
+        <source>an unfinished game</source>
+        <translation>ett oavslutat spel</translation>
+    </message>
+    <message>
+        <source>the games played</source>
+        <translation>de spelade spelen</translation>
+    </message>
+    <message>
+        <source>the names of the last game</source>
+        <translation>namnen från det senaste spelet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced</source>
+        <translation>”%1” kan inte ersättas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be replaced (%2)</source>
+        <translation>”%1” kan inte ersättas (%2)</translation>
+    </message>
+    <message>
+        <source>The data files in %1 cannot be saved: %2.
+The game can be played, but %3 will not be kept.</source>
+        <translation>Datafilerna i %1 kan inte sparas: %2.
+Spelet kan spelas, men %3 sparas inte.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: --language is not followed by a language.</source>
+        <translation>Spelet kan inte starta: --language följs inte av något språk.</translation>
+    </message>
+    <message>
+        <source>The game cannot start: it does not speak the language &quot;%1&quot; that --language names (it speaks en, de, fr, sv and es).</source>
+        <translation>Spelet kan inte starta: det talar inte språket ”%1” som --language anger (det talar en, de, fr, sv och es).</translation>
+    </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>inget ”%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>”%1” är inget heltal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not %3 to %4</source>
+        <translation>”%1” är %2, inte %3 till %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>”%1” är varken true eller false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>”%1” är ingen text</translation>
+    </message>
+    <message>
+        <source>&quot;held&quot; is not a list of dice</source>
+        <translation>”held” är ingen lista med tärningar</translation>
+    </message>
+    <message>
+        <source>a held die is not a whole number</source>
+        <translation>en hållen tärning är inget heltal</translation>
+    </message>
+    <message>
+        <source>a held die is %1, not 1 to 6</source>
+        <translation>en hållen tärning är %1, inte 1 till 6</translation>
+    </message>
+    <message>
+        <source>&quot;faces&quot; is not a list of six faces</source>
+        <translation>”faces” är ingen lista med sex sidor</translation>
+    </message>
+    <message>
+        <source>a face is not a whole number</source>
+        <translation>en sida är inget heltal</translation>
+    </message>
+    <message>
+        <source>a face is %1, not 1 to 6</source>
+        <translation>en sida är %1, inte 1 till 6</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no category</source>
+        <translation>”%1” är ingen kategori</translation>
+    </message>
+    <message>
+        <source>not a move</source>
+        <translation>inget drag</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move</source>
+        <translation>”%1” är inget drag</translation>
+    </message>
+    <message>
+        <source>not a game: no object of names and values</source>
+        <translation>inget spel: inget objekt med namn och värden</translation>
+    </message>
+    <message>
+        <source>format %1 is not one this program reads</source>
+        <translation>format %1 kan inte läsas av det här programmet</translation>
+    </message>
+    <message>
+        <source>&quot;seats&quot; is not a list of 1 to 4 names</source>
+        <translation>”seats” är ingen lista med 1 till 4 namn</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is not a text</source>
+        <translation>en plats namn är ingen text</translation>
+    </message>
+    <message>
+        <source>&quot;computerPlayers&quot; is &quot;%1&quot;, not &quot;classic&quot;, &quot;strong&quot; or &quot;expert&quot;</source>
+        <translation>”computerPlayers” är ”%1”, inte ”classic”, ”strong” eller ”expert”</translation>
+    </message>
+    <message>
+        <source>&quot;moves&quot; is not a list</source>
+        <translation>”moves” är ingen lista</translation>
+    </message>
+    <message>
+        <source>move %1: </source>
+        <translation>drag %1: </translation>
+    </message>
+    <message>
+        <source>it is no JSON text</source>
+        <translation>den är ingen JSON-text</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>rad %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened to add to it</source>
+        <translation>den kan inte öppnas för att lägga till i den</translation>
+    </message>
+    <message>
+        <source>the disk took only part of the game</source>
+        <translation>disken tog bara emot en del av spelet</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Player:%1 reached the %2 place!</source>
@@ -128,6 +520,82 @@
     <message>
         <source>Continue the unfinished game of %1 (round %2 of %3)?</source>
         <translation>Fortsätta det oavslutade spelet med %1 (omgång %2 av %3)?</translation>
+    </message>
+    <message>
+        <source>a throw outside a seat&apos;s turn</source>
+        <translation>ett kast utanför en plats tur</translation>
+    </message>
+    <message>
+        <source>a throw with the stock of seat %1 used up</source>
+        <translation>ett kast när plats %1 har slut på kast</translation>
+    </message>
+    <message>
+        <source>a die with no face 1 to 6</source>
+        <translation>en tärning utan sida 1 till 6</translation>
+    </message>
+    <message>
+        <source>a die held before the turn&apos;s first throw</source>
+        <translation>en tärning hållen före turens första kast</translation>
+    </message>
+    <message>
+        <source>a held die that changed its face</source>
+        <translation>en hållen tärning som bytte sida</translation>
+    </message>
+    <message>
+        <source>dice held outside the time between throws</source>
+        <translation>tärningar hållna utanför tiden mellan kasten</translation>
+    </message>
+    <message>
+        <source>an entry of seat %1 while seat %2 is on turn</source>
+        <translation>en införing av plats %1 medan plats %2 har turen</translation>
+    </message>
+    <message>
+        <source>an entry that the sheet or the dice refuse</source>
+        <translation>en införing som blocket eller tärningarna inte tillåter</translation>
+    </message>
+    <message>
+        <source>an entry of %1 where the dice score %2</source>
+        <translation>en införing av %1 där tärningarna ger %2</translation>
+    </message>
+    <message>
+        <source>an Undo with no entry to take back</source>
+        <translation>en ångring utan införing att ta tillbaka</translation>
+    </message>
+    <message>
+        <source>a throw</source>
+        <translation>ett kast</translation>
+    </message>
+    <message>
+        <source>a hold</source>
+        <translation>ett hållande</translation>
+    </message>
+    <message>
+        <source>an entry</source>
+        <translation>en införing</translation>
+    </message>
+    <message>
+        <source>an Undo</source>
+        <translation>en ångring</translation>
+    </message>
+    <message>
+        <source>an answer</source>
+        <translation>ett svar</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>en ledtråd</translation>
+    </message>
+    <message>
+        <source>the set-up holds %1 seats, not 1 to 4</source>
+        <translation>uppställningen har %1 platser, inte 1 till 4</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) after the game&apos;s end</source>
+        <translation>drag %1 (%2) efter spelets slut</translation>
+    </message>
+    <message>
+        <source>move %1 (%2): %3</source>
+        <translation>drag %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -351,6 +819,35 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal separator</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>Review of the game</source>
@@ -358,7 +855,7 @@
     </message>
     <message>
         <source>Turn</source>
-        <translation>Omgång</translation>
+        <translation>Tur</translation>
     </message>
     <message>
         <source>Dice</source>
@@ -378,7 +875,7 @@
     </message>
     <message>
         <source>Cost</source>
-        <translation>Kostnad</translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Word</source>
@@ -455,6 +952,14 @@
     <message>
         <source>Decisions of %1</source>
         <translation>Beslut för %1</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Spara genomgången</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webbsidor (*.html)</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1369,10 @@
             <numerusform>%n spel är utelämnade: reglerna godtar dem inte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelare</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -994,6 +1503,14 @@
     <message>
         <source>Review the game</source>
         <translation>Gå igenom spelet</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

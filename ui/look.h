@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QRect>
@@ -14,8 +15,10 @@ namespace ruvello {
 
 inline const QString kProgramTitle = QStringLiteral("Ruvello II");
 inline const QString kProgramVersion = QStringLiteral("1.0");
+// In the player's language: the windows built once the translation is loaded show it so.
 inline QString ProgramNameAndVersion() {
-  return QStringLiteral("%1, version %2").arg(kProgramTitle, kProgramVersion);
+  return QCoreApplication::translate("Window", "%1, version %2")
+      .arg(kProgramTitle, kProgramVersion);
 }
 
 // Layout positions are in twips, 15 to the pixel at 96 dots per inch.

@@ -1,13 +1,31 @@
 #include "view/points_text.h"
 
-#include <cstdio>
+#include <charconv>
+#include <system_error>
+
+#include "game/text.h"
 
 namespace ruvello {
 
 std::string PointsText(double points, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, points);
-  return text;
+  // Not printf, whose separator is the C library's locale, which the front end's toolkit takes
+  // from the system: the game's language decides, and may differ from it.
+  char text[64];
+  std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, points, std::chars_format::fixed, decimals);
+  if (written.ec != std::errc()) written = std::to_chars(text, text + sizeof text, points);
+  std::string shown(text, written.ptr);
+  // What rounds to nothing is nothing: no "-0.0" for a decision that cost nothing.
+  if (shown.front() == '-' && shown.find_first_not_of("-0.") == std::string::npos)
+    shown.erase(0, 1);
+  if (const std::size_t point = shown.find('.'); point != std::string::npos) {
+    shown.replace(point, 1, DecimalSeparator());
+  }
+  return shown;
+}
+
+std::string DecimalSeparator() {
+  return Translated("Number", ".", "the decimal separator");
 }
 
 }  // namespace ruvello

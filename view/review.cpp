@@ -1,10 +1,11 @@
 #include "view/review.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "computer/review.h"
@@ -115,7 +116,17 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
+// A number of the drawing: a point before the fraction whatever the language and the locale.
+std::string Coordinate(double value, int decimals = 1) {
+  char text[64];
+  std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (written.ec != std::errc()) written = std::to_chars(text, text + sizeof text, value);
+  return {text, written.ptr};
+}
+
 // The course as a line over the points of the game, the marked decisions as red dots.
+
 std::string CourseDrawing(const ReviewedSeat& seat) {
   constexpr double kWidth = 640;
   constexpr double kHeight = 160;
@@ -131,27 +142,22 @@ std::string CourseDrawing(const ReviewedSeat& seat) {
   auto y = [&](double total) {
     return kMargin + (kHeight - 2 * kMargin) * (top - total) / (top - bottom);
   };
-  char number[64];
   std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"160\" "
-      "viewBox=\"0 0 640 160\" role=\"img\" aria-label=\"The Total sum expected "
-      "through the game\">\n<rect width=\"640\" height=\"160\" fill=\"#ffffff\" "
-      "stroke=\"#808080\"/>\n";
-  std::snprintf(number, sizeof number, "%.0f", top);
-  svg += "<text x=\"12\" y=\"20\" font-size=\"11\">" + std::string(number) + "</text>\n";
-  std::snprintf(number, sizeof number, "%.0f", bottom);
-  svg += "<text x=\"12\" y=\"148\" font-size=\"11\">" + std::string(number) + "</text>\n";
+      "viewBox=\"0 0 640 160\" role=\"img\" aria-label=\"" +
+      Escaped(Translated("Review", "The Total sum expected through the game")) +
+      "\">\n<rect width=\"640\" height=\"160\" fill=\"#ffffff\" stroke=\"#808080\"/>\n";
+  svg += "<text x=\"12\" y=\"20\" font-size=\"11\">" + Coordinate(top, 0) + "</text>\n";
+  svg += "<text x=\"12\" y=\"148\" font-size=\"11\">" + Coordinate(bottom, 0) + "</text>\n";
   svg += "<polyline fill=\"none\" stroke=\"#000080\" stroke-width=\"1.5\" points=\"";
   for (std::size_t point = 0; point < seat.course.size(); ++point) {
-    std::snprintf(number, sizeof number, "%s%.1f,%.1f", point == 0 ? "" : " ", x(point),
-                  y(seat.course[point]));
-    svg += number;
+    if (point > 0) svg += ' ';
+    svg += Coordinate(x(point)) + "," + Coordinate(y(seat.course[point]));
   }
   svg += "\"/>\n";
   for (const std::size_t mark : seat.marks) {
-    std::snprintf(number, sizeof number, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" ", x(mark),
-                  y(seat.course[mark]));
-    svg += std::string(number) + "fill=\"#c00000\"/>\n";
+    svg += "<circle cx=\"" + Coordinate(x(mark)) + "\" cy=\"" + Coordinate(y(seat.course[mark])) +
+           "\" r=\"4\" fill=\"#c00000\"/>\n";
   }
   return svg + "</svg>\n";
 }

@@ -13,6 +13,20 @@ target_compile_definitions(ruvello PRIVATE RUVELLO_DEFAULTS_FROM_PROGRAM="defaul
 # The translations beside the program, of which it loads the one of its language.
 target_compile_definitions(ruvello PRIVATE RUVELLO_TRANSLATIONS_FROM_PROGRAM=".")
 install(FILES ${RUVELLO_QM_FILES} DESTINATION .)
+# And Qt's own, of its line edits' menus and its file dialog: the Qt built for Windows has none
+# (its translations are a module of their own), and Debian's are the same files for every system.
+# Debian has Swedish only in Qt's older, whole catalogue.
+set(RUVELLO_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
+    CACHE PATH "Where Qt's translations are found for the Windows install (qt6-translations-l10n)")
+set(ruvello_qt_qm_files)
+foreach(name IN ITEMS qtbase_de qtbase_fr qt_sv qtbase_es)
+  set(file ${RUVELLO_QT_TRANSLATIONS_DIR}/${name}.qm)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: install qt6-translations-l10n")
+  endif()
+  list(APPEND ruvello_qt_qm_files ${file})
+endforeach()
+install(FILES ${ruvello_qt_qm_files} DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/store/defaults/cfg.dat
               ${PROJECT_SOURCE_DIR}/store/defaults/hi.dat DESTINATION defaults)
 

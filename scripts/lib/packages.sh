@@ -23,8 +23,9 @@ RUVELLO_BUILD_PACKAGES=(
   # The JSON reader of ruvello-sim's position files, header-only.
   nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  # The translations: lupdate and lrelease, and CMake's qt_add_translations.
-  qt6-l10n-tools qt6-tools-dev
+  # The translations: lupdate and lrelease, and CMake's qt_add_translations; Qt's own texts
+  # (a line edit's menu, the file dialog) in the game's languages.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   # The accessibility check from outside: a display, the session bus and AT-SPI.
   xvfb dbus at-spi2-core python3-pyatspi
@@ -46,10 +47,11 @@ RUVELLO_PACKAGE_PACKAGES=(
 )
 
 # What scripts/package-windows needs besides: Debian's Qt (the host tools for the Qt built for
-# Windows, which is built from Debian's source of it, lrelease for the translations), makensis
-# and zip for the packages.
+# Windows, which is built from Debian's source of it, lrelease for the translations, Qt's own
+# translations, which are the same files on every system), makensis and zip for the packages.
 RUVELLO_WINDOWS_PACKAGE_PACKAGES=(
   "${RUVELLO_WINDOWS_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
+  qt6-translations-l10n
   dpkg-dev xz-utils perl
   nsis zip unzip
 )

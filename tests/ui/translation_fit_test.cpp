@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
 #include <QStyle>
@@ -91,6 +92,19 @@ QStringList MisfitsIn(const QWidget& window) {
       const int lines = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
       note(Misfit(name, label->text(), label->font(), label->contentsRect(),
                   static_cast<int>(label->alignment()) | lines));
+    } else if (const auto* header = qobject_cast<const QHeaderView*>(child)) {
+      // A table's headings, each within its column, clear of the margins the style leaves.
+      if (header->isHidden()) continue;
+      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, header->orientation()).toString();
+        note(Misfit(window.objectName() + QLatin1Char('.') + header->parentWidget()->objectName() +
+                        QStringLiteral(".heading[%1]").arg(section),
+                    text, header->font(),
+                    QRect(0, 0, header->sectionSize(section), header->height())
+                        .adjusted(margin, 0, -margin, 0),
+                    Qt::AlignCenter | Qt::TextSingleLine));
+      }
     } else if (const auto* caption = qobject_cast<const CategoryCaption*>(child)) {
       note(Misfit(name, caption->caption(), caption->font(), caption->rect().adjusted(2, 2, -2, -2),
                   Qt::AlignCenter | Qt::TextSingleLine));

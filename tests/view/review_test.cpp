@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "game/state.h"
 #include "tests/support/computer_game.h"
+#include "tests/view/comma_language.h"
 #include "view/windows.h"
 
 namespace ruvello {
@@ -111,6 +114,30 @@ TEST(Review, ThePageHoldsTheTablesTheSumsAndTheCourse) {
   EXPECT_EQ(Count(page, "<tr>") + Count(page, "<tr class=\"marked\">"), lines + 2);
   EXPECT_EQ(Count(page, "<circle "), marks);
   EXPECT_EQ(Count(page, "http"), 2U) << "nothing fetched: only the drawing's namespace";
+}
+
+// The page is the player's, in the language's decimal comma; its drawing is read by the browser,
+// whose numbers have a point whatever the language.
+TEST(Review, InALanguageOfTheCommaThePageHasItAndTheDrawingItsPoints) {
+  const CommaLanguage comma;
+  Windows windows;
+  OpenReview(windows, GameOf("Eva"));
+  const std::string page = ReviewPage(windows.reviewWindow);
+  const std::string& sums = windows.reviewWindow.seats.front().summary;
+  EXPECT_TRUE(std::regex_search(sums, std::regex("[0-9],[0-9]"))) << sums;
+  EXPECT_FALSE(std::regex_search(sums, std::regex("[0-9]\\.[0-9]"))) << sums;
+  EXPECT_NE(page.find(sums.substr(0, sums.find('\n'))), std::string::npos);
+
+  const std::regex coordinates("points=\"([^\"]*)\"");
+  std::smatch drawing;
+  ASSERT_TRUE(std::regex_search(page, drawing, coordinates));
+  const std::regex point("-?[0-9]+\\.[0-9],-?[0-9]+\\.[0-9]");
+  std::size_t points = 0;
+  std::istringstream all(drawing[1].str());
+  for (std::string each; all >> each; ++points) {
+    EXPECT_TRUE(std::regex_match(each, point)) << each;
+  }
+  EXPECT_GT(points, 20U);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -474,8 +475,9 @@ void Controller::reviewChosenGame() {
 // A page of its own that prints; where the player chooses, by default the home folder.
 void Controller::saveReview() {
   const QString file = QFileDialog::getSaveFileName(
-      &forms_.reviewWindow(), QStringLiteral("Save the review"),
-      QDir::home().filePath(QStringLiteral("review.html")), QStringLiteral("Web pages (*.html)"));
+      &forms_.reviewWindow(), QCoreApplication::translate("Review", "Save the review"),
+      QDir::home().filePath(QStringLiteral("review.html")),
+      QCoreApplication::translate("Review", "Web pages (*.html)"));
   if (file.isEmpty()) return;
   if (const std::optional<FileError> error = WriteFileAtomically(
           std::filesystem::path(file.toStdU16String()), ReviewPage(forms_.model().reviewWindow))) {

@@ -1,9 +1,11 @@
 #include "ui/app/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <cstddef>
 #include <utility>
 
+#include "game/text.h"
 #include "store/language.h"
 
 namespace ruvello {
@@ -27,7 +29,7 @@ LanguageOption TakeLanguageOption(ProgramArguments& arguments) {
     std::size_t used = 1;
     if (argument == option) {
       if (i + 1 == arguments.size()) {
-        taken.error = "The game cannot start: --language is not followed by a language.";
+        taken.refused = true;
         return taken;
       }
       code = Utf8(arguments[i + 1]);
@@ -40,14 +42,25 @@ LanguageOption TakeLanguageOption(ProgramArguments& arguments) {
     }
     taken.language = LanguageOfLocale(code);
     if (!taken.language) {
-      taken.error = "The game cannot start: it does not speak the language \"" + code +
-                    "\" that --language names (it speaks en, de, fr, sv and es).";
+      taken.refused = true;
+      taken.code = code;
       return taken;
     }
     arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                     arguments.begin() + static_cast<std::ptrdiff_t>(i + used));
   }
   return taken;
+}
+
+std::string LanguageOption::error() const {
+  if (!refused) return {};
+  if (!code) {
+    return Translated("File", "The game cannot start: --language is not followed by a language.");
+  }
+  return Filled(Translated("File",
+                           "The game cannot start: it does not speak the language \"%1\" that "
+                           "--language names (it speaks en, de, fr, sv and es)."),
+                {*code});
 }
 
 std::string_view ChosenLanguage(const LanguageOption& option,
@@ -69,6 +82,17 @@ std::filesystem::path TranslationFile(std::string_view language, const Translati
     return place.programFolder / name;
   }
   return place.installed / name;
+}
+
+std::filesystem::path QtTranslationFile(std::string_view language,
+                                        const std::filesystem::path& programFolder) {
+  const std::string name =
+      language == "sv" ? std::string("qt_sv.qm") : "qtbase_" + std::string(language) + ".qm";
+  std::error_code failure;
+  if (std::filesystem::is_regular_file(programFolder / name, failure)) return programFolder / name;
+  const std::filesystem::path qtFolder(
+      QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdU16String());
+  return qtFolder / name;
 }
 
 }  // namespace ruvello

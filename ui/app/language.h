@@ -14,7 +14,11 @@ namespace ruvello {
 // the data folder's option is read from the rest.
 struct LanguageOption {
   std::optional<std::string_view> language;  // the game's code of the language asked for
-  std::string error;                         // what is wrong with the option, if anything
+  bool refused = false;                      // the option names no language the game speaks
+  std::optional<std::string> code;           // what it named instead, if anything
+
+  // What is wrong with the option, in the language the game speaks by then; empty when nothing.
+  std::string error() const;
 };
 LanguageOption TakeLanguageOption(ProgramArguments& arguments);
 
@@ -27,5 +31,10 @@ std::string_view ChosenLanguage(const LanguageOption& option,
 // the install's translations folder, `fromProgram` relative to the program's folder.
 TranslationsPlace FindTranslations(const std::filesystem::path& fromProgram);
 std::filesystem::path TranslationFile(std::string_view language, const TranslationsPlace& place);
+// Qt's own translation into `language`, of its dialogs and menus: beside the program (Windows),
+// else where Qt keeps its translations (Linux). Debian has Swedish only in Qt's older catalogue,
+// which holds the same texts.
+std::filesystem::path QtTranslationFile(std::string_view language,
+                                        const std::filesystem::path& programFolder);
 
 }  // namespace ruvello

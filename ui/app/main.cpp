@@ -39,25 +39,30 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments.emplace_back(std::string(argv[i]));
 #endif
   const ruvello::LanguageOption languageOption = ruvello::TakeLanguageOption(arguments);
-  if (!languageOption.error.empty()) {
-    host.showFileError(languageOption.error);
+  // The language asked for, else the one chosen in Settings, else the system's; loaded before
+  // any window is built and before any message, so that even the reason the game cannot start
+  // is told in it. The data folder is only named here: it is made below.
+  const std::filesystem::path startedIn = std::filesystem::current_path();
+  const ruvello::DataFolderOption named = ruvello::ReadDataFolderOption(arguments);
+  const std::string_view language = ruvello::ChosenLanguage(
+      languageOption, named.folder ? (startedIn / *named.folder).lexically_normal() : startedIn);
+  ruvello::TranslationsPlace place = ruvello::FindTranslations(RUVELLO_TRANSLATIONS_FROM_PROGRAM);
+  const ruvello::Translation translation(language, ruvello::TranslationFile(language, place),
+                                         ruvello::QtTranslationFile(language, place.programFolder));
+  if (const std::string refused = languageOption.error(); !refused.empty()) {
+    host.showFileError(refused);
     return 1;
   }
   // The install keeps the default data files at this place relative to the program.
   const std::filesystem::path defaults =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
       RUVELLO_DEFAULTS_FROM_PROGRAM;
-  const ruvello::DataFolder data = ruvello::OpenDataFolder(
-      arguments, std::filesystem::current_path(), defaults.lexically_normal());
+  const ruvello::DataFolder data =
+      ruvello::OpenDataFolder(arguments, startedIn, defaults.lexically_normal());
   if (!data.error.empty()) {
     host.showFileError(data.error);
     return 1;
   }
-  // The language asked for, else the one chosen in Settings, else the system's; loaded before
-  // any window is built.
-  const std::string_view language = ruvello::ChosenLanguage(languageOption, data.folder);
-  ruvello::TranslationsPlace place = ruvello::FindTranslations(RUVELLO_TRANSLATIONS_FROM_PROGRAM);
-  const ruvello::Translation translation(language, ruvello::TranslationFile(language, place));
   game.defaultsFolder = data.defaults;
   const std::filesystem::path& folder = data.folder;
   // Before anything is read: a second copy on the same folder ends here, writing nothing.

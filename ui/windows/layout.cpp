@@ -376,7 +376,8 @@ AboutWindowLayout MakeAboutLayout() {
                         SansSerif(12), kBlack);
   l.programName.fore = kGreen;
   l.version = Label(QStringLiteral("version"), {120, 2400, 2895, 495},
-                    QStringLiteral("Version ") + kProgramVersion, SansSerif(12), kBlack);
+                    QCoreApplication::translate("Window", "Version %1").arg(kProgramVersion),
+                    SansSerif(12), kBlack);
   l.version.fore = kGreen;
   l.overlaps = {{QStringLiteral("programName"), QStringLiteral("version"), 1}};
   return l;

@@ -11,6 +11,7 @@
 #include "ui/windows/beside_the_game.h"
 #include "ui/windows/controls.h"
 #include "ui/windows/main_window.h"
+#include "view/points_text.h"
 #include "view/review.h"
 
 namespace ruvello {
@@ -18,6 +19,11 @@ namespace ruvello {
 namespace {
 
 constexpr int kWidth = 700;
+
+// A step of a chart's scale, "420" or "2,5", with the language's separator.
+QString AxisNumber(double value) {
+  return QString::number(value, 'g', 4).replace(QLatin1Char('.'), Text(DecimalSeparator()));
+}
 constexpr int kMargin = 8;
 constexpr int kInner = kWidth - 2 * kMargin;
 constexpr int kSeatButtonWidth = 120;
@@ -77,9 +83,9 @@ void CourseChart::paintEvent(QPaintEvent*) {
   };
   painter.setPen(Qt::black);
   painter.drawText(QRectF(0, plot.top() - 6, left - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(top, 'g', 4));
+                   AxisNumber(top));
   painter.drawText(QRectF(0, plot.bottom() - 6, left - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(bottom, 'g', 4));
+                   AxisNumber(bottom));
   painter.setPen(QPen(Colour(kLightGrey), 1, Qt::DotLine));
   painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.right(), plot.top()));
   painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));

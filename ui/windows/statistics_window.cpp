@@ -76,7 +76,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner)
   const QFont headingFont = LayoutFont(QStringLiteral("Arial"), 9.75, kBold);
   playerTable = new QTableWidget(0, 8, this);
   NameControl(playerTable, QStringLiteral("playerTable"));
-  playerTable->setAccessibleName(QStringLiteral("Players"));
+  playerTable->setAccessibleName(QCoreApplication::translate("Statistics", "Players"));
   playerTable->setGeometry(kMargin, kMargin, kInner, kTableHeight);
   playerTable->setHorizontalHeaderLabels({QCoreApplication::translate("Statistics", "Player"),
                                           QCoreApplication::translate("Statistics", "Games"),
