@@ -12,8 +12,11 @@ ensure_packages() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "Installing: ${missing[*]}" >&2
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # A fresh machine may be installing its own updates: wait for the package lock, not fail.
+  local lock_wait=(-o DPkg::Lock::Timeout=600)
+  "${sudo[@]}" apt-get "${lock_wait[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock_wait[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"
 }
 
 # What building and testing the game needs on Debian 12.
