@@ -13,6 +13,7 @@
 #include "computer/calibrated_estimate.h"
 #include "computer/set_corrections.h"
 #include "game/constants.h"
+#include "tools/solve/normal_equations.h"
 
 namespace ruvello::solve {
 
@@ -97,8 +98,8 @@ struct Cell {
 std::array<double, kSetTerms> SetFit(const std::vector<Cell>& cells,
                                      const std::vector<double>& bonus) {
   constexpr std::size_t n = kSetTerms;
-  std::array<double, n * n> a{};
-  std::array<double, n> b{};
+  std::vector<double> a(n * n);
+  std::vector<double> b(n);
   double total = 0;
   for (const Cell& cell : cells) {
     const double missed = cell.missed - bonus[cell.bonusCell];
@@ -109,27 +110,10 @@ std::array<double, kSetTerms> SetFit(const std::vector<Cell>& cells,
         a[p * n + q] += cell.weight * cell.terms[p] * cell.terms[q];
     }
   }
-  for (std::size_t p = 0; p < n; ++p) a[p * n + p] += 1e-4 * total;
-  for (std::size_t col = 0; col < n; ++col) {
-    std::size_t pivot = col;
-    for (std::size_t row = col + 1; row < n; ++row) {
-      if (std::abs(a[row * n + col]) > std::abs(a[pivot * n + col])) pivot = row;
-    }
-    for (std::size_t k = 0; k < n; ++k) std::swap(a[col * n + k], a[pivot * n + k]);
-    std::swap(b[col], b[pivot]);
-    for (std::size_t row = col + 1; row < n; ++row) {
-      const double factor = a[row * n + col] / a[col * n + col];
-      for (std::size_t k = col; k < n; ++k) a[row * n + k] -= factor * a[col * n + k];
-      b[row] -= factor * b[col];
-    }
-  }
-  std::array<double, n> x{};
-  for (std::size_t row = n; row-- > 0;) {
-    double sum = b[row];
-    for (std::size_t k = row + 1; k < n; ++k) sum -= a[row * n + k] * x[k];
-    x[row] = sum / a[row * n + row];
-  }
-  return x;
+  const std::vector<double> x = SolveNormalEquations(a, b, n, 1e-4 * total);
+  std::array<double, n> weights{};
+  std::copy(x.begin(), x.end(), weights.begin());
+  return weights;
 }
 
 // The positions of a set, with the calibration alone (no set corrections) as the estimate.

@@ -22,6 +22,7 @@
 #include "game/dice_kinds.h"
 #include "game/scoring.h"
 #include "tools/common/options.h"
+#include "tools/solve/normal_equations.h"
 #include "tools/solve/samples.h"
 #include "tools/solve/set_fit.h"
 
@@ -90,31 +91,6 @@ int PlayExactGame(const ExactValues& values, std::uint64_t seed, std::vector<Sam
 // Pulls the weights of rare features towards no correction.
 constexpr double kRidge = 10;
 
-// Solves (A + ridge) x = b by elimination with partial pivoting.
-std::vector<double> Solve(std::vector<double> a, std::vector<double> b, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) a[i * n + i] += kRidge;
-  for (std::size_t col = 0; col < n; ++col) {
-    std::size_t pivot = col;
-    for (std::size_t row = col + 1; row < n; ++row) {
-      if (std::abs(a[row * n + col]) > std::abs(a[pivot * n + col])) pivot = row;
-    }
-    for (std::size_t k = 0; k < n; ++k) std::swap(a[col * n + k], a[pivot * n + k]);
-    std::swap(b[col], b[pivot]);
-    for (std::size_t row = col + 1; row < n; ++row) {
-      const double factor = a[row * n + col] / a[col * n + col];
-      for (std::size_t k = col; k < n; ++k) a[row * n + k] -= factor * a[col * n + k];
-      b[row] -= factor * b[col];
-    }
-  }
-  std::vector<double> x(n);
-  for (std::size_t row = n; row-- > 0;) {
-    double sum = b[row];
-    for (std::size_t k = row + 1; k < n; ++k) sum -= a[row * n + k] * x[k];
-    x[row] = sum / a[row * n + row];
-  }
-  return x;
-}
-
 // The samples of `games` games played by the exact values, one list a thread.
 std::vector<std::vector<Sample>> PlaySamples(const ExactValues& values, int games, int threads) {
   std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(threads));
@@ -163,7 +139,7 @@ bool Fit(const std::vector<std::vector<Sample>>& samples, int games, const std::
   }
   std::array<std::vector<double>, kRows> weights;
   for (std::size_t row = 0; row < kRows; ++row)
-    weights[row] = Solve(normal[row], right[row], kWidth);
+    weights[row] = SolveNormalEquations(normal[row], right[row], kWidth, kRidge);
 
   // How far the estimate is from the exact values before and after, by open categories: at the
   // turns' starts, and over all the samples.
