@@ -16,8 +16,8 @@ namespace ruvello {
 // they were solved (exact_values.h), so neither do the decisions.
 class EndGames {
  public:
-  // At most this many open: the end game is solved. Chosen by its cost: about a fifth of a
-  // second of one core once a game (bench/README.md).
+  // At most this many open: the end game is solved. Chosen by its cost: some 25 ms of one core
+  // once a game (bench/README.md).
   static constexpr int kExactOpen = 8;
   // The solves kept: one for each of four seats, and one more.
   static constexpr std::size_t kKept = 5;

@@ -20,7 +20,12 @@ namespace ruvello {
 bool ChooseCategory(Game& game, Category category) {
   if (game.busy > 0 || !EnterDice(game, category)) return false;
   const int seat = game.state.currentPlayer;
-  PrepareAdvice(*SheetOf(game.state, seat), game.state.throwsLeft[seat]);
+  // A kept game is reviewed at its end, on the keeper's thread: its seats' end games are solved
+  // ahead, behind the play, for that and for the hints. A game that keeps nothing (the
+  // simulation, the soak, the tests) solves one only when it is asked for advice.
+  if (!game.dataFolder.empty()) {
+    PrepareAdvice(*SheetOf(game.state, seat), game.state.throwsLeft[seat]);
+  }
   NextPlayer(game);
   KeepGame(game);
   const bool confirm = IsComputerSeat(game.state, game.state.currentPlayer) && !GameIsOver(game) &&
