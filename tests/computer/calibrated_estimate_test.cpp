@@ -47,18 +47,24 @@ TEST(CalibratedEstimateTest, IsTheStrongEstimateCorrectedByTheWeightedFeaturesAn
   }
 }
 
-TEST(CalibratedEstimateTest, ComesCloseToTheExactValuesWhereTheStrongEstimateDoesNot) {
-  // Positions of 8 open that good play reaches, against their exact values: the strong
-  // estimate keeps its mid-game constants there and is some 25 points off.
-  struct Position {
-    OpenCategories open;
-    int upperSum;
-  };
-  const Position positions[] = {
+struct Position {
+  OpenCategories open;
+  int upperSum;
+};
+
+// Positions of 8 open that good play reaches.
+std::vector<Position> EightOpen() {
+  return {
       {Open({Fives, Sixes, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 45},
       {Open({Sixes, ThreePairs, FiveOfAKind, Medium, Full, Cottage, Chance, Zumbo}), 62},
       {Open({OnePair, TwoPairs, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 86},
   };
+}
+
+TEST(CalibratedEstimateTest, ComesCloseToTheExactValuesWhereTheStrongEstimateDoesNot) {
+  // Against their exact values: the strong estimate keeps its mid-game constants there and is
+  // some 25 points off.
+  const std::vector<Position> positions = EightOpen();
   double calibratedError = 0;
   double strongError = 0;
   int count = 0;
@@ -79,17 +85,10 @@ TEST(CalibratedEstimateTest, ComesCloseToTheExactValuesWhereTheStrongEstimateDoe
 TEST(CalibratedEstimateTest, ComesWithinAPointOfTheExactValuesWithTheSetCorrections) {
   // Positions with 8 and 10 open against their exact values, at the stocks play keeps there:
   // the weights alone are some 5 points off here, 13 at the worst.
-  struct Position {
-    OpenCategories open;
-    int upperSum;
-  };
-  const Position positions[] = {
-      {Open({Fives, Sixes, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 45},
-      {Open({Sixes, ThreePairs, FiveOfAKind, Medium, Full, Cottage, Chance, Zumbo}), 62},
-      {Open({OnePair, TwoPairs, FourOfAKind, FiveOfAKind, Small, Full, Tower, Zumbo}), 86},
+  std::vector<Position> positions = EightOpen();
+  positions.push_back(
       {Open({Threes, Fives, Sixes, TwoPairs, FourOfAKind, FiveOfAKind, Small, Full, House, Zumbo}),
-       30},
-  };
+       30});
   const SetCorrections none;
   double withSets = 0;
   double weightsAlone = 0;
