@@ -66,98 +66,101 @@ class Reader {
  public:
   explicit Reader(std::string& problem) : problem_(problem) {}
 
+  // The problem, said of the move being read, if any: "move 4: ...". The move's number is put in
+  // only here, so that reading a good file translates nothing.
   bool fail(const std::string& what) {
-    if (problem_.empty()) problem_ = what;
+    if (!problem_.empty()) return false;
+    problem_ = moveNumber_ == 0
+                   ? what
+                   : Filled(Translated("File", "move %1: "), {std::to_string(moveNumber_)}) + what;
     return false;
   }
 
-  const Json* member(const Json& object, const char* name, const std::string& where) {
+  const Json* member(const Json& object, const char* name) {
     const auto found = object.find(name);
     if (found == object.end()) {
-      fail(where + Filled(Translated("File", "no \"%1\""), {name}));
+      fail(Filled(Translated("File", "no \"%1\""), {name}));
       return nullptr;
     }
     return &*found;
   }
 
-  bool integer(const Json& object, const char* name, const std::string& where, int low, int high,
-               int& value) {
-    const Json* found = member(object, name, where);
+  bool integer(const Json& object, const char* name, int low, int high, int& value) {
+    const Json* found = member(object, name);
     if (found == nullptr) return false;
     if (!found->is_number_integer())
-      return fail(where + Filled(Translated("File", "\"%1\" is not a whole number"), {name}));
+      return fail(Filled(Translated("File", "\"%1\" is not a whole number"), {name}));
     const auto number = found->get<std::int64_t>();
     if (number < low || number > high) {
-      return fail(where + Filled(Translated("File", "\"%1\" is %2, not %3 to %4"),
-                                 {name, std::to_string(number), std::to_string(low),
-                                  std::to_string(high)}));
+      return fail(
+          Filled(Translated("File", "\"%1\" is %2, not %3 to %4"),
+                 {name, std::to_string(number), std::to_string(low), std::to_string(high)}));
     }
     value = static_cast<int>(number);
     return true;
   }
 
-  bool flag(const Json& object, const char* name, const std::string& where, bool& value) {
-    const Json* found = member(object, name, where);
+  bool flag(const Json& object, const char* name, bool& value) {
+    const Json* found = member(object, name);
     if (found == nullptr) return false;
     if (!found->is_boolean())
-      return fail(where + Filled(Translated("File", "\"%1\" is not true or false"), {name}));
+      return fail(Filled(Translated("File", "\"%1\" is not true or false"), {name}));
     value = found->get<bool>();
     return true;
   }
 
-  bool text(const Json& object, const char* name, const std::string& where, std::string& value) {
-    const Json* found = member(object, name, where);
+  bool text(const Json& object, const char* name, std::string& value) {
+    const Json* found = member(object, name);
     if (found == nullptr) return false;
     if (!found->is_string())
-      return fail(where + Filled(Translated("File", "\"%1\" is not a text"), {name}));
+      return fail(Filled(Translated("File", "\"%1\" is not a text"), {name}));
     value = found->get<std::string>();
     return true;
   }
 
-  bool heldDice(const Json& json, const std::string& where, ByDie<bool>& held) {
-    const Json* dice = member(json, "held", where);
+  bool heldDice(const Json& json, ByDie<bool>& held) {
+    const Json* dice = member(json, "held");
     if (dice == nullptr) return false;
     if (!dice->is_array() || dice->size() > kDiceCount) {
-      return fail(where + Translated("File", "\"held\" is not a list of dice"));
+      return fail(Translated("File", "\"held\" is not a list of dice"));
     }
     for (const Json& die : *dice) {
       if (!die.is_number_integer())
-        return fail(where + Translated("File", "a held die is not a whole number"));
+        return fail(Translated("File", "a held die is not a whole number"));
       const auto number = die.get<std::int64_t>();
       if (number < 1 || number > kDiceCount) {
-        return fail(where + Filled(Translated("File", "a held die is %1, not 1 to 6"),
-                                   {std::to_string(number)}));
+        return fail(
+            Filled(Translated("File", "a held die is %1, not 1 to 6"), {std::to_string(number)}));
       }
       held[static_cast<int>(number)] = true;
     }
     return true;
   }
 
-  bool throwMove(const Json& json, const std::string& where, ThrowMove& move) {
-    const Json* faces = member(json, "faces", where);
+  bool throwMove(const Json& json, ThrowMove& move) {
+    const Json* faces = member(json, "faces");
     if (faces == nullptr) return false;
     if (!faces->is_array() || faces->size() != kDiceCount) {
-      return fail(where + Translated("File", "\"faces\" is not a list of six faces"));
+      return fail(Translated("File", "\"faces\" is not a list of six faces"));
     }
     for (int die = 1; die <= kDiceCount; ++die) {
       const Json& face = (*faces)[static_cast<std::size_t>(die - 1)];
       if (!face.is_number_integer())
-        return fail(where + Translated("File", "a face is not a whole number"));
+        return fail(Translated("File", "a face is not a whole number"));
       const auto number = face.get<std::int64_t>();
       if (number < 1 || number > kFaces) {
-        return fail(where + Filled(Translated("File", "a face is %1, not 1 to 6"),
-                                   {std::to_string(number)}));
+        return fail(
+            Filled(Translated("File", "a face is %1, not 1 to 6"), {std::to_string(number)}));
       }
       move.faces[die] = static_cast<int>(number);
     }
-    return heldDice(json, where, move.held);
+    return heldDice(json, move.held);
   }
 
-  bool entryMove(const Json& json, const std::string& where, EntryMove& move) {
+  bool entryMove(const Json& json, EntryMove& move) {
     std::string caption;
-    if (!integer(json, "seat", where, 1, kMaxPlayers, move.seat) ||
-        !text(json, "category", where, caption) ||
-        !integer(json, "score", where, 0, 1000, move.score)) {
+    if (!integer(json, "seat", 1, kMaxPlayers, move.seat) || !text(json, "category", caption) ||
+        !integer(json, "score", 0, 1000, move.score)) {
       return false;
     }
     for (const CategoryInfo& category : kCategories) {
@@ -166,35 +169,35 @@ class Reader {
         return true;
       }
     }
-    return fail(where + Filled(Translated("File", "\"%1\" is no category"), {caption}));
+    return fail(Filled(Translated("File", "\"%1\" is no category"), {caption}));
   }
 
-  bool move(const Json& json, const std::string& where, Move& move) {
-    if (!json.is_object()) return fail(where + Translated("File", "not a move"));
+  bool move(const Json& json, Move& move) {
+    if (!json.is_object()) return fail(Translated("File", "not a move"));
     std::string kind;
-    if (!text(json, "move", where, kind)) return false;
+    if (!text(json, "move", kind)) return false;
     if (kind == "throw") {
       ThrowMove thrown;
-      if (!throwMove(json, where, thrown)) return false;
+      if (!throwMove(json, thrown)) return false;
       move = thrown;
     } else if (kind == "hold") {
       HoldMove hold;
-      if (!heldDice(json, where, hold.held)) return false;
+      if (!heldDice(json, hold.held)) return false;
       move = hold;
     } else if (kind == "entry") {
       EntryMove entry;
-      if (!entryMove(json, where, entry)) return false;
+      if (!entryMove(json, entry)) return false;
       move = entry;
     } else if (kind == "answer") {
       AnswerMove answer;
-      if (!flag(json, "keep", where, answer.keep)) return false;
+      if (!flag(json, "keep", answer.keep)) return false;
       move = answer;
     } else if (kind == "undo") {
       move = UndoMove{};
     } else if (kind == "hint") {
       move = HintMove{};
     } else {
-      return fail(where + Filled(Translated("File", "\"%1\" is no move"), {kind}));
+      return fail(Filled(Translated("File", "\"%1\" is no move"), {kind}));
     }
     return true;
   }
@@ -203,12 +206,12 @@ class Reader {
     if (!json.is_object())
       return fail(Translated("File", "not a game: no object of names and values"));
     int format = 0;
-    if (!integer(json, "format", "", 1, 1000000, format)) return false;
+    if (!integer(json, "format", 1, 1000000, format)) return false;
     if (format != kGameFileFormat) {
       return fail(Filled(Translated("File", "format %1 is not one this program reads"),
                          {std::to_string(format)}));
     }
-    const Json* seats = member(json, "seats", "");
+    const Json* seats = member(json, "seats");
     if (seats == nullptr) return false;
     if (!seats->is_array() || seats->empty() || seats->size() > kMaxPlayers) {
       return fail(Translated("File", "\"seats\" is not a list of 1 to 4 names"));
@@ -218,7 +221,7 @@ class Reader {
       record.setup.names.push_back(seat.get<std::string>());
     }
     std::string players;
-    if (!text(json, "computerPlayers", "", players)) return false;
+    if (!text(json, "computerPlayers", players)) return false;
     if (players == kClassic) {
       record.setup.computerLevel = ComputerLevel::Classic;
     } else if (players == kStrong) {
@@ -231,22 +234,23 @@ class Reader {
                                     "\"expert\""),
                          {players}));
     }
-    if (!flag(json, "undoWithComputer", "", record.setup.undoWithComputer)) return false;
-    const Json* moves = member(json, "moves", "");
+    if (!flag(json, "undoWithComputer", record.setup.undoWithComputer)) return false;
+    const Json* moves = member(json, "moves");
     if (moves == nullptr) return false;
     if (!moves->is_array()) return fail(Translated("File", "\"moves\" is not a list"));
-    for (std::size_t index = 0; index < moves->size(); ++index) {
+    for (const Json& listed : *moves) {
+      ++moveNumber_;
       Move made;
-      const std::string where =
-          Filled(Translated("File", "move %1: "), {std::to_string(index + 1)});
-      if (!move((*moves)[index], where, made)) return false;
+      if (!move(listed, made)) return false;
       record.moves.push_back(made);
     }
+    moveNumber_ = 0;
     return true;
   }
 
  private:
   std::string& problem_;
+  std::size_t moveNumber_ = 0;  // the number of the move being read; 0: none
 };
 
 std::filesystem::path GameFileIn(const std::filesystem::path& folder) {
