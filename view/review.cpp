@@ -1,11 +1,9 @@
 #include "view/review.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "computer/review.h"
@@ -116,17 +114,7 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
-// A number of the drawing: a point before the fraction whatever the language and the locale.
-std::string Coordinate(double value, int decimals = 1) {
-  char text[64];
-  std::to_chars_result written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  if (written.ec != std::errc()) written = std::to_chars(text, text + sizeof text, value);
-  return {text, written.ptr};
-}
-
 // The course as a line over the points of the game, the marked decisions as red dots.
-
 std::string CourseDrawing(const ReviewedSeat& seat) {
   constexpr double kWidth = 640;
   constexpr double kHeight = 160;
@@ -147,16 +135,16 @@ std::string CourseDrawing(const ReviewedSeat& seat) {
       "viewBox=\"0 0 640 160\" role=\"img\" aria-label=\"" +
       Escaped(Translated("Review", "The Total sum expected through the game")) +
       "\">\n<rect width=\"640\" height=\"160\" fill=\"#ffffff\" stroke=\"#808080\"/>\n";
-  svg += "<text x=\"12\" y=\"20\" font-size=\"11\">" + Coordinate(top, 0) + "</text>\n";
-  svg += "<text x=\"12\" y=\"148\" font-size=\"11\">" + Coordinate(bottom, 0) + "</text>\n";
+  svg += "<text x=\"12\" y=\"20\" font-size=\"11\">" + PointText(top, 0) + "</text>\n";
+  svg += "<text x=\"12\" y=\"148\" font-size=\"11\">" + PointText(bottom, 0) + "</text>\n";
   svg += "<polyline fill=\"none\" stroke=\"#000080\" stroke-width=\"1.5\" points=\"";
   for (std::size_t point = 0; point < seat.course.size(); ++point) {
     if (point > 0) svg += ' ';
-    svg += Coordinate(x(point)) + "," + Coordinate(y(seat.course[point]));
+    svg += PointText(x(point)) + "," + PointText(y(seat.course[point]));
   }
   svg += "\"/>\n";
   for (const std::size_t mark : seat.marks) {
-    svg += "<circle cx=\"" + Coordinate(x(mark)) + "\" cy=\"" + Coordinate(y(seat.course[mark])) +
+    svg += "<circle cx=\"" + PointText(x(mark)) + "\" cy=\"" + PointText(y(seat.course[mark])) +
            "\" r=\"4\" fill=\"#c00000\"/>\n";
   }
   return svg + "</svg>\n";

@@ -19,11 +19,6 @@ namespace ruvello {
 namespace {
 
 constexpr int kWidth = 700;
-
-// A step of a chart's scale, "420" or "2,5", with the language's separator.
-QString AxisNumber(double value) {
-  return QString::number(value, 'g', 4).replace(QLatin1Char('.'), Text(DecimalSeparator()));
-}
 constexpr int kMargin = 8;
 constexpr int kInner = kWidth - 2 * kMargin;
 constexpr int kSeatButtonWidth = 120;
@@ -38,6 +33,11 @@ constexpr int kLegendTop = kTableTop + kTableHeight + 4;
 constexpr int kLegendHeight = 30;
 constexpr int kButtonsTop = kLegendTop + kLegendHeight + 6;
 constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
+
+// A step of a chart's scale, "420" or "2,5", with the language's separator.
+QString AxisNumber(double value) {
+  return QString::number(value, 'g', 4).replace(QLatin1Char('.'), Text(DecimalSeparator()));
+}
 
 const QColor kCourseColour(0, 0, 128);
 const QColor kMarkColour(192, 0, 0);
