@@ -370,26 +370,32 @@ CategoryBits BitsOf(const OpenCategories& open) {
   return bits;
 }
 
+std::vector<bool> UpperSumsMade(int filling, int fromSum) {
+  std::vector<bool> made(At(kBonusSum + 1), false);
+  made[At(std::clamp(fromSum, 0, kBonusSum))] = true;
+  for (int face = 1; face <= kNumbers; ++face) {
+    if ((filling & (1 << (face - 1))) == 0) continue;
+    std::vector<bool> next(made.size(), false);
+    for (int sum = 0; sum <= kBonusSum; ++sum) {
+      if (!made[At(sum)]) continue;
+      for (int dice = 0; dice <= kDiceCount; ++dice) {
+        next[At(std::min(sum + face * dice, kBonusSum))] = true;
+      }
+    }
+    made = next;
+  }
+  return made;
+}
+
 UpperLanes::UpperLanes(int rootNumbers, int rootUpperSum)
     : counts_(At(1 << kNumbers)), sums_(At(1 << kNumbers)), lanes_(At(1 << kNumbers)) {
   for (int openNumbers = 0; openNumbers < (1 << kNumbers); ++openNumbers) {
     if ((openNumbers & ~rootNumbers) != 0) continue;
-    // The sums the numbers filled since the root can make, any at or above the bonus as one.
-    std::vector<bool> reachable(At(kBonusSum + 1), false);
-    reachable[At(std::clamp(rootUpperSum, 0, kBonusSum))] = true;
+    // The sums the numbers filled since the root can make.
+    const std::vector<bool> reachable = UpperSumsMade(rootNumbers & ~openNumbers, rootUpperSum);
     int openFaces = 0;
     for (int face = 1; face <= kNumbers; ++face) {
-      const int bit = 1 << (face - 1);
-      if ((openNumbers & bit) != 0) openFaces += face;
-      if ((openNumbers & bit) != 0 || (rootNumbers & bit) == 0) continue;
-      std::vector<bool> next(reachable.size(), false);
-      for (int sum = 0; sum <= kBonusSum; ++sum) {
-        if (!reachable[At(sum)]) continue;
-        for (int dice = 0; dice <= kDiceCount; ++dice) {
-          next[At(std::min(sum + face * dice, kBonusSum))] = true;
-        }
-      }
-      reachable = next;
+      if ((openNumbers & (1 << (face - 1))) != 0) openFaces += face;
     }
     std::vector<int>& sums = sums_[At(openNumbers)];
     std::vector<int>& lanes = lanes_[At(openNumbers)];

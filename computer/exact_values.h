@@ -17,6 +17,11 @@ inline constexpr CategoryBits kNumberCategories = (CategoryBits{1} << kFaces) - 
 
 CategoryBits BitsOf(const OpenCategories& open);
 
+// The upper sums that filling the number categories of `filling` (bit f - 1 for each face f)
+// can make from `fromSum`, by sum from 0 to the least that earns the bonus, which stands for
+// every sum that does.
+std::vector<bool> UpperSumsMade(int filling, int fromSum);
+
 // Which upper sums a solve tells apart for each set of open number categories (its lanes):
 // lane 0 for every sum from which no bonus is still to be won, then each sum below the bonus
 // that the root's upper sum and the number categories filled since can make, and from which

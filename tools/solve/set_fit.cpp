@@ -20,7 +20,6 @@ namespace ruvello::solve {
 namespace {
 
 constexpr int kNumberMasks = 1 << kFaces;
-constexpr int kBonusSum = kBonusThreshold + 1;
 // Alternating fits of the sets' terms and the bonus cells: the fourth changes little.
 constexpr int kRounds = 4;
 // The share of a set's weight spread evenly over its stocks and sums, so that positions play
@@ -60,27 +59,14 @@ Reach ReachOf(const std::vector<std::vector<Sample>>& samples) {
   return reach;
 }
 
-// The upper sums the filled number categories can make (any from the bonus up as 84), by the
+// The upper sums the filled number categories can make (any from the bonus up as one), by the
 // open ones.
 std::vector<std::vector<int>> SumsByOpenNumbers() {
   std::vector<std::vector<int>> sums(kNumberMasks);
   for (int numbers = 0; numbers < kNumberMasks; ++numbers) {
-    std::vector<bool> made(kBonusSum + 1, false);
-    made[0] = true;
-    for (int face = 1; face <= kFaces; ++face) {
-      if (((numbers >> (face - 1)) & 1) != 0) continue;
-      std::vector<bool> next(made.size(), false);
-      for (int sum = 0; sum <= kBonusSum; ++sum) {
-        if (!made[static_cast<std::size_t>(sum)]) continue;
-        for (int dice = 0; dice <= kDiceCount; ++dice) {
-          next[static_cast<std::size_t>(std::min(sum + face * dice, kBonusSum))] = true;
-        }
-      }
-      made = next;
-    }
-    for (int sum = 0; sum <= kBonusSum; ++sum) {
-      if (made[static_cast<std::size_t>(sum)])
-        sums[static_cast<std::size_t>(numbers)].push_back(sum);
+    const std::vector<bool> made = UpperSumsMade(~numbers & (kNumberMasks - 1), 0);
+    for (std::size_t sum = 0; sum < made.size(); ++sum) {
+      if (made[sum]) sums[static_cast<std::size_t>(numbers)].push_back(static_cast<int>(sum));
     }
   }
   return sums;
