@@ -71,12 +71,17 @@ GameKeeper& KeeperOf(Game& game) {
   return *game.keeper;
 }
 
+// An ended game for the keeper: its review's sums are worked out on the keeper's thread.
+EndedGame Ended(const GameRecord& record) {
+  return {{TimeNow(), record, {}}, ReviewedSumsOf};
+}
+
 // A game that ended, but whose file stayed (the program was stopped while the history was being
 // written): into the history, unless it got there, and its file goes.
 void EndFoundGame(Game& game, const GameRecord& record) {
   const History history = ReadHistory(game.dataFolder);
   if (history.games.empty() || history.games.back().record != record) {
-    KeeperOf(game).end({{TimeNow(), record, {}}, ReviewedSumsOf});
+    KeeperOf(game).end(Ended(record));
   } else if (const std::optional<FileError> error = RemoveGameFile(game.dataFolder)) {
     game.host.showFileError(error->Message());
   }
@@ -98,7 +103,7 @@ void FinishKeptGame(Game& game) {
 void EndKeptGame(Game& game) {
   if (game.dataFolder.empty()) return;
   // After the game's last save, and before the next game's first.
-  KeeperOf(game).end({{TimeNow(), game.state.record, {}}, ReviewedSumsOf});
+  KeeperOf(game).end(Ended(game.state.record));
 }
 
 std::string ContinueQuestion(const GameState& state) {
